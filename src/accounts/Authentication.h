@@ -1,0 +1,41 @@
+#pragma once
+
+// The sign-on state of the run. There is one current account, which is changed in place and never replaced.
+
+#include "accounts/UserAccount.h"
+#include "platform/core/Task.h"
+
+namespace fennick::accounts {
+
+class Authentication {
+public:
+    Authentication() = delete;
+
+    /// Makes the empty account, unless there is one.
+    static void initialize();
+    /// Whether there is no account yet.
+    static bool empty();
+    /// The current account; asking for it initializes.
+    static UserAccount& userAccount();
+
+    /// As a registered user or as a guest.
+    static bool successfullySignedOn();
+    /// The status line; empty when nobody is signed on.
+    static QString signedOnAs();
+    static bool storedOnDevice();
+
+    /// The callbacks of the sign-on operations, which stay until they are replaced. Complete means that the server
+    /// answered; the account tells what. Neither runs if the account is reset or given other credentials meanwhile.
+    static void setTaskComplete(Task<> task);
+    static void setTaskAbort(Task<> task);
+
+    /// A guest whom the server does not know gets a new guest account.
+    static void signOn(bool guest, const QString& email, const QString& password);
+    /// Signs on as guest or with the stored credentials. It reports at once when there is nothing to try: the last
+    /// attempt got no reply, the account has credentials already, or none are stored.
+    static void signOnAtStart(bool guest);
+    /// Also erases the stored credentials.
+    static void signOff();
+};
+
+} // namespace fennick::accounts

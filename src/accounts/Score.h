@@ -1,0 +1,97 @@
+#pragma once
+
+// The statistics of one kind of play: points and games per slot, a last slot for the current month, and the streaks.
+// An offline record has a slot for each number of players; an online record has one slot for all its games.
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace fennick::accounts {
+
+struct Games {
+    std::uint32_t total = 0;
+    std::uint32_t won = 0;
+
+    void add(const Games& more);
+    bool operator==(const Games&) const = default;
+};
+
+struct Points {
+    std::uint32_t total = 0;
+    /// The best single game.
+    std::uint32_t highest = 0;
+
+    void add(const Points& more);
+    bool operator==(const Points&) const = default;
+};
+
+enum class ScoreType { OFFLINE, ONLINE };
+
+class Score {
+public:
+    static constexpr ScoreType OFFLINE = ScoreType::OFFLINE;
+    static constexpr ScoreType ONLINE = ScoreType::ONLINE;
+    /// Stands for all slots together, except the monthly one.
+    static constexpr int INDEX_OVERALL = -1;
+
+    static constexpr int slotOfPlayers(int numPlayers) { return numPlayers - 2; }
+    static constexpr int playersOfSlot(int slot) { return slot + 2; }
+
+    explicit Score(ScoreType type);
+
+    [[nodiscard]] ScoreType type() const { return type_; }
+    /// The last slot, and so the number of ordinary ones.
+    [[nodiscard]] int monthlyIndex() const { return static_cast<int>(points.size()) - 1; }
+
+    /// Books one game into an ordinary slot and into the month. A game with points is a win.
+    void addAt(std::uint32_t gamePoints, int slot = 0, bool draw = false);
+    void reset();
+
+    /// The counters of a slot or of INDEX_OVERALL.
+    [[nodiscard]] Points pointsAt(int slot) const;
+    [[nodiscard]] Games gamesAt(int slot) const;
+
+    [[nodiscard]] std::uint32_t totalPoints() const { return pointsAt(INDEX_OVERALL).total; }
+    [[nodiscard]] std::uint32_t highestPoints() const { return pointsAt(INDEX_OVERALL).highest; }
+    [[nodiscard]] std::uint32_t totalGames() const { return gamesAt(INDEX_OVERALL).total; }
+    [[nodiscard]] std::uint32_t wonGames() const { return gamesAt(INDEX_OVERALL).won; }
+
+    // Texts in the current language. An average or a rate over no games is "-".
+    [[nodiscard]] QString formatTotalPointsAt(int slot, bool withUnit = false) const;
+    [[nodiscard]] QString formatAveragePointsAt(int slot, bool withUnit = false, bool withSign = false) const;
+    [[nodiscard]] QString formatHighestPointsAt(int slot, bool withUnit = false) const;
+    [[nodiscard]] QString formatTotalGamesAt(int slot) const;
+    [[nodiscard]] QString formatWonGamesAt(int slot) const;
+    [[nodiscard]] QString formatWinPercentageAt(int slot, bool withUnit = false) const;
+    [[nodiscard]] QString formatWonGamesOutOfTotalGamesAt(int slot) const;
+    /// "(+7)" after a win, else empty.
+    [[nodiscard]] QString formatActualPoints(bool withUnit = false) const;
+    [[nodiscard]] QString formatCurrentStreakOfLuck() const;
+    [[nodiscard]] QString formatLongestStreakOfLuck() const;
+    [[nodiscard]] QString formatCurrentStreakOfBadLuck() const;
+    [[nodiscard]] QString formatLongestStreakOfBadLuck() const;
+
+    bool operator==(const Score&) const = default;
+
+    std::vector<Points> points;
+    std::vector<Games> games;
+    /// The points of the game booked last.
+    std::uint32_t actualPoints = 0;
+    std::uint32_t currentStreakOfLuck = 0;
+    std::uint32_t longestStreakOfLuck = 0;
+    std::uint32_t currentStreakOfBadLuck = 0;
+    std::uint32_t longestStreakOfBadLuck = 0;
+    /// The first day of the UTC month that the monthly slot counts; null in a fresh record.
+    QDate utcMonthAndYear;
+
+private:
+    void continueStreaks(bool won, bool draw);
+    void beginMonthIfNew();
+
+    ScoreType type_;
+};
+
+} // namespace fennick::accounts
