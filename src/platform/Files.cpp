@@ -1,0 +1,65 @@
+#include "platform/Files.h"
+
+#include "platform/BuildConfiguration.h"
+#include "platform/core/ProcessWide.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace fennick::platform {
+
+namespace {
+
+struct FailedWrites {
+    QSet<QString> paths;
+};
+
+} // namespace
+
+Directories::Directories()
+    : install(QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(configuration::DATA_FROM_PROGRAM))),
+      storage(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/fennick") {}
+
+QString resolvePath(Directory directory, const QString& relativePath) {
+    const Directories& directories = processWide<Directories>();
+    return QDir(directory == Directory::Install ? directories.install : directories.storage).filePath(relativePath);
+}
+
+std::optional<QByteArray> readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QSet<QString>& reported = processWide<FailedWrites>().paths;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    // The explicit flush matters: commit() overlooks a failure of its own one and would put a cut file in place.
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit()) {
+        reported.remove(path);
+        return true;
+    }
+    if (!reported.contains(path)) {
+        reported.insert(path);
+        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+    }
+    return false;
+}
+
+void setFileAside(const QString& path) {
+    QString aside = path + ".damaged";
+    for (int number = 2; QFile::exists(aside); ++number)
+        aside = path + ".damaged" + QString::number(number);
+    if (QFile::rename(path, aside))
+        qWarning("Cannot read %s: it is now %s", qUtf8Printable(path), qUtf8Printable(aside));
+}
+
+} // namespace fennick::platform

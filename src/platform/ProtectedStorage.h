@@ -1,0 +1,40 @@
+#pragma once
+
+// Secrets that must lie in no file in the clear. Reach the store by service<ProtectedStorage>().
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace fennick::platform {
+
+class ProtectedStorage {
+public:
+    /// The system's keychain. Without one, a secret lasts for this run and is written nowhere.
+    static std::unique_ptr<ProtectedStorage> makeDefault();
+
+    virtual ~ProtectedStorage() = default;
+
+    /// Asks the backing store at most once for each key.
+    std::optional<QString> read(const QString& key);
+    /// Reaches the backing store only when the secret changes. The empty text removes it.
+    void write(const QString& key, const QString& secret);
+
+protected:
+    /// The empty text for none.
+    virtual QString load(const QString& key) = 0;
+    virtual void save(const QString& key, const QString& secret) = 0;
+
+private:
+    QHash<QString, QString> known_;
+};
+
+/// Keeps nothing beyond its own life, for tests and tools.
+class MemoryProtectedStorage final : public ProtectedStorage {
+    QString load(const QString&) override { return {}; }
+    void save(const QString&, const QString&) override {}
+};
+
+} // namespace fennick::platform

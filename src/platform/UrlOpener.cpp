@@ -1,0 +1,12 @@
+#include "platform/UrlOpener.h"
+
+#include "platform/core/ProcessWide.h"
+
+namespace fennick::platform {
+
+bool openUrl(const QString& address) {
+    const UrlOpener& opener = processWide<UrlOpener>();
+    return opener.open && opener.open(QUrl(address));
+}
+
+} // namespace fennick::platform
