@@ -15,13 +15,17 @@ TEST(RGBColorTest, ChannelsStayWithinTheirRange) {
     EXPECT_EQ(RGBColor::changeColorByOffsetOf(0xF010FF, 32), 0xFF30FFU);
     EXPECT_EQ(RGBColor::changeColorByRatioOf(0x88F000, 1.3), 0xB0FF00U);
     EXPECT_EQ(RGBColor::convertARGBToHex(255, {1, 2, 3}), 0xFF010203U);
-    EXPECT_EQ(RGBColor::convertMultipliersToRGB(RGBColor::convertRGBToMultipliers({255, 51, 0})), (RGBColor{255, 51, 0}));
+    EXPECT_EQ(RGBColor::convertMultipliersToRGB(RGBColor::convertRGBToMultipliers({255, 51, 0})),
+              (RGBColor{255, 51, 0}));
 }
 
 TEST_F(AppearanceTest, TheProductDecidesIdsAndPictures) {
     // The last id names no product, and changes nothing.
-    for (const auto& [appId, onlineId, name] :
-         {std::tuple{1, 1U, "quillo"}, {2, 2U, "fennick"}, {3, 1U, "corvell"}, {4, 4U, "dunmere"}, {9, 4U, "dunmere"}}) {
+    for (const auto& [appId, onlineId, name] : {std::tuple{1, 1U, "quillo"},
+                                                {2, 2U, "fennick"},
+                                                {3, 1U, "corvell"},
+                                                {4, 4U, "dunmere"},
+                                                {9, 4U, "dunmere"}}) {
         AppAppearance::setAppId(appId);
         AppAppearance::determineCoverAndIcon();
         EXPECT_EQ(AppAppearance::onlineId(), onlineId);

@@ -6,9 +6,13 @@
 namespace fennick::foundation {
 namespace {
 
-QDateTime at(const char* isoText) { return QDateTime::fromString(isoText, Qt::ISODateWithMs); }
+QDateTime at(const char* isoText) {
+    return QDateTime::fromString(isoText, Qt::ISODateWithMs);
+}
 
-QString iso(const QDateTime& date) { return date.toString(Qt::ISODateWithMs); }
+QString iso(const QDateTime& date) {
+    return date.toString(Qt::ISODateWithMs);
+}
 
 struct DateTimeTest : test::Fixture {
     test::ScopedTimeZone zone{"EST5EDT,M3.2.0,M11.1.0"};

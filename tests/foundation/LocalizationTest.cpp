@@ -63,13 +63,14 @@ TEST_F(LocalizationTest, ListsTheLanguagesByTheCodeUnitsOfTheirLabels) {
     install("de_DE/default.po", "#. 'Deutsch'\n#. It's 'x'");
     install("fr_FR/game.po", "#. 'Français'");
     install("tr_TR/default.po", "#. 'Türkçe'");
-    EXPECT_THAT(Localization::availableLanguages(),
-                testing::ElementsAre(Language{"de-DE", "Deutsch"}, Language{"tr-TR", "Türkçe"},
-                                     Language{"cs-CZ", "Česky"}));
+    EXPECT_THAT(
+        Localization::availableLanguages(),
+        testing::ElementsAre(Language{"de-DE", "Deutsch"}, Language{"tr-TR", "Türkçe"}, Language{"cs-CZ", "Česky"}));
 }
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheDefaultLanguage) {
-    for (const auto& [language, code] : {std::pair{"pt-BR", "pt-PT"}, {"sv", "sv-SV"}, {"ja", "en-US"}, {"", "en-US"}}) {
+    for (const auto& [language, code] :
+         {std::pair{"pt-BR", "pt-PT"}, {"sv", "sv-SV"}, {"ja", "en-US"}, {"", "en-US"}}) {
         device.language = language;
         EXPECT_EQ(Localization::determineDefaultLanguage(), code);
     }

@@ -21,9 +21,8 @@ TEST(ParkMillerTest, MeetsThePublishedCheckValue) {
 }
 
 TEST(ParkMillerTest, ASeedGivesTheSameDrawsUnderADecimalComma) {
-    const auto restore = qScopeGuard([before = std::string(std::setlocale(LC_NUMERIC, nullptr))] {
-        std::setlocale(LC_NUMERIC, before.c_str());
-    });
+    const auto restore = qScopeGuard(
+        [before = std::string(std::setlocale(LC_NUMERIC, nullptr))] { std::setlocale(LC_NUMERIC, before.c_str()); });
     for (const char* locale : {"C", "de_DE.UTF-8"}) {
         ASSERT_TRUE(std::setlocale(LC_NUMERIC, locale)) << locale << " is not installed";
         const std::uint32_t state = Generator::generateInitialStateByInteger(47);

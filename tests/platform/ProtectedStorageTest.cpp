@@ -1,7 +1,9 @@
 #include "platform/ProtectedStorage.h"
 #include "platform/Files.h"
+#include "support/Fixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLocalServer>
 #include <QProcess>
@@ -88,7 +90,8 @@ protected:
     }
 
     void expectSecretInNoFile() const {
-        for (QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        for (QDirIterator files(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();)
             EXPECT_FALSE(readFile(files.next()).value_or("").contains(SECRET)) << files.filePath().toStdString();
     }
 
