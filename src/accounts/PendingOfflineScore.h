@@ -35,6 +35,8 @@ private:
         Score previousScore;
     };
 
+    [[nodiscard]] std::vector<int> slotsOf(int players) const;
+
     int numMinPlayers_;
     int numMaxPlayers_;
     std::optional<Credit> credit_;

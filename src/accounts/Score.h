@@ -3,7 +3,7 @@
 // The statistics of one kind of play: points and games per slot, a last slot for the current month, and the streaks.
 // An offline record has a slot for each number of players; an online record has one slot for all its games.
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -27,6 +27,9 @@ struct Points {
     void add(const Points& more);
     bool operator==(const Points&) const = default;
 };
+
+/// The first day of the month that runs now in UTC, as a local date.
+QDateTime currentUtcMonth();
 
 enum class ScoreType { OFFLINE, ONLINE };
 
@@ -85,7 +88,7 @@ public:
     std::uint32_t currentStreakOfBadLuck = 0;
     std::uint32_t longestStreakOfBadLuck = 0;
     /// The first day of the UTC month that the monthly slot counts; null in a fresh record.
-    QDate utcMonthAndYear;
+    QDateTime utcMonthAndYear;
 
 private:
     void continueStreaks(bool won, bool draw);

@@ -60,7 +60,7 @@ public:
     QString userName;
     QString firstName;
     QString lastName;
-    QDate dateOfBirth;
+    QDateTime dateOfBirth;
     QDateTime created;
     QDateTime modified;
     bool activated = false;

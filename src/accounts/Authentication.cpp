@@ -1,0 +1,136 @@
+#include "accounts/Authentication.h"
+
+#include "accounts/EmailAddress.h"
+#include "accounts/routes/AccountRequests.h"
+#include "foundation/Localization.h"
+#include "foundation/SettingsKeys.h"
+#include "foundation/SystemLogging.h"
+
+namespace fennick::accounts {
+
+using foundation::Settings;
+using foundation::SettingsKeys;
+
+namespace {
+
+struct SignOnState {
+    std::optional<UserAccount> userAccount;
+    /// The last attempt brought no reply.
+    bool aborted = false;
+    Task<> taskComplete;
+    Task<> taskAbort;
+};
+
+SignOnState& state() {
+    return processWide<SignOnState>();
+}
+
+void log(const QString& text) {
+    foundation::SystemLogging::addEntry(text, "Authentication");
+}
+
+/// Starts one step of a sign-on and logs how it ended. After a reply, `next` learns whether it had its effect.
+template <class Request>
+void startStep(const QString& name, bool (UserAccount::*succeeded)() const, void (*next)(bool success)) {
+    const auto request = make<Request>();
+    request->taskComplete = {processOwner(), [=] {
+                                 state().aborted = false;
+                                 const bool success = (Authentication::userAccount().*succeeded)();
+                                 log(name + (success ? " successful" : " failed"));
+                                 next(success);
+                             }};
+    request->taskAbort = {processOwner(), [=] {
+                              state().aborted = true;
+                              log(name + " aborted");
+                              state().taskAbort();
+                          }};
+    request->start();
+}
+
+void signOnRegistered() {
+    startStep<UserAccountGetRequest>("Sign on", &UserAccount::signedOn, [](bool) { state().taskComplete(); });
+}
+
+void createGuest() {
+    startStep<GuestAccountCreateRequest>("Creation of guest account", &UserAccount::signedOnAsGuest, [](bool success) {
+        if (!success)
+            Authentication::userAccount().reset();
+        state().taskComplete();
+    });
+}
+
+void signOnAsGuest() {
+    startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, [](bool success) {
+        if (success)
+            state().taskComplete();
+        else
+            createGuest();
+    });
+}
+
+} // namespace
+
+void Authentication::initialize() {
+    if (empty())
+        state().userAccount.emplace();
+}
+
+bool Authentication::empty() {
+    return !state().userAccount;
+}
+
+UserAccount& Authentication::userAccount() {
+    initialize();
+    return *state().userAccount;
+}
+
+bool Authentication::successfullySignedOn() {
+    return !empty() && (userAccount().signedOn() || userAccount().signedOnAsGuest());
+}
+
+QString Authentication::signedOnAs() {
+    if (!successfullySignedOn())
+        return {};
+    return userAccount().signedOn() ? translate("Signed on as {0}", {userAccount().internalName()})
+                                    : translate("Signed on as guest");
+}
+
+bool Authentication::storedOnDevice() {
+    return !Settings::get(SettingsKeys::EMAIL).isEmpty() && !Settings::get(SettingsKeys::PASSWORD).isEmpty();
+}
+
+void Authentication::setTaskComplete(Task<> task) {
+    state().taskComplete = std::move(task);
+}
+
+void Authentication::setTaskAbort(Task<> task) {
+    state().taskAbort = std::move(task);
+}
+
+void Authentication::signOn(bool guest, const QString& email, const QString& password) {
+    userAccount().setAuthentication(email, password);
+    if (guest)
+        signOnAsGuest();
+    else
+        signOnRegistered();
+}
+
+void Authentication::signOnAtStart(bool guest) {
+    const bool withoutCredentials = userAccount().emptyAuthentication();
+    if (state().aborted)
+        state().taskAbort();
+    else if (withoutCredentials && guest)
+        signOn(true, EmailAddress::guestEmail(), EmailAddress::GUEST_PASSWORD);
+    else if (withoutCredentials && storedOnDevice())
+        signOn(false, Settings::get(SettingsKeys::EMAIL), Settings::get(SettingsKeys::PASSWORD));
+    else
+        state().taskComplete();
+}
+
+void Authentication::signOff() {
+    state().aborted = false;
+    userAccount().reset();
+    userAccount().exportAuthentication();
+}
+
+} // namespace fennick::accounts

@@ -1,0 +1,101 @@
+#include "accounts/PendingOfflineScore.h"
+
+#include "accounts/Authentication.h"
+#include "foundation/DateTime.h"
+#include "foundation/SettingsKeys.h"
+#include "platform/core/ProcessWide.h"
+
+#include <algorithm>
+
+namespace fennick::accounts {
+
+using foundation::DateTime;
+using foundation::Settings;
+using foundation::SettingsKeys;
+
+namespace {
+
+/// Calls `visit(key, counter)` for the counters of these slots and for the streaks.
+void visitStoredCounters(auto& score, const std::vector<int>& slots, auto visit) {
+    for (const int slot : slots) {
+        const auto& keys = slot == score.monthlyIndex() ? SettingsKeys::MONTHLY_SCORE : SettingsKeys::SCORES.at(slot);
+        visit(keys.totalScore, score.points[slot].total);
+        visit(keys.highScore, score.points[slot].highest);
+        visit(keys.totalGames, score.games[slot].total);
+        visit(keys.wonGames, score.games[slot].won);
+    }
+    visit(SettingsKeys::CURRENT_STREAK_OF_LUCK, score.currentStreakOfLuck);
+    visit(SettingsKeys::LONGEST_STREAK_OF_LUCK, score.longestStreakOfLuck);
+    visit(SettingsKeys::CURRENT_STREAK_OF_BAD_LUCK, score.currentStreakOfBadLuck);
+    visit(SettingsKeys::LONGEST_STREAK_OF_BAD_LUCK, score.longestStreakOfBadLuck);
+}
+
+constexpr int ALL_PLAYER_COUNTS = 0;
+
+} // namespace
+
+PendingOfflineScore& PendingOfflineScore::instance() {
+    return processWide<PendingOfflineScore>();
+}
+
+void PendingOfflineScore::instantiateAndRestoreFromDevice(int minPlayers, int maxPlayers) {
+    instance() = PendingOfflineScore(minPlayers, maxPlayers);
+    instance().importFromSettings();
+}
+
+PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
+    : Score(OFFLINE), numMinPlayers_(minPlayers), numMaxPlayers_(maxPlayers) {}
+
+void PendingOfflineScore::exportToSettings(int players) const {
+    visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
+    Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
+    Settings::storeToDevice();
+}
+
+void PendingOfflineScore::importFromSettings() {
+    visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),
+                        [](auto key, std::uint32_t& counter) { counter = Settings::get(key); });
+    utcMonthAndYear = DateTime::convertDbStringToDate(Settings::get(SettingsKeys::UTC_MONTH_AND_YEAR));
+}
+
+void PendingOfflineScore::resetAndStoreToDevice() {
+    reset();
+    exportToSettings();
+}
+
+void PendingOfflineScore::creditToUserAccount() {
+    UserAccount& account = Authentication::userAccount();
+    Score& score = account.offlineScore;
+    credit_ = {.accountId = account.id, .previousScore = score};
+    for (const int slot : slotsOf(ALL_PLAYER_COUNTS)) {
+        score.points[slot].add(points[slot]);
+        score.games[slot].add(games[slot]);
+    }
+    score.longestStreakOfLuck = std::max(score.longestStreakOfLuck, longestStreakOfLuck);
+    score.longestStreakOfBadLuck = std::max(score.longestStreakOfBadLuck, longestStreakOfBadLuck);
+}
+
+void PendingOfflineScore::undoUserAccountScore() {
+    UserAccount& account = Authentication::userAccount();
+    const auto credit = std::exchange(credit_, std::nullopt);
+    if (!credit || credit->accountId != account.id)
+        return;
+    Score& score = account.offlineScore;
+    score.points = credit->previousScore.points;
+    score.games = credit->previousScore.games;
+    score.longestStreakOfLuck = credit->previousScore.longestStreakOfLuck;
+    score.longestStreakOfBadLuck = credit->previousScore.longestStreakOfBadLuck;
+}
+
+/// The monthly slot with that of this number of players, or with all for a number outside the range.
+std::vector<int> PendingOfflineScore::slotsOf(int players) const {
+    const bool all = players < numMinPlayers_ || players > numMaxPlayers_;
+    std::vector<int> slots{monthlyIndex()};
+    for (int count = numMinPlayers_; count <= numMaxPlayers_; ++count) {
+        if (all || count == players)
+            slots.push_back(slotOfPlayers(count));
+    }
+    return slots;
+}
+
+} // namespace fennick::accounts

@@ -1,0 +1,127 @@
+#pragma once
+
+// One request for each operation on accounts. `taskComplete` means that a reply was decoded; unless a class says
+// otherwise, only the records tell whether the server agreed.
+
+#include "accounts/routes/UserAccountConnection.h"
+#include "server/RequestBase.h"
+
+namespace fennick::accounts {
+
+/// A request on behalf of the current account. Once that is reset or given other credentials, the run ends without a
+/// report: its retries and its late reply would act on somebody else.
+class AccountRequest : public server::RequestBase {
+protected:
+    void onStart() override;
+    [[nodiscard]] bool stale() const override;
+
+    UserAccountConnection& connect() { return newConnection<UserAccountConnection>(); }
+
+private:
+    std::uint64_t generation_ = 0;
+};
+
+/// The start of the app waits for these, so they make a single attempt.
+class SignOnRequest : public AccountRequest {
+protected:
+    SignOnRequest() { maxRetries = 0; }
+};
+
+/// Succeeded if `id` is above 0. If not, `activated` is true for refused credentials and false for an inactive account.
+class UserAccountGetRequest final : public SignOnRequest {
+    void submit() override { connect().submitGetUserAccount(); }
+};
+
+/// Succeeded if `signedOnAsGuest()`.
+class GuestAccountGetRequest final : public SignOnRequest {
+    void submit() override { connect().submitGetGuestAccount(); }
+};
+
+/// Succeeded if `signedOnAsGuest()`.
+class GuestAccountCreateRequest final : public SignOnRequest {
+    void submit() override { connect().submitCreateGuestAccount(); }
+};
+
+/// Succeeded if `id` is above 0.
+class UserAccountCreateRequest final : public AccountRequest {
+    void submit() override { connect().submitCreateUserAccount(); }
+};
+
+/// Succeeded if `modified` is later than before. The caller then makes the changed credentials the account's own.
+class UserAccountUpdateRequest final : public AccountRequest {
+    void submit() override { connect().submitUpdateUserAccount(); }
+};
+
+/// Succeeded if `activated`.
+class UserAccountActivateRequest final : public AccountRequest {
+public:
+    UserAccountActivateRequest(QString address, QString code)
+        : email(std::move(address)), activationCode(std::move(code)) {}
+
+    const QString email;
+    const QString activationCode;
+
+private:
+    void submit() override { connect().submitActivateUserAccount(email, activationCode); }
+};
+
+/// Has the server write to an address, whoever is signed on. A refusal runs `taskError`.
+class MailRequest : public server::RequestBaseIncludingErrorResponse {
+public:
+    explicit MailRequest(QString address) : email(std::move(address)) {}
+
+    const QString email;
+};
+
+class SendActivationCodeRequest final : public MailRequest {
+    using MailRequest::MailRequest;
+    void submit() override { newConnection<UserAccountConnection>().submitSendActivationCode(email); }
+};
+
+class SendNewPasswordRequest final : public MailRequest {
+    using MailRequest::MailRequest;
+    void submit() override { newConnection<UserAccountConnection>().submitSendNewPassword(email); }
+};
+
+/// Succeeded if `emptyAuthentication()`.
+class UserAccountRemoveRequest final : public AccountRequest {
+    void submit() override { connect().submitRemoveUserAccount(); }
+};
+
+/// Sends the account's `state`. It completes on a refusal too.
+class UserStateUpdateRequest final : public AccountRequest {
+    void submit() override { connect().submitUpdateUserState(); }
+};
+
+/// Uploads one of the account's scores. A refusal runs `taskAbort` at once, so that the games are not given up.
+class ScoreUpdateRequest final : public AccountRequest {
+public:
+    explicit ScoreUpdateRequest(ScoreType scoreType) : scoreType_(scoreType) {}
+
+private:
+    void submit() override { connect().submitUpdateScore(scoreType_); }
+
+    ScoreType scoreType_;
+};
+
+/// Replaces AwardSet::instance(). A refusal runs `taskAbort` at once and keeps the awards from before.
+class AwardsGetRequest final : public AccountRequest {
+    void submit() override { connect().submitGetAwards(); }
+};
+
+/// Fills the set that is RankSet::instance() at start(). Each attempt empties it, and a refusal leaves it so.
+class RankingGetRequest final : public AccountRequest {
+public:
+    RankingGetRequest(ScoreType scoreType, RankingType rankingType)
+        : scoreType_(scoreType), rankingType_(rankingType) {}
+
+private:
+    void onStart() override;
+    void submit() override;
+
+    ScoreType scoreType_;
+    RankingType rankingType_;
+    std::shared_ptr<RankSet> rankSet_;
+};
+
+} // namespace fennick::accounts

@@ -1,0 +1,139 @@
+#include "platform/HttpTransport.h"
+
+#include "platform/core/Timer.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace fennick::platform {
+
+namespace {
+
+constexpr auto CONTENT_TYPE_FORM = "application/x-www-form-urlencoded";
+constexpr int HTTP_STATUS_OK = 200;
+
+// Not QUrlQuery: it leaves "+" as it is, and a server reads that as a blank.
+QByteArray encodeForm(const FormFields& fields) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields)
+        pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    return pairs.join('&');
+}
+
+/// A body that cannot be rewound. Given any other, Qt silently posts it again when the peer closes without an answer.
+class OneWayBody final : public QIODevice {
+public:
+    explicit OneWayBody(QByteArray bytes) : unread_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+    [[nodiscard]] bool isSequential() const override { return true; }
+    [[nodiscard]] qint64 bytesAvailable() const override { return unread_.size() + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (unread_.isEmpty())
+            return -1;
+        const qint64 size = std::min<qint64>(maxSize, unread_.size());
+        std::copy_n(unread_.constData(), size, data);
+        unread_.remove(0, size);
+        return size;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    QByteArray unread_;
+};
+
+/// One request on its way.
+class Exchange final : public Object {
+public:
+    explicit Exchange(Task<const HttpReply&> done) : done_(std::move(done)) {}
+    ~Exchange() override { closeReply(); }
+
+    void failAfter(Milliseconds delay) {
+        timer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
+    }
+
+    void watch(QNetworkReply* reply, Milliseconds idleTimeout) {
+        reply_ = reply;
+        const auto restartIdleTime = [this, idleTimeout] { failAfter(idleTimeout); };
+        QObject::connect(reply, &QNetworkReply::requestSent, &connections_, restartIdleTime);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections_, restartIdleTime);
+        QObject::connect(reply, &QNetworkReply::readyRead, &connections_, restartIdleTime);
+        QObject::connect(reply, &QNetworkReply::finished, &connections_, [this] { shared(this)->finish(readReply()); });
+    }
+
+private:
+    HttpReply readReply() {
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply_->error() != QNetworkReply::NoError || status != HTTP_STATUS_OK)
+            return std::nullopt;
+        return QString::fromUtf8(reply_->readAll());
+    }
+
+    void finish(const HttpReply& reply) {
+        timer_.stop();
+        closeReply();
+        done_(reply);
+    }
+
+    void closeReply() {
+        if (!reply_)
+            return;
+        reply_->disconnect(&connections_);
+        reply_->abort();
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+
+    Task<const HttpReply&> done_;
+    Timer timer_;
+    QObject connections_;
+    QPointer<QNetworkReply> reply_;
+};
+
+class NetworkTransport final : public HttpTransport {
+public:
+    std::shared_ptr<Object> post(const HttpRequest& request, Task<const HttpReply&> done) override {
+        auto exchange = make<Exchange>(std::move(done));
+        const QUrl url(request.url);
+        if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")) {
+            exchange->failAfter(request.connectTimeout);
+            exchange->watch(send(url, encodeForm(request.fields)), request.idleTimeout);
+        } else {
+            exchange->failAfter(0ms);
+        }
+        return exchange;
+    }
+
+private:
+    QNetworkReply* send(const QUrl& url, const QByteArray& form) {
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, CONTENT_TYPE_FORM);
+        request.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        // A redirect would hand the password in the form to another host.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+        // Made at first use: it loads the TLS libraries, which a run without a server never needs.
+        if (!manager_)
+            manager_.emplace();
+        auto* body = new OneWayBody(form);
+        QNetworkReply* reply = manager_->post(request, body);
+        body->setParent(reply);
+        return reply;
+    }
+
+    std::optional<QNetworkAccessManager> manager_;
+};
+
+} // namespace
+
+std::unique_ptr<HttpTransport> HttpTransport::makeDefault() {
+    return std::make_unique<NetworkTransport>();
+}
+
+} // namespace fennick::platform

@@ -1,0 +1,40 @@
+#pragma once
+
+// Posts a form and hands back the text of the answer. Reach it by service<HttpTransport>().
+
+#include "platform/core/Clock.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+
+namespace fennick::platform {
+
+/// A form may hold a password, so it is never logged.
+using FormFields = std::map<QString, QString>;
+
+struct HttpRequest {
+    QString url;
+    FormFields fields;
+    /// From the call until the request is on its way: name lookup, connecting and the TLS handshake.
+    Milliseconds connectTimeout = 3000ms;
+    /// The longest silence after that.
+    Milliseconds idleTimeout = 1000ms;
+};
+
+/// The text of a whole answer with status 200; none after any other outcome.
+using HttpReply = std::optional<QString>;
+
+class HttpTransport {
+public:
+    /// The real one. It sends a request exactly once, follows no redirect and gives up on any TLS error.
+    static std::unique_ptr<HttpTransport> makeDefault();
+
+    virtual ~HttpTransport() = default;
+
+    /// Runs the task once, and never from inside this call. Dropping the result abandons the request.
+    [[nodiscard]] virtual std::shared_ptr<Object> post(const HttpRequest& request, Task<const HttpReply&> done) = 0;
+};
+
+} // namespace fennick::platform

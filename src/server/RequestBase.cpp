@@ -1,0 +1,87 @@
+#include "server/RequestBase.h"
+
+#include "platform/core/KeepAlive.h"
+
+namespace fennick::server {
+
+void RequestBase::start() {
+    if (inFlight() && stale())
+        connections_.clear();
+    onStart();
+    retries_ = 0;
+    stopped_ = false;
+    if (!running())
+        arm(lastDelay_.value_or(delayBeforeStart));
+}
+
+void RequestBase::stop() {
+    stopped_ = true;
+    timer_.stop();
+    releaseIfIdle();
+}
+
+void RequestBase::cancel() {
+    connections_.clear();
+    stop();
+}
+
+void RequestBase::restart() {
+    retries_ = 0;
+    arm(delayBeforeStart);
+}
+
+void RequestBase::adopt(std::shared_ptr<GameServerConnection> connection) {
+    connection->taskFinished_ = {this, [this, reporter = connection.get()](const platform::HttpReply& reply) {
+                                     finishAttempt(reporter, reply);
+                                 }};
+    connections_.push_back(std::move(connection));
+}
+
+void RequestBase::arm(Milliseconds delay) {
+    lastDelay_ = delay;
+    keepAlive(this);
+    timer_.startOnce(delay, {this, &RequestBase::attempt});
+}
+
+void RequestBase::attempt() {
+    if (stale())
+        return cancel();
+    if (!stopped_)
+        submit();
+    releaseIfIdle();
+}
+
+void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply) {
+    if (stale())
+        return cancel();
+
+    const auto finished = shared(connection);
+    std::erase(connections_, finished);
+    switch (finished->decode(reply)) {
+    case Outcome::REQUEST_ABORT:
+        retry();
+        break;
+    case Outcome::RESPONSE_COMPLETE:
+        onResponseComplete();
+        break;
+    case Outcome::RESPONSE_ERROR:
+        onResponseError();
+        break;
+    }
+    releaseIfIdle();
+}
+
+void RequestBase::retry() {
+    if (retries_ >= maxRetries)
+        return onRetriesExhausted();
+    ++retries_;
+    arm(delayBeforeRetry);
+}
+
+/// May destroy the request, so it is the last step of its callers.
+void RequestBase::releaseIfIdle() {
+    if (!running() && !inFlight())
+        releaseKeptAlive(this).reset();
+}
+
+} // namespace fennick::server

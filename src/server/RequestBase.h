@@ -1,0 +1,93 @@
+#pragma once
+
+// One call to the game server, which may take several attempts, or a poll that goes on after each reply.
+// A request keeps itself alive while it waits or is in flight, and can be started again and again.
+//
+//     auto request = make<AwardsGetRequest>();
+//     request->taskComplete = {this, &Screen::showAwards};
+//     request->taskAbort = {this, &Screen::showWarning};
+//     request->start();
+
+#include "platform/core/Timer.h"
+#include "server/GameServerConnection.h"
+
+#include <vector>
+
+namespace fennick::server {
+
+class RequestBase : public Object {
+public:
+    static constexpr Milliseconds DEFAULT_DELAY = 500ms;
+    static constexpr std::uint32_t DEFAULT_MAX_RETRIES = 5;
+
+    /// Begins a run with a full allowance of retries. It leaves a wait that is under way as it is, and never reports
+    /// from inside this call. After a run that retried, the first attempt waits as long as a retry.
+    void start();
+    /// Makes no further attempt. One that is in flight still reports.
+    void stop();
+    /// Also abandons what is in flight: nothing is decoded or reported any more.
+    void cancel();
+
+    /// Whether it waits for its next attempt.
+    [[nodiscard]] bool running() const { return timer_.running(); }
+    [[nodiscard]] bool inFlight() const { return !connections_.empty(); }
+
+    /// Also the pause between a poll's cycles.
+    Milliseconds delayBeforeStart = 0ms;
+    Milliseconds delayBeforeRetry = DEFAULT_DELAY;
+    /// The attempts allowed after the first one of a run or of a poll's cycle.
+    std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
+
+    Task<> taskComplete;
+    /// No reply came, or one that the route refuses while the request has no `taskError`.
+    Task<> taskAbort;
+
+protected:
+    /// Makes one attempt: `newConnection<ChatConnection>().submitGetMessage();`. Making none ends the run.
+    virtual void submit() = 0;
+
+    template <std::derived_from<GameServerConnection> Connection, class... Args>
+    Connection& newConnection(Args&&... args) {
+        const auto connection = make<Connection>(std::forward<Args>(args)...);
+        adopt(connection);
+        return *connection;
+    }
+
+    /// Runs at each start(): the place to note what the run is about.
+    virtual void onStart() {}
+    /// Whether what onStart() noted is gone. A stale run is cancelled before its next attempt or reply.
+    [[nodiscard]] virtual bool stale() const { return false; }
+
+    /// A poll overrides this, and calls restart() unless it has found what it waits for.
+    virtual void onResponseComplete() { taskComplete(); }
+    virtual void onResponseError() { taskAbort(); }
+    virtual void onRetriesExhausted() { taskAbort(); }
+
+    /// Begins a poll's next cycle. After stop() the cycle makes no attempt.
+    void restart();
+
+private:
+    void adopt(std::shared_ptr<GameServerConnection> connection);
+    void arm(Milliseconds delay);
+    void attempt();
+    void finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply);
+    void retry();
+    void releaseIfIdle();
+
+    Timer timer_;
+    std::optional<Milliseconds> lastDelay_;
+    std::uint32_t retries_ = 0;
+    bool stopped_ = false;
+    std::vector<std::shared_ptr<GameServerConnection>> connections_;
+};
+
+/// A request whose caller tells a refusal from a missing reply. A refusal is not retried.
+class RequestBaseIncludingErrorResponse : public RequestBase {
+public:
+    Task<> taskError;
+
+protected:
+    void onResponseError() override { taskError(); }
+};
+
+} // namespace fennick::server
