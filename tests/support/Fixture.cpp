@@ -22,7 +22,8 @@ double FakeRandomSource::nextFraction() {
 
 Fixture::Fixture()
     : clock(replaceService<Clock, platform::ManualClock>()), device(platform::deviceFacts()),
-      randomSource(replaceService<platform::RandomSource, FakeRandomSource>()) {
+      randomSource(replaceService<platform::RandomSource, FakeRandomSource>()),
+      sounds(replaceService<platform::SoundService, platform::RecordingSoundService>()) {
     processWide<platform::Directories>().storage = storage.path();
     replaceService<platform::ProtectedStorage, platform::MemoryProtectedStorage>();
     device.osName = "Linux";

@@ -6,6 +6,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/RandomSource.h"
 #include "platform/core/ManualClock.h"
+#include "platform/sound/RecordingSoundService.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ protected:
     QTemporaryDir storage;
     platform::DeviceFacts& device;
     FakeRandomSource& randomSource;
+    platform::RecordingSoundService& sounds;
     /// What the app has asked the browser to show.
     QStringList openedUrls;
 };

@@ -1,0 +1,48 @@
+#include "table/media/CardSupplier.h"
+
+namespace fennick::table {
+
+namespace {
+
+struct SupplierState {
+    std::shared_ptr<CardSupplier> supplier = make<CardSupplier>();
+};
+
+} // namespace
+
+CardSupplier& CardSupplier::instance() {
+    return *processWide<SupplierState>().supplier;
+}
+
+void CardSupplier::startLoading(const QString& folder) {
+    frontLoader_ = make<FrontLoader>(folder + "front/");
+    backLoader_ = make<BackLoader>(folder + "back/");
+    frontDesign.name = frontLoader_->usableName(frontDesign.name);
+    backDesign.name = backLoader_->usableName(backDesign.name);
+
+    frontLoader_->addEventListener(BitmapLoader::LOADING_IMAGE_COMPLETE, this, &CardSupplier::reportProgress);
+    frontLoader_->addEventListener(BitmapLoader::LOADING_ALL_IMAGES_COMPLETE, this, &CardSupplier::onFrontLoaded);
+    frontLoader_->startLoadingDesign(frontDesign.name);
+}
+
+void CardSupplier::reportProgress() {
+    dispatchEvent(LOADING_IMAGE_COMPLETE);
+}
+
+void CardSupplier::onFrontLoaded() {
+    frontLoader_->removeEventListeners(this);
+    frontDesign.images = frontLoader_->flushAllFromCache();
+
+    backLoader_->addEventListener(BitmapLoader::LOADING_ALL_IMAGES_COMPLETE, this, &CardSupplier::onBackLoaded);
+    backLoader_->startLoadingDesign(backDesign.name);
+    reportProgress();
+}
+
+void CardSupplier::onBackLoaded() {
+    backLoader_->removeEventListeners(this);
+    backDesign.images = backLoader_->flushAllFromCache();
+    loadingComplete_ = true;
+    dispatchEvent(LOADING_ALL_IMAGES_COMPLETE);
+}
+
+} // namespace fennick::table
