@@ -1,0 +1,91 @@
+#include "ads/provider/AdProvider.h"
+
+#include "foundation/AppAppearance.h"
+#include "foundation/SystemLogging.h"
+#include "platform/BuildConfiguration.h"
+#include "platform/core/ProcessWide.h"
+
+#include <algorithm>
+
+namespace fennick::ads {
+
+namespace {
+
+using foundation::AppAppearance;
+using namespace configuration;
+
+struct Placement {
+    const char* name;
+    /// The ad format, by its test id: in Quillo, and in the other products.
+    const char* quilloTestId;
+    const char* testId;
+};
+
+constexpr std::array PLACEMENTS{
+    Placement{"Banner", TEST_BANNER_ID, TEST_BANNER_ID},
+    Placement{"GameAbort", TEST_INTERSTITIAL_ID, TEST_INTERSTITIAL_VIDEO_ID},
+    Placement{"GameOptionsBeforeStart", TEST_INTERSTITIAL_VIDEO_ID, TEST_INTERSTITIAL_ID},
+    Placement{"GameOver", TEST_INTERSTITIAL_ID, TEST_INTERSTITIAL_ID},
+    Placement{"Personalization", TEST_INTERSTITIAL_VIDEO_ID, TEST_INTERSTITIAL_VIDEO_ID},
+    Placement{"UndoLastMove", TEST_REWARDED_ID, TEST_REWARDED_ID},
+};
+
+/// Each lists a product's unit ids in the order of the placements.
+constexpr std::array UNITS_OF_PRODUCTS{
+    std::pair{AppAppearance::QUILLO_ID, AD_UNITS_1},
+    std::pair{AppAppearance::FENNICK_ID, AD_UNITS_2},
+    std::pair{AppAppearance::CORVELL_ID, AD_UNITS_3},
+};
+
+struct ProviderSlot {
+    std::shared_ptr<AdProvider> provider;
+};
+
+} // namespace
+
+AdProvider& AdProvider::instance() {
+    return *processWide<ProviderSlot>().provider;
+}
+
+void AdProvider::setInstance(std::shared_ptr<AdProvider> provider) {
+    processWide<ProviderSlot>().provider = std::move(provider);
+}
+
+void AdProvider::start(unsigned appId) {
+    for (const auto& [product, units] : UNITS_OF_PRODUCTS) {
+        if (product != appId)
+            continue;
+        const QStringList ids = QString(units).split(u',');
+        for (int index = 0; const Placement& placement : PLACEMENTS) {
+            const auto testId = appId == AppAppearance::QUILLO_ID ? placement.quilloTestId : placement.testId;
+            adUnits_.push_back({placement.name, ids.value(index++), testId});
+        }
+    }
+}
+
+std::optional<AdUnit> AdProvider::getAdUnitOf(const QString& placement) const {
+    const auto unit = std::ranges::find(adUnits_, placement, &AdUnit::name);
+    return unit == adUnits_.end() ? std::nullopt : std::optional(*unit);
+}
+
+QString AdProvider::getAdUnitIdOf(const QString& placement) const {
+    const AdUnit unit = getAdUnitOf(placement).value_or(AdUnit{});
+    return testAdsEnabled ? unit.testId : unit.id;
+}
+
+void AdProvider::addSystemLoggingEntry(const platform::AdData& data, const QString& topic) const {
+    const auto* text = std::get_if<QString>(&data);
+    foundation::SystemLogging::addEntry(text ? *text : QString(), topic);
+}
+
+bool AdProvider::attempt(const QString& topic, const std::function<void()>& call) const {
+    try {
+        call();
+        return true;
+    } catch (const platform::AdExtensionError& error) {
+        addSystemLoggingEntry(QString::number(error.number) + ": " + error.what(), topic);
+        return false;
+    }
+}
+
+} // namespace fennick::ads

@@ -1,0 +1,58 @@
+#pragma once
+
+// The one point of contact with the ad network: it knows the ad unit of each placement and makes the ads.
+// Each connector to a native extension is a subclass.
+
+#include "ads/provider/Ads.h"
+
+#include <optional>
+
+namespace fennick::ads {
+
+struct AdUnit {
+    /// The placement.
+    QString name;
+    QString id;
+    QString testId;
+};
+
+class AdProvider : public EventDispatcher {
+public:
+    /// The connector in use. There is one from startAdvertising() on.
+    static AdProvider& instance();
+    static void setInstance(std::shared_ptr<AdProvider> provider);
+
+    [[nodiscard]] virtual bool supported() const = 0;
+
+    /// Fills the table of ad units for a product. A connector also starts its extension.
+    virtual void start(unsigned appId);
+    /// Releases the extension.
+    virtual void dispose() {}
+
+    [[nodiscard]] const std::vector<AdUnit>& adUnits() const { return adUnits_; }
+    [[nodiscard]] std::optional<AdUnit> getAdUnitOf(const QString& placement) const;
+    /// The test id while test ads are enabled; empty for an unknown placement.
+    [[nodiscard]] QString getAdUnitIdOf(const QString& placement) const;
+
+    virtual std::shared_ptr<IBannerAd> newBannerAdInstance(const QString& placement) = 0;
+    virtual std::shared_ptr<IInterstitialAd> newInterstitialAdInstance(const QString& placement) = 0;
+    virtual std::shared_ptr<IVideoAd> newVideoAdInstance(const QString& placement) = 0;
+
+    void resetInterstitialCache() { cachedInterstitialId.clear(); }
+    void resetVideoCache() { cachedVideoId.clear(); }
+
+    virtual void addSystemLoggingEntry(const platform::AdData& data, const QString& topic) const;
+
+    /// Runs a call into the extension. If that fails, the error is logged under the topic and the result is false.
+    bool attempt(const QString& topic, const std::function<void()>& call) const;
+
+    bool testAdsEnabled = false;
+    /// The units that the extension last reported as received.
+    QString cachedInterstitialId;
+    QString cachedVideoId;
+
+private:
+    std::vector<AdUnit> adUnits_;
+};
+
+} // namespace fennick::ads
