@@ -1,0 +1,60 @@
+#pragma once
+
+// The log of a game against the computer, and the saved game that is made of it: the options, then every activity
+// since the deal. Continuing replays the log onto a fresh table; undoing walks it backward.
+
+#include "game/Activity.h"
+#include "game/GameOptions.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+namespace fennick::game {
+
+using ActivityLog = std::vector<Activity>;
+
+class GameLogging {
+public:
+    /// Within the private storage.
+    static constexpr auto FILE_PATH = "logging/game_logging.xml";
+
+    static GameLogging& instance();
+
+    [[nodiscard]] const ActivityLog& log() const { return log_; }
+    void add(const Activity& activity) { log_.push_back(activity); }
+    /// Empties the log. The file stays as it is.
+    void reset() { log_.clear(); }
+
+    /// Whether there is a saved game. A malformed file, or one with options that are not valid, is none.
+    [[nodiscard]] static bool hasLogEntries();
+    [[nodiscard]] static QDateTime modificationDate();
+    /// Reads gameOptions from the file.
+    void determineGameOptions();
+
+    /// The saved game: gameOptions and the log.
+    [[nodiscard]] foundation::XmlDocument toXml() const;
+    /// Replaces the file with the saved game. If that fails, the earlier file is kept.
+    bool exportGameOptionsAndActivities() const;
+    /// Replays the file onto a fresh table, up to the human's last turn. Before it returns, it dispatches
+    /// GAME_IS_READY or RESTORING_THE_GAME_ABORT on the player set.
+    void restoreGame();
+
+    [[nodiscard]] bool undoingIsPossible() const;
+    /// Takes back the active player's last move and all that followed it. If that fails, nothing has changed.
+    bool undoLastActivity();
+    /// The move that the last undo took back; none if it failed.
+    [[nodiscard]] const std::optional<Activity>& undoneActivity() const { return undoneActivity_; }
+
+    /// Whether activities are logged.
+    bool enabled = false;
+    /// The options of the saved game.
+    GameOptions gameOptions;
+
+private:
+    ActivityLog log_;
+    std::optional<Activity> undoneActivity_;
+};
+
+} // namespace fennick::game

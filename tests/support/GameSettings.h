@@ -1,0 +1,17 @@
+#pragma once
+
+// For tests that start games. The game core itself needs no other set-up.
+
+#include "foundation/SettingsKeys.h"
+#include "game/GameOptions.h"
+
+namespace fennick::test {
+
+/// Like Fixture::loadSettings(), but with the keys of the offline and the online rule options.
+inline bool loadGameSettings() {
+    foundation::SettingsKeys::registerAll(
+        {.addRuleOptions = game::GameOptions::addDefaultsToSettings, .uniqueId = "19A0B1C2D3E"});
+    return foundation::Settings::restoreFromDevice();
+}
+
+} // namespace fennick::test
