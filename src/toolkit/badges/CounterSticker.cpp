@@ -1,0 +1,55 @@
+#include "toolkit/badges/CounterSticker.h"
+
+#include "foundation/StringOperation.h"
+#include "toolkit/shapes/RoundShapes.h"
+
+namespace fennick::toolkit {
+
+using namespace display;
+using foundation::StringOperation;
+
+namespace {
+
+/// The label starts at the top of its digits, not of the room for accents above them.
+constexpr double DIGIT_HEIGHT = 0.73;
+
+} // namespace
+
+CounterSticker::CounterSticker(double radius, Rgb labelColor, Rgb backgroundColor, const QString& styleName)
+    : background_(make<Circle>(std::max(radius, minRadius()), backgroundColor)),
+      label_(make<Label>(QString(), styleName, labelColor)) {}
+
+void CounterSticker::initialize() {
+    Group::initialize();
+    const double diameter = background_->diameter();
+    setSize(diameter, diameter);
+    addElement(background_)->draw(background_->radius, background_->radius);
+
+    addElement(label_);
+    label_->setMaxDisplayedLines(1);
+    label_->setWidth(diameter);
+    label_->setTextAlign(HorizontalAlign::CENTER);
+    label_->setStyle(Style::FIRST_BASELINE, DIGIT_HEIGHT);
+    label_->setY((diameter - std::trunc(label_->fontSize())) / 2 + diameter * OFFSET_Y_RATIO);
+}
+
+void CounterSticker::showCount(int count) {
+    label_->setText(QString::number(count) + unit);
+}
+
+void CounterSticker::setBackgroundColor(Rgb color) {
+    background_->setTint(color);
+}
+
+QString MultiplicatorCircle::multiplicationUnit() {
+    return QString(StringOperation::NARROW_NB_SPACE) + StringOperation::MULTIPLICATION;
+}
+
+MultiplicatorCircle::MultiplicatorCircle(int count, double radius, const QString& styleName,
+                                         std::optional<Rgb> labelColor, std::optional<Rgb> backgroundColor)
+    : CounterSticker(radius, labelColor.value_or(DEFAULT_COLOR), backgroundColor.value_or(colorFor(count)), styleName) {
+    unit = multiplicationUnit();
+    showCount(count);
+}
+
+} // namespace fennick::toolkit
