@@ -67,8 +67,8 @@ void paintFan(QPainter& painter, QPointF pivot, double reach, double width, doub
 void paintCover(QPainter& painter, const Product& product, bool premium) {
     const QPainterPath tile = roundedRect(COVER, 56);
     paintTile(painter, tile, {512, 470}, product);
-    for (const QPointF place : {QPointF(96, 120), QPointF(190, 220), QPointF(928, 120), QPointF(834, 220)})
-        paintSparkle(painter, place, place.y() < 200 ? 34 : 20, CREAM);
+    for (const QPointF place : {QPointF(96, 120), QPointF(170, 196), QPointF(928, 120), QPointF(854, 196)})
+        paintSparkle(painter, place, place.y() < 150 ? 34 : 20, CREAM);
     painter.fillPath(dune(COVER, 690, 740), mix(product.dark, product.light, 0.25));
 
     if (product.emblem) {
@@ -76,16 +76,17 @@ void paintCover(QPainter& painter, const Product& product, bool premium) {
         paintFan(painter, {512, 1000}, 590, 330, 14,
                  {{Suit::HEARTS, JACK}, {suit, QUEEN}, {Suit::HEARTS, KING}, {suit, ACE}});
     } else {
-        placeCard(painter, {168, 596}, 216, -24, faceOf(CLASSIC, {Suit::SPADES, ACE}));
-        placeCard(painter, {292, 566}, 216, -11, faceOf(CLASSIC, {Suit::HEARTS, QUEEN}));
-        placeCard(painter, {856, 596}, 216, 24, CLASSIC.back);
-        placeCard(painter, {732, 566}, 216, 11, faceOf(CLASSIC, {Suit::CLUBS, KING}));
+        placeCard(painter, {176, 630}, 200, -22, CLASSIC.back);
+        placeCard(painter, {292, 574}, 200, -10, faceOf(CLASSIC, {Suit::HEARTS, 7}));
+        placeCard(painter, {848, 630}, 200, 22, faceOf(CLASSIC, {Suit::SPADES, KING}));
+        placeCard(painter, {726, 590}, 200, 10, faceOf(CLASSIC, {Suit::HEARTS, QUEEN}));
     }
     painter.fillPath(dune(COVER, 752, 712), mix(product.dark, Qt::black, 0.22));
     if (!product.emblem)
-        paintFennec(painter, {512, 356}, 1.5, Costume::JESTER);
+        paintFennec(painter, {512, 350}, 1.54, Costume::JESTER);
 
-    paintTitle(painter, product, {96, 812, 832, 146});
+    paintTitle(painter, product, {96, 818, 832, 140});
+    painter.strokePath(tile, QPen(CREAM, 20));
     if (premium)
         paintPremiumMark(painter, tile, {872, 152});
 }
@@ -96,9 +97,9 @@ void paintIcon(QPainter& painter, const Product& product, bool premium) {
     if (product.emblem) {
         paintFan(painter, {256, 640}, 384, 232, 16, {{Suit::HEARTS, KING}, {*product.emblem, ACE}});
     } else {
-        placeCard(painter, {142, 400}, 190, -22, faceOf(CLASSIC, {Suit::HEARTS, ACE}));
-        placeCard(painter, {370, 400}, 190, 22, CLASSIC.back);
-        paintFennecHead(painter, {256, 268}, 1.22, Costume::JESTER);
+        placeCard(painter, {256, 286}, 268, -12, CLASSIC.back);
+        placeCard(painter, {256, 286}, 268, 6, [](QPainter&) {});
+        paintFennecHead(painter, {256, 272}, 1.16, Costume::JESTER);
     }
     if (premium)
         paintPremiumMark(painter, tile, {416, 416});

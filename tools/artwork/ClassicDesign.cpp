@@ -123,8 +123,8 @@ void paintFace(QPainter& painter, Face face) {
 
 void paintJoker(QPainter& painter) {
     paintFramed(painter, VIOLET, [&] {
-        painter.fillPath(dune(CARD, 300, 276), mix(PAPER, VIOLET, 0.75));
-        paintFennec(painter, {142, 180}, 0.58, Costume::JESTER);
+        painter.fillPath(dune(CARD, 326, 296), mix(PAPER, VIOLET, 0.75));
+        paintFennec(painter, {143, 199}, 0.59, Costume::JESTER);
         paintPip(painter, Suit::HEARTS, {120, 52}, 24, CRIMSON, -18);
         paintPip(painter, Suit::SPADES, {158, 38}, 24, INK, -4);
         paintPip(painter, Suit::DIAMONDS, {196, 38}, 24, CRIMSON, 10);
@@ -158,9 +158,9 @@ void paintBack(QPainter& painter) {
             paintSparkle(painter, QPointF(x + TILE / 2.0, y + TILE / 2.0), 6, GOLD);
         }
     }
-    painter.fillPath(circle(CARD_CENTRE, 104), MIDNIGHT);
+    painter.fillPath(circle(CARD_CENTRE, 100), MIDNIGHT);
     paintRosette(painter, 88, MIDNIGHT);
-    paintFennecHead(painter, CARD_CENTRE + QPointF(0, 25), 0.35, Costume::PLAIN);
+    paintFennecHead(painter, CARD_CENTRE + QPointF(0, 16), 0.5, Costume::PLAIN);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The manual's pictures. They hold no words, so that one set serves every language.
+// The manual's pictures. They hold no words, so that one set serves every language, and use the large-index cards,
+// whose ranks can still be read on a phone.
 #include "Cards.h"
 #include "Pictures.h"
 
@@ -33,9 +34,9 @@ struct Row {
     double y;
     double cardWidth;
 
-    [[nodiscard]] QPointF single() const { return {92, y}; }
-    [[nodiscard]] QPointF pile(int index) const { return {218 + 102.0 * index, y}; }
-    [[nodiscard]] QPointF handCard(qsizetype index) const { return {652 + 24.0 * double(index), y}; }
+    [[nodiscard]] QPointF single() const { return {84, y}; }
+    [[nodiscard]] QPointF pile(int index) const { return {210 + 102.0 * index, y}; }
+    [[nodiscard]] QPointF handCard(qsizetype index) const { return {648 + 26.0 * double(index), y}; }
     [[nodiscard]] QRectF box(QPointF centre) const {
         const QSizeF size = CARD.size() * cardWidth / CARD.width();
         return {centre - QPointF(size.width(), size.height()) / 2, size};
@@ -46,8 +47,8 @@ constexpr int FULL_HAND = 5;
 constexpr Row LAYOUT_TOP{96, 84};
 constexpr Row LAYOUT_MIDDLE{264, 84};
 constexpr Row LAYOUT_BOTTOM{432, 84};
-constexpr Row COMMON{130, 92};
-constexpr Row PLAYER{386, 92};
+constexpr Row COMMON{124, 92};
+constexpr Row PLAYER{400, 92};
 
 void savePage(int number, const std::function<void(QPainter&)>& paint) {
     const auto paintPage = [&](QPainter& painter) {
@@ -66,13 +67,13 @@ void paintPile(QPainter& painter, const Row& row, QPointF place, const QList<Fac
     if (cards.isEmpty())
         painter.strokePath(roundedRect(row.box(place).adjusted(2, 2, -2, -2), 8), QPen(PAPER, 3, Qt::DashLine));
     else
-        placeCard(painter, place, row.cardWidth, 0, faceOf(CLASSIC, cards.last()));
+        placeCard(painter, place, row.cardWidth, 0, faceOf(DUNES, cards.last()));
 }
 
 void paintStack(QPainter& painter, const Row& row, const QColor& zone, const std::function<void(QPainter&)>& top) {
     paintZone(painter, row, row.single() - QPointF(9, 0), row.single(), zone);
     for (int depth = 3; depth > 0; --depth)
-        placeCard(painter, row.single() - QPointF(3 * depth, 0), row.cardWidth, 0, CLASSIC.back);
+        placeCard(painter, row.single() - QPointF(3 * depth, 0), row.cardWidth, 0, DUNES.back);
     placeCard(painter, row.single(), row.cardWidth, 0, top);
 }
 
@@ -83,17 +84,25 @@ void paintPiles(QPainter& painter, const Row& row, const QColor& zone, const std
 }
 
 void paintCommonRow(QPainter& painter, const Row& row, const BuildingPiles& piles) {
-    paintStack(painter, row, DRAW_PILE, CLASSIC.back);
+    paintStack(painter, row, DRAW_PILE, DUNES.back);
     paintPiles(painter, row, BUILDING_PILES, piles);
 }
 
 void paintSeat(QPainter& painter, const Row& row, const Seat& seat, bool handHidden = false) {
-    paintStack(painter, row, STOCK_PILE, faceOf(CLASSIC, seat.stockTop));
+    paintStack(painter, row, STOCK_PILE, faceOf(DUNES, seat.stockTop));
     paintPiles(painter, row, DISCARD_PILES, seat.discards);
     paintZone(painter, row, row.handCard(0), row.handCard(FULL_HAND - 1), HAND_CARDS);
     for (qsizetype i = 0; i < seat.hand.size(); ++i)
-        placeCard(painter, row.handCard(i), row.cardWidth, 0,
-                  handHidden ? CLASSIC.back : faceOf(CLASSIC, seat.hand[i]));
+        placeCard(painter, row.handCard(i), row.cardWidth, 0, handHidden ? DUNES.back : faceOf(DUNES, seat.hand[i]));
+}
+
+/// The letter by which the manual calls a player, with a pointer to that player's cards.
+void paintPlayerTag(QPainter& painter, const QString& letter, double y, double pointerDegrees) {
+    const Placement atTag(painter, {PLAYER.handCard(FULL_HAND / 2).x(), y});
+    painter.fillPath(circle({}, 27), INK);
+    painter.fillPath(lettering(letter, Typeface::SANS, {-16, -15, 32, 29}), PAPER);
+    painter.rotate(pointerDegrees);
+    painter.fillPath(star({0, -28}, 14, 3, 0.5), INK);
 }
 
 void paintRankOrder(QPainter& painter) {
@@ -102,7 +111,7 @@ void paintRankOrder(QPainter& painter) {
     for (int rank = ACE; rank <= QUEEN; ++rank) {
         const int row = (rank - ACE) / PER_ROW;
         const QPointF centre(85 + 130 * ((rank - ACE) % PER_ROW), 94 + 170 * row);
-        placeCard(painter, centre, WIDTH, 0, faceOf(CLASSIC, {static_cast<Suit>(rank % 4), rank}));
+        placeCard(painter, centre, WIDTH, 0, faceOf(DUNES, {static_cast<Suit>(rank % 4), rank}));
         if (rank < QUEEN) {
             const Placement pointer(painter, centre + QPointF(64, 0), 1, 90);
             painter.fillPath(star({}, 10, 3, 0.5), BUILDING_PILES);
@@ -110,8 +119,8 @@ void paintRankOrder(QPainter& painter) {
     }
     // The cards that may stand for any rank.
     fillOutlined(painter, roundedRect({280, 362, 260, 150}, 14), mix(PAPER, GOLD, 0.4), GOLD, 4);
-    placeCard(painter, {354, 437}, 92, 0, faceOf(CLASSIC, {Suit::HEARTS, KING}));
-    placeCard(painter, {466, 437}, 92, 0, CLASSIC.joker);
+    placeCard(painter, {354, 437}, 92, 0, faceOf(DUNES, {Suit::HEARTS, KING}));
+    placeCard(painter, {466, 437}, 92, 0, DUNES.joker);
 }
 
 /// Shows the table before a move, with the card that moves marked and an arrow to where it goes.
@@ -121,9 +130,9 @@ void saveMove(int number, const BuildingPiles& piles, const Seat& seat, QPointF 
         paintSeat(painter, PLAYER, seat);
         painter.strokePath(roundedRect(PLAYER.box(from), 9), QPen(INK, 5));
         const bool sameRow = to.y() == from.y();
-        const QPointF start = from - QPointF(0, 68);
-        const QPointF end = to + QPointF(0, sameRow ? -44 : 44);
-        const QPointF via = sameRow ? QPointF((start.x() + end.x()) / 2, 180) : QPointF(end.x(), 290);
+        const QPointF start = from - QPointF(0, 72);
+        const QPointF end = to + QPointF(0, sameRow ? -44 : 52);
+        const QPointF via = sameRow ? QPointF((start.x() + end.x()) / 2, 180) : QPointF(end.x(), 280);
         paintArrow(painter, start, via, end, INK, 12);
     });
 }
@@ -140,6 +149,8 @@ void makeManualPictures() {
         paintSeat(painter, LAYOUT_TOP, {{SPADES, 8}, seat.hand, {}}, true);
         paintCommonRow(painter, LAYOUT_MIDDLE, piles);
         paintSeat(painter, LAYOUT_BOTTOM, seat);
+        paintPlayerTag(painter, "A", 224, 0);
+        paintPlayerTag(painter, "B", 304, 180);
     });
 
     // One turn, move by move.
