@@ -35,9 +35,10 @@ void Animation::addPath(Setter apply, double from, double to) {
 
 void Animation::addPath(Setter apply, KeyFrames keyFrames) {
     assert(!keyFrames.empty());
-    paths_.push_back({std::move(apply), [frames = std::move(keyFrames)](const Animation& self, Milliseconds time, double) {
-                          return valueAt(frames, time, self.easing_);
-                      }});
+    paths_.push_back(
+        {std::move(apply), [frames = std::move(keyFrames)](const Animation& self, Milliseconds time, double) {
+             return valueAt(frames, time, self.easing_);
+         }});
 }
 
 void Animation::play() {
