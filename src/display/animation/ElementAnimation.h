@@ -16,7 +16,7 @@
 
 namespace fennick::display {
 
-/// GLOW_ and SHADOW_ stand for the target's first filter of that kind.
+/// ROTATION is about the centre. GLOW_ and SHADOW_ stand for the target's first filter of that kind.
 enum class Property { X, Y, WIDTH, HEIGHT, ROTATION, ALPHA, GLOW_BLUR, GLOW_ALPHA, SHADOW_ALPHA };
 
 class ElementAnimation : public Animation {

@@ -10,8 +10,6 @@
 #include "display/elements/Group.h"
 #include "platform/core/Clock.h"
 
-#include <deque>
-
 namespace fennick::display {
 
 class Animation;
@@ -53,7 +51,8 @@ private:
         QPointF startPosition;
         /// The scroll distance per pixel that the pointer moves; none until the press has become a drag.
         std::optional<QPointF> ratio;
-        std::deque<Sample> samples;
+        bool onThumb = false;
+        std::vector<Sample> samples;
     };
 
     void onPress(const PointerEvent& event);

@@ -71,7 +71,8 @@ private:
     friend class TextField;
 
     /// Takes what the user has made of the text, without what is not allowed.
-    void acceptEdit(QString text, int caret);
+    void acceptEdit(const QString& text, int caret);
+    [[nodiscard]] QString admit(QStringView inserted, qsizetype room) const;
     void updateTextDisplay();
     void onFocusIn();
     void onFocusOut();

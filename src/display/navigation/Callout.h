@@ -58,6 +58,7 @@ private:
     void announceOpening();
     void withdraw();
     void vanish();
+    void leaveLayer();
     void releaseOwner();
 
     std::weak_ptr<Element> owner_;

@@ -46,7 +46,8 @@ private:
     void popTo(int length);
     void scheduleChange(Arrival arrival);
     void changeView();
-    void dismissActiveView();
+    /// Returns what the view hands back, if it was popped.
+    std::any dismissActiveView();
     void onKeyDown(const KeyEvent& event);
 
     std::vector<Entry> stack_;

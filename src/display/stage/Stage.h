@@ -43,6 +43,9 @@ struct PaintStatistics {
 
 class Stage : public Group {
 public:
+    /// In each frame, between layout and painting: for what lies over the stage and has to follow an element.
+    static constexpr EventType<> FRAME_LAID_OUT{"frameLaidOut"};
+
     explicit Stage(QSize pixels);
     ~Stage() override;
 
