@@ -17,6 +17,7 @@ public:
 protected:
     void paint(QPainter& painter) override;
     [[nodiscard]] QRectF paintBounds() const override { return drawingBounds_; }
+    [[nodiscard]] bool paintsOverItself() const override { return drawing_.items().size() > 1; }
 
 private:
     Drawing drawing_;

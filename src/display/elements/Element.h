@@ -127,6 +127,7 @@ public:
     /// The centre of rotation as a share of the size: (0, 0) at first, (0.5, 0.5) for the middle.
     void setRotationCenter(QPointF share);
 
+    /// Includes the scrolling or scaling that the parent applies to its content.
     [[nodiscard]] QTransform transformToParent() const;
     [[nodiscard]] QTransform transformToStage() const;
     [[nodiscard]] QPointF localToStage(QPointF point) const;
@@ -241,6 +242,8 @@ protected:
     /// Paints the element itself, under its children, in its own coordinates and within paintBounds().
     virtual void paint(QPainter&) {}
     [[nodiscard]] virtual QRectF paintBounds() const { return {}; }
+    /// Whether paint() lays one thing over another, so that fading needs a layer.
+    [[nodiscard]] virtual bool paintsOverItself() const { return false; }
     /// From the children's coordinates to the element's own, for scrolling and scaling.
     [[nodiscard]] virtual QTransform contentTransform() const;
 
@@ -262,6 +265,7 @@ private:
     void enterStage();
     void leaveStage();
     void forgetStage();
+    void requestStageFrame() const;
 
     void setSizeRules(const SizeRule& widthRule, const SizeRule& heightRule);
     void setActualSize(QSizeF size);
@@ -269,7 +273,8 @@ private:
     void invalidatePlaceInParent();
     /// The element looks as before, but lies elsewhere or is shown differently as a whole.
     void invalidateComposition();
-    void markLayoutPending();
+    /// Sets a flag in the element and in all its ancestors, and asks for a frame.
+    void markPending(bool LayoutState::*flag);
     void markAncestorsForPainting();
 
     [[nodiscard]] const std::any* findStyle(const StyleKeyBase& key) const;

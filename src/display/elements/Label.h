@@ -49,11 +49,11 @@ private:
     /// The text broken into lines; made anew when the text or its format has changed.
     [[nodiscard]] TextBlock& block() const;
     [[nodiscard]] double textTop() const;
+    [[nodiscard]] int linesThatFit() const;
     void discardBlock();
 
     QString text_;
     int maxDisplayedLines_ = 0;
-    std::optional<double> wrapWidth_;
     mutable std::unique_ptr<TextBlock> block_;
 };
 

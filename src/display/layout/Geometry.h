@@ -52,6 +52,14 @@ enum class HorizontalAlign { LEFT, CENTER, RIGHT };
 enum class VerticalAlign { TOP, MIDDLE, BOTTOM };
 enum class Arrangement { ABSOLUTE, ROW, COLUMN };
 
+/// The share of the spare room that lies before aligned content: 0, a half or 1.
+constexpr double shareBefore(HorizontalAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+constexpr double shareBefore(VerticalAlign align) {
+    return static_cast<int>(align) / 2.0;
+}
+
 /// 6 dp.
 double defaultGap();
 

@@ -11,9 +11,10 @@ namespace fennick::display {
 class Layer;
 
 struct PaintState {
-    /// What the element and its children cover, before and after its filters.
-    QRect contentBounds;
+    /// What the element and its children cover.
     QRect bounds;
+    /// The same without the element's filters, and measured from the element's origin.
+    QRect layerBox;
     /// What children that have been removed used to cover.
     QRect vacated;
     /// The kept pixels of an element that is filtered, tinted or faded as a whole.
@@ -23,6 +24,12 @@ struct PaintState {
     bool lookChanged = true;
     bool compositionChanged = true;
     bool descendantChanged = false;
+};
+
+/// What painting has cost so far.
+struct PaintStatistics {
+    int layersRendered = 0;
+    int blurs = 0;
 };
 
 } // namespace fennick::display

@@ -35,12 +35,6 @@ struct OrientationEvent : Event {
 
 inline constexpr EventType<OrientationEvent> OrientationEvent::CHANGING{"orientationChanging"};
 
-/// What painting has cost so far.
-struct PaintStatistics {
-    int layersRendered = 0;
-    int blurs = 0;
-};
-
 class Stage : public Group {
 public:
     /// In each frame, between layout and painting: for what lies over the stage and has to follow an element.
@@ -130,6 +124,7 @@ private:
     /// Whether the stage is wider than high when it is not rotated.
     bool naturallyWide_;
     bool validating_ = false;
+    bool restless_ = false;
 };
 
 } // namespace fennick::display

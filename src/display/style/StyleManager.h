@@ -18,7 +18,7 @@ class StyleManager;
 
 class StyleDeclaration {
 public:
-    StyleDeclaration(StyleManager& manager, const QString& selector);
+    StyleDeclaration(StyleManager& manager, std::string kind, QString styleName);
 
     template <class T>
     [[nodiscard]] std::optional<T> get(const StyleKey<T>& key) const {
@@ -71,7 +71,11 @@ public:
 private:
     friend class StyleDeclaration;
 
-    std::map<QString, StyleDeclaration> declarations_;
+    [[nodiscard]] const std::any* findIn(std::string_view kind, const QString& styleName,
+                                         const StyleKeyBase& key) const;
+
+    /// By style name, which is empty for a bare kind.
+    std::multimap<QString, StyleDeclaration> declarations_;
     std::vector<Observer> observers_;
 };
 
