@@ -21,7 +21,7 @@ void collectSubtree(const ElementPtr& element, std::vector<ElementPtr>& found) {
 bool isPointerEvent(const Event& event) {
     static constexpr std::array TYPES{&PointerEvent::PRESS, &PointerEvent::MOVE,  &PointerEvent::RELEASE,
                                       &PointerEvent::CLICK, &PointerEvent::WHEEL, &PointerEvent::RELEASE_OUTSIDE};
-    return std::ranges::any_of(TYPES, [&](const EventTypeBase* type) { return type == event.type; });
+    return std::ranges::any_of(TYPES, [&](const auto* type) { return type == event.type; });
 }
 
 } // namespace

@@ -111,7 +111,8 @@ QRectF Label::paintBounds() const {
     if (text_.isEmpty() || width() <= 0)
         return {};
     const double overhang = block().format().size * GLYPH_OVERHANG;
-    return QRectF(0, textTop(), width(), block().heightOf(numLines())).adjusted(-overhang, -overhang, overhang, overhang);
+    return QRectF(0, textTop(), width(), block().heightOf(numLines()))
+        .adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 void Label::paint(QPainter& painter) {

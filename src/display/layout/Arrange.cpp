@@ -31,10 +31,10 @@ Axis axisOf(Element& element, Qt::Orientation direction) {
     const Constraints& tie = element.constraints();
     const QSizeF preferred = element.preferredSize();
     if (direction == Qt::Horizontal) {
-        return {&element, element.widthRule(), element.scaleX(), preferred.width(), element.x(),
+        return {&element, element.widthRule(), element.scaleX(),    preferred.width(), element.x(),
                 tie.left, tie.right,           tie.horizontalCenter};
     }
-    return {&element, element.heightRule(), element.scaleY(), preferred.height(), element.y(),
+    return {&element, element.heightRule(), element.scaleY(),  preferred.height(), element.y(),
             tie.top,  tie.bottom,           tie.verticalCenter};
 }
 
@@ -178,7 +178,8 @@ QSizeF measureList(ElementSpan elements, Qt::Orientation direction, const ListLa
     return direction == Qt::Horizontal ? size : size.transposed();
 }
 
-void arrangeList(ElementSpan elements, Qt::Orientation direction, const ListLayout& layout, QSizeF room, Overflow overflow) {
+void arrangeList(ElementSpan elements, Qt::Orientation direction, const ListLayout& layout, QSizeF room,
+                 Overflow overflow) {
     placeThoseLeftOut(elements);
     const bool row = direction == Qt::Horizontal;
     const Track main = trackOf(layout, direction);

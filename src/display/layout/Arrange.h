@@ -21,6 +21,7 @@ void arrangeAbsolute(ElementSpan elements, QSizeF room);
 
 /// A row is a horizontal list, a column a vertical one.
 QSizeF measureList(ElementSpan elements, Qt::Orientation direction, const ListLayout& layout);
-void arrangeList(ElementSpan elements, Qt::Orientation direction, const ListLayout& layout, QSizeF room, Overflow overflow);
+void arrangeList(ElementSpan elements, Qt::Orientation direction, const ListLayout& layout, QSizeF room,
+                 Overflow overflow);
 
 } // namespace fennick::display

@@ -88,9 +88,8 @@ void LayoutPass::layOut(Element& element) {
 
 bool LayoutPass::announceNextPhase(Element& root) {
     static constexpr std::array<Phase, 3> PHASES{{
-        {[](const Element& each) { return !each.layout_.created; },
-         [](Element& each) { each.layout_.created = true; }, &Element::onCreationComplete,
-         &ElementEvent::CREATION_COMPLETE},
+        {[](const Element& each) { return !each.layout_.created; }, [](Element& each) { each.layout_.created = true; },
+         &Element::onCreationComplete, &ElementEvent::CREATION_COMPLETE},
         {[](const Element& each) { return each.layout_.announcedSize != each.size_; },
          [](Element& each) { each.layout_.announcedSize = each.size_; }, &Element::onResize, &ElementEvent::RESIZE},
         {[](const Element& each) { return each.layout_.updated; }, [](Element& each) { each.layout_.updated = false; },

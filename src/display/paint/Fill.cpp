@@ -67,7 +67,8 @@ QPainterPath roundedRectPath(const QRectF& rect, const CornerRadii& radii) {
     for (const Corner& corner : corners) {
         const double radius = std::min({corner.radius, rect.width() / 2, rect.height() / 2});
         if (radius > 0)
-            path.arcTo(QRectF(corner.point, corner.point + 2 * radius * corner.inwards).normalized(), corner.startAngle, -90);
+            path.arcTo(QRectF(corner.point, corner.point + 2 * radius * corner.inwards).normalized(), corner.startAngle,
+                       -90);
         else
             path.lineTo(corner.point);
     }

@@ -129,8 +129,10 @@ Pixels blurredMask(const Pixels& source, double blur) {
 Pixels castShadow(const Pixels& mask, const DropShadow& shadow) {
     std::array<QRgb, OPAQUE + 1> shades{};
     for (int opacity = 0; opacity <= OPAQUE; ++opacity) {
-        const double alpha = std::clamp<double>(opacity * shadow.strength, 0, OPAQUE) * std::clamp(shadow.alpha, 0.0, 1.0);
-        shades[opacity] = qPremultiply(qRgba(qRed(shadow.color), qGreen(shadow.color), qBlue(shadow.color), qRound(alpha)));
+        const double alpha =
+            std::clamp<double>(opacity * shadow.strength, 0, OPAQUE) * std::clamp(shadow.alpha, 0.0, 1.0);
+        shades[opacity] =
+            qPremultiply(qRgba(qRed(shadow.color), qGreen(shadow.color), qBlue(shadow.color), qRound(alpha)));
     }
 
     QImage image(mask.image.size(), QImage::Format_ARGB32_Premultiplied);

@@ -149,6 +149,8 @@ void Stage::requestFrame() {
 
 void Stage::runFrame() {
     validateNow();
+    dispatchEvent(FRAME_LAID_OUT);
+    validateNow();
     widget_->refresh(renderer_->findDamage(*this));
     if (restless_)
         frameTimer_.startOnce(RESTLESS_FRAME_INTERVAL, {this, &Stage::runFrame});

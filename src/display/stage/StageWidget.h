@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QSinglePointEvent;
+
 namespace fennick::display {
 
 class Stage;

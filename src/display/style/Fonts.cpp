@@ -49,7 +49,8 @@ bool registerEmbeddedFonts() {
 QFont fontFor(const QString& family, double pixelSize) {
     [[maybe_unused]] static const bool registered = registerEmbeddedFonts();
 
-    const auto found = std::ranges::find_if(FACES, [&](const Face& face) { return family == QLatin1String(face.appFamily); });
+    const auto found =
+        std::ranges::find_if(FACES, [&](const Face& face) { return family == QLatin1String(face.appFamily); });
     const Face& face = found == FACES.end() ? FACES.front() : *found;
 
     QFont font(QStringList{face.family, FALLBACK_FAMILY}, -1, face.weight, face.italic);
