@@ -54,6 +54,7 @@ void Animation::stop() {
     const auto hold = releaseKeptAlive(this);
     playing_ = false;
     timer_.stop();
+    onStopped();
 }
 
 void Animation::scheduleFrame() {

@@ -61,6 +61,10 @@ public:
     /// True from play() to the end, the delay included.
     [[nodiscard]] bool isPlaying() const { return playing_; }
 
+protected:
+    /// Runs on a stop, and just before END.
+    virtual void onStopped() {}
+
 private:
     struct Path {
         Setter apply;

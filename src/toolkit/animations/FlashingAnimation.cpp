@@ -1,0 +1,38 @@
+#include "toolkit/animations/FlashingAnimation.h"
+
+#include "foundation/Dimensions.h"
+
+namespace fennick::toolkit {
+
+using namespace display;
+
+FlashingAnimation::FlashingAnimation(std::weak_ptr<Element> target, const Glow& glow, Milliseconds startDelay)
+    : Animation(DURATION), target_(std::move(target)), glow_(glow) {
+    setStartDelay(startDelay);
+    addPath([this](double blur) { glow_.blur = blur; },
+            {{0ms, dp(12)}, {INTERVAL, dp(24)}, {2 * INTERVAL, dp(48)}, {DURATION, dp(72)}});
+    addPath([this](double alpha) { update(alpha); }, {{0ms, 1}, {INTERVAL, 0.7}, {2 * INTERVAL, 0.5}, {DURATION, 0.3}});
+}
+
+void FlashingAnimation::update(double alpha) {
+    const bool first = !worn_;
+    glow_.alpha = alpha;
+    wear(glow_);
+    if (first)
+        dispatchEvent(FIRST_UPDATE);
+}
+
+void FlashingAnimation::wear(std::optional<Glow> glow) {
+    const auto former = std::exchange(worn_, glow);
+    const auto target = target_.lock();
+    if (!target)
+        return;
+    Filters filters = target->filters();
+    if (former)
+        std::erase(filters, Filter(*former));
+    if (glow)
+        filters.emplace_back(*glow);
+    target->setFilters(std::move(filters));
+}
+
+} // namespace fennick::toolkit

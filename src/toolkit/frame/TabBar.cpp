@@ -1,0 +1,47 @@
+#include "toolkit/frame/TabBar.h"
+
+namespace fennick::toolkit {
+
+TabBar::TabBar(Rgb color, Rgb colorSelected, bool darkMode)
+    : HGroup({.gap = 0, .verticalAlign = display::VerticalAlign::MIDDLE}), colors_{color, colorSelected, darkMode} {
+    setFullWidth();
+}
+
+TabItem& TabBar::addItem(const QString& text, Symbol symbol, double scaleFactor, LabelPosition labelPosition) {
+    const int index = static_cast<int>(items_.size());
+    const auto item = add<TabItem>(text, symbol, scaleFactor, colors_, labelPosition);
+    item->taskClick = {this, [this, index] { onItemClick(index); }};
+    items_.push_back(item);
+    for (const auto& each : items_) {
+        each->setPercentWidth(100.0 / (index + 1));
+        each->setFullHeight();
+    }
+    if (index == 0)
+        setSelectedIndex(0);
+    return *item;
+}
+
+void TabBar::setSelectedIndex(int index) {
+    selectedIndex_ = index;
+    for (int each = 0; each < std::ssize(items_); ++each)
+        getItemAt(each).update(each == index);
+}
+
+void TabBar::setLookOfItems(Rgb backgroundColor, const QString& labelStyleName) {
+    for (const auto& item : items_)
+        item->setButtonLook(backgroundColor, labelStyleName);
+}
+
+void TabBar::setEnablingOfItems(bool enabled) {
+    for (const auto& item : items_)
+        item->setEnabled(enabled);
+}
+
+void TabBar::onItemClick(int index) {
+    if (index == selectedIndex_)
+        return;
+    setSelectedIndex(index);
+    dispatchEvent(ITEM_CLICK);
+}
+
+} // namespace fennick::toolkit
