@@ -1,7 +1,11 @@
 #include "display/paint/Picture.h"
 
-#include <QFile>
+#include "foundation/SystemLogging.h"
+#include "platform/Files.h"
+
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,6 +19,21 @@ namespace {
 /// Enough for a card in two seat sizes, lifted, and in a preview.
 constexpr std::size_t KEPT_RENDERINGS = 4;
 constexpr auto FORMAT = QImage::Format_ARGB32_Premultiplied;
+
+QImage scaledTo(QSize size, const QImage& image) {
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A file that proves damaged behind its header gives one transparent pixel.
+QImage decode(const QByteArray& content, const QString& path) {
+    QImage image = QImage::fromData(content).convertToFormat(FORMAT);
+    if (image.isNull()) {
+        foundation::SystemLogging::addEntry("Cannot decode the picture " + path);
+        image = QImage(1, 1, FORMAT);
+        image.fill(0);
+    }
+    return image;
+}
 
 } // namespace
 
@@ -31,8 +50,7 @@ Picture::Picture(QSizeF size, std::function<QImage(QSize)> render)
 Picture Picture::fromImage(const QImage& image) {
     QImage pixels = image.convertToFormat(FORMAT);
     pixels.setDevicePixelRatio(1);
-    return {pixels.size(),
-            [pixels](QSize size) { return pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }};
+    return {pixels.size(), [pixels](QSize size) { return scaledTo(size, pixels); }};
 }
 
 Picture Picture::fromSvg(const QByteArray& document) {
@@ -44,10 +62,13 @@ Picture Picture::fromSvg(const QByteArray& document) {
 }
 
 Picture Picture::fromFile(const QString& path) {
-    if (!path.endsWith(".svg", Qt::CaseInsensitive))
-        return fromImage(QImage(path));
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? fromSvg(file.readAll()) : Picture();
+    QByteArray content = platform::readFile(path).value_or(QByteArray());
+    if (path.endsWith(".svg", Qt::CaseInsensitive))
+        return fromSvg(content);
+
+    QBuffer buffer(&content);
+    const QSize size = content.isEmpty() ? QSize() : QImageReader(&buffer).size();
+    return {size, [content, path](QSize pixels) { return scaledTo(pixels, decode(content, path)); }};
 }
 
 Picture Picture::drawn(QSizeF size, std::function<void(QPainter&)> paint) {

@@ -22,7 +22,8 @@ public:
 
     static Picture fromImage(const QImage& image);
     static Picture fromSvg(const QByteArray& document);
-    /// An SVG document, or a bitmap in a format that Qt reads.
+    /// An SVG document, or a bitmap in a format that Qt reads. A bitmap stays compressed in memory and is decoded only
+    /// to be rendered, so a picture costs next to nothing until it is shown.
     static Picture fromFile(const QString& path);
     /// A vector picture. The function paints into (0, 0) to `size`.
     static Picture drawn(QSizeF size, std::function<void(QPainter&)> paint);
