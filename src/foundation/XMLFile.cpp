@@ -1,12 +1,63 @@
 #include "foundation/XMLFile.h"
 
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 
 namespace fennick::foundation {
+
+namespace {
+
+void overwrite(QString& text, QStringView with) {
+    if (text != with)
+        text.setUnicode(with.data(), with.size());
+}
+
+/// One element is used over and over: a saved game has thousands, and they are nearly alike.
+bool scanText(const QString& text, const XmlVisitor& visit) {
+    if (QStringView(text).trimmed().isEmpty())
+        return true;
+
+    XmlElement element;
+    QXmlStreamReader reader(text);
+    reader.readNextStartElement();
+    while (reader.readNextStartElement()) {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        overwrite(element.name, reader.name());
+        element.attributes.resize(attributes.size());
+        for (qsizetype index = 0; index < attributes.size(); ++index) {
+            overwrite(element.attributes[index].first, attributes[index].name());
+            overwrite(element.attributes[index].second, attributes[index].value());
+        }
+        visit(element);
+        reader.skipCurrentElement();
+    }
+    while (!reader.atEnd()) // whatever follows the root must be well-formed too
+        reader.readNext();
+    return !reader.hasError();
+}
+
+std::optional<QString> readText(const QString& path) {
+    const std::optional<QByteArray> bytes = platform::readFile(path);
+    return bytes ? std::optional(QString::fromUtf8(bytes->constData(), bytes->size())) : std::nullopt;
+}
+
+/// Leaves out the characters that XML cannot hold.
+void appendEscaped(QString& text, const QString& value) {
+    for (const QChar character : value) {
+        const char16_t code = character.unicode();
+        if (code == u'\t' || code == u'\n' || code == u'\r')
+            text += u"&#%1;"_qs.arg(static_cast<int>(code));
+        else if (code == u'&' || code == u'<' || code == u'>' || code == u'"')
+            text += QString(character).toHtmlEscaped();
+        else if (code >= u' ' && code < QChar::ByteOrderSwapped)
+            text += character;
+    }
+}
+
+} // namespace
 
 QString XmlElement::attribute(const QString& attributeName) const {
     const auto found = std::ranges::find(attributes, attributeName, &std::pair<QString, QString>::first);
@@ -15,38 +66,25 @@ QString XmlElement::attribute(const QString& attributeName) const {
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
     XmlDocument document;
-    if (text.trimmed().isEmpty())
-        return document;
-
-    QXmlStreamReader reader(text);
-    reader.readNextStartElement();
-    while (reader.readNextStartElement()) {
-        XmlElement element{reader.name().toString(), {}};
-        for (const QXmlStreamAttribute& attribute : reader.attributes())
-            element.attributes.emplace_back(attribute.name().toString(), attribute.value().toString());
-        document.elements.push_back(std::move(element));
-        reader.skipCurrentElement();
-    }
-    while (!reader.atEnd()) // whatever follows the root must be well-formed too
-        reader.readNext();
-    if (reader.hasError())
+    if (!scanText(text, [&](const XmlElement& element) { document.elements.push_back(element); }))
         return std::nullopt;
     return document;
 }
 
+// Not by QXmlStreamWriter: with it, saving a long game took most of a frame.
 QString XmlDocument::toText() const {
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(2);
-    writer.writeStartElement("root");
+    QString text = "<root>\n";
     for (const XmlElement& element : elements) {
-        writer.writeEmptyElement(element.name);
-        for (const auto& [name, value] : element.attributes)
-            writer.writeAttribute(name, value);
+        text += u"  <" % element.name;
+        for (const auto& [name, value] : element.attributes) {
+            text += u' ' % name % u"=\"";
+            appendEscaped(text, value);
+            text += u'"';
+        }
+        text += u"/>\n";
     }
-    writer.writeEndElement();
-    return text.trimmed();
+    text += u"</root>";
+    return text;
 }
 
 const XmlElement* XmlDocument::find(const QString& name) const {
@@ -70,8 +108,13 @@ std::optional<XmlDocument> XMLFile::get() const {
 }
 
 std::optional<XmlDocument> XMLFile::read() const {
-    const std::optional<QByteArray> bytes = platform::readFile(path_);
-    return bytes ? XmlDocument::parse(QString::fromUtf8(bytes->constData(), bytes->size())) : std::nullopt;
+    const auto text = readText(path_);
+    return text ? XmlDocument::parse(*text) : std::nullopt;
+}
+
+bool XMLFile::scan(const XmlVisitor& visit) const {
+    const auto text = readText(path_);
+    return text && scanText(*text, visit);
 }
 
 bool XMLFile::write(const XmlDocument& document) const {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +24,8 @@ struct XmlElement {
 
     bool operator==(const XmlElement&) const = default;
 };
+
+using XmlVisitor = std::function<void(const XmlElement&)>;
 
 struct XmlDocument {
     std::vector<XmlElement> elements; // the root's children
@@ -50,6 +53,8 @@ public:
     std::optional<XmlDocument> get() const;
     /// Nothing when the file cannot be read or is not well-formed.
     std::optional<XmlDocument> read() const;
+    /// Hands over one element after another and keeps none. False where read() would give nothing.
+    bool scan(const XmlVisitor& visit) const;
     /// Replaces the file atomically. A failure leaves the old file whole and is reported on standard error.
     bool write(const XmlDocument& document) const;
 

@@ -53,12 +53,19 @@ Activity activityOf(const XmlElement& element) {
             .completedSequenceWithJoker = element.attribute(COMPLETED_WITH_JOKER) == FLAG_SET};
 }
 
-/// Empty if the file is missing or malformed, or if no game can be played by its options.
-XmlDocument readSavedGame() {
-    auto document = XMLFile(GameLogging::FILE_PATH).get().value_or(XmlDocument());
+/// Hands over the entries and returns the options. Nothing if the file is missing or malformed, or if no game can be
+/// played by its options.
+std::optional<GameOptions> readSavedGame(const foundation::XmlVisitor& takeEntry) {
+    XmlDocument head;
+    const bool wellFormed = XMLFile(GameLogging::FILE_PATH).scan([&](const XmlElement& element) {
+        if (element.name == ENTRY)
+            takeEntry(element);
+        else
+            head.elements.push_back(element);
+    });
     GameOptions options;
-    options.determineFromXml(document);
-    return options.valid() ? std::move(document) : XmlDocument();
+    options.determineFromXml(head);
+    return wellFormed && options.valid() ? std::optional(options) : std::nullopt;
 }
 
 } // namespace
@@ -68,7 +75,8 @@ GameLogging& GameLogging::instance() {
 }
 
 bool GameLogging::hasLogEntries() {
-    return readSavedGame().find(ENTRY) != nullptr;
+    bool found = false;
+    return readSavedGame([&](const XmlElement&) { found = true; }) && found;
 }
 
 QDateTime GameLogging::modificationDate() {
@@ -76,7 +84,7 @@ QDateTime GameLogging::modificationDate() {
 }
 
 void GameLogging::determineGameOptions() {
-    gameOptions.determineFromXml(readSavedGame());
+    gameOptions = readSavedGame([](const XmlElement&) {}).value_or(GameOptions{.numPlayers = 0});
 }
 
 XmlDocument GameLogging::toXml() const {
@@ -93,10 +101,8 @@ bool GameLogging::exportGameOptionsAndActivities() const {
 
 void GameLogging::restoreGame() {
     log_.clear();
-    for (const auto document = readSavedGame(); const auto& element : document.elements) {
-        if (element.name == ENTRY)
-            log_.push_back(activityOf(element));
-    }
+    if (!readSavedGame([this](const XmlElement& entry) { log_.push_back(activityOf(entry)); }))
+        log_.clear();
     RestoringTheGame::execute(log_);
 }
 

@@ -30,7 +30,7 @@ public:
     /// Whether there is a saved game. A malformed file, or one with options that are not valid, is none.
     [[nodiscard]] static bool hasLogEntries();
     [[nodiscard]] static QDateTime modificationDate();
-    /// Reads gameOptions from the file.
+    /// Reads gameOptions from the file. Without a usable file they have no players.
     void determineGameOptions();
 
     /// The saved game: gameOptions and the log.

@@ -1,5 +1,6 @@
 #include "game/log/RestoringTheGame.h"
 
+#include "foundation/SystemLogging.h"
 #include "game/cards/CommonRepository.h"
 #include "game/players/PlayerSet.h"
 
@@ -170,6 +171,7 @@ void RestoringTheGame::execute(ActivityLog& log) {
     const bool restored = std::ranges::all_of(log, isWellFormed) && trim(log) && Replay().run(log);
     auto& players = PlayerSet::instance();
     if (!restored) {
+        foundation::SystemLogging::addEntry("The saved activities do not fit together.", "Restoring the game");
         log.clear();
         // The table is still drawn behind the warning, and needs somebody whose turn it is.
         players.setActivePlayer(*players.getPlayerAt(0));
