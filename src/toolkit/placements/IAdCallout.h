@@ -7,21 +7,12 @@
 
 namespace fennick::toolkit {
 
-class IAdCallout {
-public:
-    [[nodiscard]] virtual Rgb backgroundColor() const = 0;
-    virtual void setBackgroundColor(Rgb color) = 0;
-
-    /// The time from the opening until the close button works.
-    [[nodiscard]] virtual Milliseconds closableAfter() const = 0;
-    virtual void setClosableAfter(Milliseconds time) = 0;
-
+struct IAdCallout {
+    Rgb backgroundColor = 0;
+    /// The time from the opening until the close button has faded in; with 0 it works at once.
+    Milliseconds closableAfter = 5000ms;
     /// How long each row takes to fade in.
-    [[nodiscard]] virtual Milliseconds fadingInDuration() const = 0;
-    virtual void setFadingInDuration(Milliseconds duration) = 0;
-
-protected:
-    ~IAdCallout() = default;
+    Milliseconds fadingInDuration = 500ms;
 };
 
 } // namespace fennick::toolkit
