@@ -45,6 +45,7 @@ public:
     [[nodiscard]] virtual bool shaded() const;
 
 protected:
+    void initialize() override;
     void shadeIn(Rgb color);
     void layOut() override;
 
@@ -83,6 +84,8 @@ public:
     [[nodiscard]] display::Label& label() const { return *label_; }
 
 private:
+    void initialize() override;
+
     std::shared_ptr<display::Label> label_;
 };
 

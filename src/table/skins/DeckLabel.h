@@ -23,10 +23,10 @@ public:
 
     enum class Shape { SQUARE, CIRCLE };
 
-    DeckLabel(Qt::Corner alignment, Shape shape);
+    DeckLabel(Qt::Corner alignment, Shape shape) : alignment_(alignment), shape_(shape) {}
 
     /// Takes its size from the pile's, and its place in the pile's corner.
-    virtual void resize(const QRectF& pile, const QString& styleName);
+    void resize(const QRectF& pile, const QString& styleName);
 
     [[nodiscard]] QString text() const;
     [[nodiscard]] display::Rect& background() const { return *background_; }
@@ -35,11 +35,13 @@ public:
     void replaceForegroundWith(const display::ElementPtr& element);
 
 protected:
+    void initialize() override;
+
     [[nodiscard]] const std::shared_ptr<display::Label>& foreground() const { return foreground_; }
     /// Shows the badge if there is a text.
     void setText(const QString& text);
     void setColors(display::SolidColor font, display::SolidColor stroke, const display::Fill& fill);
-    /// Adds a second text, which is sized and placed like the first.
+    /// Adds a text that resize() fits into the badge.
     std::shared_ptr<display::Label> addText();
 
 private:
