@@ -30,12 +30,15 @@ public:
     explicit OneWayBody(QByteArray bytes) : unread_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
 
     [[nodiscard]] bool isSequential() const override { return true; }
+    /// Qt may take another connection for as long as nothing has gone out.
+    bool reset() override { return !touched_; }
     [[nodiscard]] qint64 bytesAvailable() const override { return unread_.size() + QIODevice::bytesAvailable(); }
 
 private:
     qint64 readData(char* data, qint64 maxSize) override {
         if (unread_.isEmpty())
             return -1;
+        touched_ = true;
         const qint64 size = std::min<qint64>(maxSize, unread_.size());
         std::copy_n(unread_.constData(), size, data);
         unread_.remove(0, size);
@@ -45,7 +48,16 @@ private:
     qint64 writeData(const char*, qint64) override { return -1; }
 
     QByteArray unread_;
+    bool touched_ = false;
 };
+
+/// An answer that names no length ends when the peer closes. If that comes very quickly, Qt has all of it, and yet
+/// takes the close for a reason to send the request again.
+bool arrivedWhole(const QNetworkReply& reply) {
+    const bool endsAtClose = !reply.hasRawHeader("Content-Length") && !reply.hasRawHeader("Transfer-Encoding");
+    return reply.error() == QNetworkReply::NoError ||
+           (endsAtClose && reply.error() == QNetworkReply::ContentReSendError);
+}
 
 /// One request on its way.
 class Exchange final : public Object {
@@ -69,7 +81,7 @@ public:
 private:
     HttpReply readReply() {
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply_->error() != QNetworkReply::NoError || status != HTTP_STATUS_OK)
+        if (!arrivedWhole(*reply_) || status != HTTP_STATUS_OK)
             return std::nullopt;
         return QString::fromUtf8(reply_->readAll());
     }

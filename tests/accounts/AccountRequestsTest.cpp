@@ -1,0 +1,322 @@
+#include "accounts/routes/AccountRequests.h"
+
+#include "accounts/AwardSet.h"
+#include "support/TimeZone.h"
+#include "support/WithServer.h"
+
+#include <random>
+
+namespace fennick::accounts {
+namespace {
+
+using platform::FormFields;
+using server::RequestBase;
+using test_server::Fault;
+using test_server::OFFLINE_APP;
+using test_server::ONLINE_APP;
+using test_server::Wire;
+
+/// Every request that acts on the signed-on account, in an order in which the server accepts them.
+std::vector<std::shared_ptr<RequestBase>> requestsOfAnAccount() {
+    return {make<UserAccountGetRequest>(),
+            make<UserAccountUpdateRequest>(),
+            make<UserStateUpdateRequest>(),
+            make<ScoreUpdateRequest>(Score::OFFLINE),
+            make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL),
+            make<AwardsGetRequest>(),
+            make<UserAccountActivateRequest>("tom@example.test", "123456"),
+            make<UserAccountRemoveRequest>(),
+            make<UserAccountCreateRequest>(),
+            make<GuestAccountCreateRequest>(),
+            make<GuestAccountGetRequest>()};
+}
+
+template <Wire wire>
+class RequestFixture : public test::WithServer<test::Fixture, wire> {
+protected:
+    /// Starts a request that notes its reports: C for complete, A for abort, E for error.
+    void start(const std::shared_ptr<RequestBase>& request) {
+        reports.clear();
+        request->taskComplete = {this->owner, [this] { reports += 'C'; }};
+        request->taskAbort = {this->owner, [this] { reports += 'A'; }};
+        if (const auto mailRequest = std::dynamic_pointer_cast<MailRequest>(request))
+            mailRequest->taskError = {this->owner, [this] { reports += 'E'; }};
+        request->start();
+    }
+
+    std::string run(const std::shared_ptr<RequestBase>& request) {
+        start(request);
+        this->awaitRetries();
+        return reports;
+    }
+
+    test_server::Account& signOnAsTom() { return this->signOnAs({.email = "tom@example.test", .userName = "Tom"}); }
+
+    UserAccount& account = Authentication::userAccount();
+    std::string reports;
+};
+
+using AccountRequestsTest = RequestFixture<Wire::SOCKETS>;
+using DamagedRepliesTest = RequestFixture<Wire::DIRECT>;
+
+TEST_F(AccountRequestsTest, AnAccountIsRegisteredActivatedEditedAndRemoved) {
+    loadLanguage();
+    const QString email = "a+b@x.test";
+    const QString password = "p+w &=ü123";
+    account.setAuthentication(email, password);
+    account.userName = "LEGEND";
+    account.firstName = "x id:7";
+    account.dateOfBirth = QDate(1980, 3, 7).startOfDay();
+    run(make<UserAccountCreateRequest>());
+    EXPECT_TRUE(account.signedOnAndNotActivated());
+    EXPECT_EQ(server.requests().back().fields, (FormFields{{"email", email},
+                                                           {"password", password},
+                                                           {"user_name", "LEGEND"},
+                                                           {"first_name", "x id:7"},
+                                                           {"last_name", ""},
+                                                           {"date_of_birth", "1980-03-07"},
+                                                           {"locale", "en-US"}}));
+
+    EXPECT_EQ(run(make<UserAccountActivateRequest>(email, "000000")), "C");
+    EXPECT_FALSE(account.activated);
+    EXPECT_EQ(run(make<SendActivationCodeRequest>(email)), "C");
+    const QString code = server.data()->mails.at(1).secret;
+    run(make<UserAccountActivateRequest>(email, code));
+    EXPECT_TRUE(account.signedOn());
+
+    const QDateTime before = account.modified;
+    account.lastName = "Zoë";
+    account.changedEmail = "c@x.test";
+    account.changedPassword = "another one";
+    run(make<UserAccountUpdateRequest>());
+    EXPECT_GT(account.modified, before);
+
+    account.reset();
+    account.setAuthentication("c@x.test", "another one");
+    run(make<UserAccountGetRequest>());
+    EXPECT_TRUE(account.signedOn());
+    EXPECT_EQ(account.userName + account.firstName + account.lastName, "LEGENDx id:7Zoë");
+    EXPECT_EQ(account.dateOfBirth.date(), QDate(1980, 3, 7));
+
+    run(make<UserAccountRemoveRequest>());
+    EXPECT_TRUE(account.emptyAuthentication());
+    EXPECT_TRUE(server.data()->accounts.empty());
+}
+
+TEST_F(AccountRequestsTest, ANewPasswordIsMailedToKnownAddressesOnly) {
+    server.data()->addAccount({.email = "tom@example.test"});
+    EXPECT_EQ(run(make<SendNewPasswordRequest>("ann@example.test")), "E");
+    EXPECT_EQ(run(make<SendNewPasswordRequest>("tom@example.test")), "C");
+
+    account.setAuthentication("tom@example.test", server.data()->mails.at(0).secret);
+    run(make<UserAccountGetRequest>());
+    EXPECT_TRUE(account.signedOn());
+}
+
+TEST_F(AccountRequestsTest, ScoresAndStateComeBackAtTheNextSignOn) {
+    signOnAsTom();
+    for (const auto& [points, slot] : {std::pair(9, 0), {6, 1}, {14, 2}, {5, 2}, {0, 1}})
+        account.offlineScore.addAt(points, slot);
+    for (const int points : {11, 7, 0})
+        account.onlineScore.addAt(points);
+    account.state = UserAccount::STATE_ACTIVE;
+    const UserAccount played = account;
+
+    run(make<UserStateUpdateRequest>());
+    run(make<ScoreUpdateRequest>(Score::OFFLINE));
+    EXPECT_EQ(run(make<ScoreUpdateRequest>(Score::ONLINE)), "C");
+    EXPECT_EQ(server.requests().back().fields, (FormFields{{"email", "tom@example.test"},
+                                                           {"password", "password"},
+                                                           {"app", "2"},
+                                                           {"total_score", "18"},
+                                                           {"high_score", "11"},
+                                                           {"total_games", "3"},
+                                                           {"won_games", "2"},
+                                                           {"total_score2", "18"},
+                                                           {"high_score2", "11"},
+                                                           {"total_games2", "3"},
+                                                           {"won_games2", "2"},
+                                                           {"utc_month_and_year", "2026-06-01"},
+                                                           {"monthly_total_score", "18"},
+                                                           {"monthly_high_score", "11"},
+                                                           {"monthly_total_games", "3"},
+                                                           {"monthly_won_games", "2"},
+                                                           {"current_streak_of_luck", "0"},
+                                                           {"longest_streak_of_luck", "2"},
+                                                           {"current_streak_of_bad_luck", "1"},
+                                                           {"longest_streak_of_bad_luck", "1"}}));
+
+    account.reset();
+    account.setAuthentication(played.email, played.password());
+    run(make<UserAccountGetRequest>());
+    EXPECT_EQ(account.offlineScore, played.offlineScore);
+    EXPECT_EQ(account.onlineScore, played.onlineScore);
+    EXPECT_EQ(account.state, UserAccount::STATE_ACTIVE);
+}
+
+TEST_F(AccountRequestsTest, ARankingOpensOnTheOwnPageAndTurnsToOthers) {
+    auto& me = signOnAsTom();
+    server.data()->seedRanking(OFFLINE_APP, 45, &me, 23);
+    const auto page = std::make_shared<RankSet>(Score::OFFLINE);
+    RankSet::setInstance(page);
+    const auto request = make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL);
+
+    run(request);
+    EXPECT_EQ(page->paginator, (server::Paging{0, 20, 21, 23, 45, 20}));
+    EXPECT_EQ(page->getRankAt(2).userName, "Tom");
+    EXPECT_EQ(page->getRankAt(2).score.totalPoints(), 230U);
+
+    page->paginator.requestedPage = page->paginator.lastPage();
+    run(request);
+    EXPECT_EQ(page->paginator, (server::Paging{3, 20, 41, 23, 45, 5}));
+    EXPECT_EQ(page->ranks().back().userName, "Player 45");
+
+    server.inject(Fault::refuse());
+    EXPECT_EQ(run(request), "C");
+    EXPECT_TRUE(page->ranks().empty());
+}
+
+TEST_F(AccountRequestsTest, ARankingFillsTheSetThatAskedForTheUtcMonth) {
+    const test::ScopedTimeZone zone("EST5");
+    clock.setCurrentDateTime(QDateTime(QDate(2026, 1, 31), QTime(23, 30)));
+    signOnAsTom();
+    server.data()->seedRanking(ONLINE_APP, 3);
+    server.inject(Fault::dropReply(), {}, 1);
+    const auto asked = std::make_shared<RankSet>(Score::ONLINE);
+    RankSet::setInstance(asked);
+
+    start(make<RankingGetRequest>(Score::ONLINE, RankingType::MONTHLY));
+    RankSet::setInstance(std::make_shared<RankSet>(Score::OFFLINE));
+    awaitRetries();
+    EXPECT_EQ(server.requests().back().text("utc_month_and_year"), "2026-02-01");
+    EXPECT_EQ(asked->ranks().size(), 3U);
+    EXPECT_TRUE(RankSet::instance()->ranks().empty());
+}
+
+TEST_F(AccountRequestsTest, AwardsAreReplacedByAReplyAndKeptByARefusal) {
+    auto& me = signOnAsTom();
+    me.awards = {{ONLINE_APP, "2026-06-01", 12}, {OFFLINE_APP, "2026-05-01", 2, {140, 31, 20, 9}}};
+    EXPECT_EQ(run(make<AwardsGetRequest>()), "C");
+    server.inject(Fault::refuse(), {}, 1);
+    EXPECT_EQ(run(make<AwardsGetRequest>()), "A");
+
+    ASSERT_EQ(AwardSet::instance()->source().size(), 2U);
+    const Award award = AwardSet::instance()->getAwardAt(1);
+    EXPECT_EQ(std::tuple(award.offlineGames(), award.utcMonthAndYear.date(), award.pos, award.points, award.games),
+              std::tuple(true, QDate(2026, 5, 1), 2U, Points{140, 31}, Games{20, 9}));
+
+    me.awards.clear();
+    run(make<AwardsGetRequest>());
+    EXPECT_TRUE(AwardSet::instance()->source().empty());
+}
+
+TEST_F(AccountRequestsTest, ARefusedScoreAbortsAtOnceAndOtherRefusalsComplete) {
+    signOnAsTom();
+    const QDateTime modified = account.modified;
+    server.inject(Fault::refuse());
+
+    EXPECT_EQ(run(make<ScoreUpdateRequest>(Score::OFFLINE)), "A");
+    EXPECT_EQ(server.requests(UserAccountConnection::ROUTE_UPDATE_SCORE).size(), 1U);
+    EXPECT_EQ(run(make<UserStateUpdateRequest>()), "C");
+    EXPECT_EQ(run(make<UserAccountUpdateRequest>()), "C");
+    EXPECT_EQ(run(make<UserAccountRemoveRequest>()), "C");
+    EXPECT_EQ(account.modified, modified);
+    EXPECT_TRUE(account.signedOn());
+}
+
+TEST_F(AccountRequestsTest, AProxysPageIsNoReply) {
+    signOnAsTom();
+    account.activated = false;
+    server.inject(Fault::answer("<html>id:9\nPlease log in to this network</html>"));
+
+    for (const auto& request : requestsOfAnAccount()) {
+        const auto before = server.requests().size();
+        EXPECT_EQ(run(request), "A");
+        EXPECT_EQ(server.requests().size() - before, std::dynamic_pointer_cast<SignOnRequest>(request) ? 1U : 6U);
+        EXPECT_TRUE(account.signedOnAndNotActivated());
+    }
+}
+
+TEST_F(AccountRequestsTest, ARetrySendsTheCurrentValuesButNeverForAnotherAccount) {
+    const auto& tom = signOnAsTom();
+    server.inject(Fault::unavailable(), {}, 1);
+    start(make<UserAccountUpdateRequest>());
+    awaitReplies();
+    account.firstName = "Thomas";
+    awaitRetries();
+    EXPECT_EQ(tom.firstName, "Thomas");
+
+    server.inject(Fault::unavailable(), {}, 1);
+    start(make<UserAccountRemoveRequest>());
+    awaitReplies();
+    signOnAsGuest();
+    awaitRetries();
+    EXPECT_EQ(reports, "");
+    EXPECT_EQ(server.data()->accounts.size(), 2U);
+    EXPECT_TRUE(account.signedOnAsGuest());
+}
+
+TEST_F(AccountRequestsTest, StartingAgainForAnotherAccountDropsTheEarlierReply) {
+    server.data()->addAccount({.email = "ann@example.test", .userName = "Ann"});
+    signOnAsTom();
+    const auto request = make<UserAccountGetRequest>();
+    server.inject(Fault::delay(500ms), {}, 1);
+    start(request);
+    awaitReplies();
+
+    account.setAuthentication("ann@example.test", "password");
+    EXPECT_EQ(run(request), "C");
+    EXPECT_EQ(account.userName, "Ann");
+}
+
+QString mutated(QString text, std::mt19937& random) {
+    static const QStringList scraps{"\n",
+                                    ":",
+                                    "[0]",
+                                    "-",
+                                    "99999999999999999999",
+                                    "BEGIN",
+                                    "END",
+                                    "ERROR",
+                                    "message:",
+                                    "created:",
+                                    "0000-00-00",
+                                    "9999-99-99 99:99:99.9e99",
+                                    QString(QChar(0xD800))};
+    for (auto edits = random() % 6; edits > 0; --edits) {
+        const auto place = static_cast<qsizetype>(random() % (text.size() + 1));
+        const auto length = static_cast<qsizetype>(random() % 8 == 0 ? random() % 2000 : random() % 3);
+        text = text.left(place) + scraps.at(random() % scraps.size()) + text.mid(place + length);
+    }
+    return text;
+}
+
+TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
+    auto& me = signOnAsTom();
+    server.data()->seedRanking(OFFLINE_APP, 3, &me, 2);
+    const UserAccount signedOn = account;
+    const test_server::Form form{
+        {{"email", me.email}, {"password", me.password}, {"app", "20000"}, {"results_per_page", "3"}}};
+    QStringList replies;
+    for (const char* route : {"get", "getRanking", "getAwards", "updateState"})
+        replies.append(server.serve(QString("/userAccounts/") + route, form).text);
+    auto requests = requestsOfAnAccount();
+    requests.push_back(make<SendActivationCodeRequest>(me.email));
+    requests.push_back(make<SendNewPasswordRequest>(me.email));
+
+    std::mt19937 random(1);
+    for (int round = 0; round < 400; ++round) {
+        const QString reply = mutated(replies.at(round % replies.size()), random);
+        server.clearFaults();
+        server.inject(Fault::answer(reply));
+        for (const auto& request : requests) {
+            account = signedOn;
+            ASSERT_EQ(run(request).size(), 1U) << reply.toStdString();
+        }
+        for (const Award& award : AwardSet::instance()->source())
+            EXPECT_FALSE((award.positioning() + award.stateOfCompletion()).isEmpty());
+    }
+}
+
+} // namespace
+} // namespace fennick::accounts

@@ -1,0 +1,135 @@
+#include "accounts/Authentication.h"
+#include "accounts/Level.h"
+#include "accounts/PendingOfflineScore.h"
+#include "foundation/SettingsKeys.h"
+#include "support/Fixture.h"
+#include "support/TimeZone.h"
+
+namespace fennick::accounts {
+namespace {
+
+using foundation::Settings;
+using ScoreTest = test::Fixture;
+
+auto streaksOf(const Score& score) {
+    return std::tuple(score.currentStreakOfLuck, score.longestStreakOfLuck, score.currentStreakOfBadLuck,
+                      score.longestStreakOfBadLuck);
+}
+
+TEST_F(ScoreTest, BooksWinsLossesAndDraws) {
+    Score score(Score::OFFLINE);
+    for (int game = 0; game < 3; ++game)
+        score.addAt(0);
+    EXPECT_EQ(streaksOf(score), std::tuple(0U, 0U, 3U, 3U));
+    score.addAt(12, 0);
+    score.addAt(7, 2);
+    EXPECT_EQ(streaksOf(score), std::tuple(2U, 2U, 0U, 3U));
+    score.addAt(0, 2, true);
+    EXPECT_EQ(streaksOf(score), std::tuple(0U, 2U, 0U, 3U));
+
+    EXPECT_EQ(score.points, (std::vector<Points>{{12, 12}, {}, {7, 7}, {19, 12}}));
+    EXPECT_EQ(score.games, (std::vector<Games>{{4, 1}, {}, {2, 1}, {6, 2}}));
+    EXPECT_EQ(score.pointsAt(Score::INDEX_OVERALL), (Points{19, 12}));
+    EXPECT_EQ(score.gamesAt(Score::INDEX_OVERALL), (Games{6, 2}));
+}
+
+TEST_F(ScoreTest, TheMonthTurnsInUtc) {
+    const test::ScopedTimeZone zone("EST5");
+    Score score(Score::ONLINE);
+    clock.setCurrentDateTime(QDateTime(QDate(2026, 1, 31), QTime(18, 30)));
+    score.addAt(20);
+    clock.advance(1h);
+    score.addAt(5);
+    score.addAt(0);
+
+    EXPECT_EQ(score.utcMonthAndYear.date(), QDate(2026, 2, 1));
+    EXPECT_EQ(score.points, (std::vector<Points>{{25, 20}, {5, 5}}));
+    EXPECT_EQ(score.games, (std::vector<Games>{{3, 2}, {2, 1}}));
+}
+
+TEST_F(ScoreTest, FormatsInTheCurrentLanguage) {
+    loadLanguage();
+    Score score(Score::OFFLINE);
+    score.addAt(0);
+    score.addAt(0);
+    EXPECT_EQ(score.formatActualPoints(true), "");
+    score.addAt(20);
+    EXPECT_EQ(score.formatActualPoints(true), "(+20 pts)");
+    EXPECT_EQ(score.formatAveragePointsAt(0, true, true), "⌀ 6.7 pts");
+    EXPECT_EQ(score.formatWinPercentageAt(0, true), "33.3 %");
+    EXPECT_EQ(score.formatWonGamesOutOfTotalGamesAt(0), "1 out of 3");
+    EXPECT_EQ(score.formatAveragePointsAt(1, true, true), "-");
+    EXPECT_EQ(score.formatWinPercentageAt(1, true), "-");
+
+    score.addAt(1500, 1);
+    EXPECT_EQ(score.formatWinPercentageAt(1), "100");
+    EXPECT_EQ(score.formatTotalPointsAt(Score::INDEX_OVERALL), "1,520");
+}
+
+TEST(LevelTest, EveryFiftyPointsMakeALevel) {
+    const std::uint32_t cases[][3] = {{0, 0, 1}, {1, 1, 49}, {49, 1, 1}, {50, 2, 50}, {51, 2, 49}, {100, 3, 50}};
+    for (const auto& [points, level, missing] : cases) {
+        EXPECT_EQ(Level(points).value(), level) << points;
+        EXPECT_EQ(Level::pointsToNextLevel(points), missing) << points;
+    }
+    EXPECT_DOUBLE_EQ(Level(99).progress(), 0.98);
+}
+
+class PendingOfflineScoreTest : public test::Fixture {
+protected:
+    PendingOfflineScoreTest() { restart(); }
+
+    static void restart() {
+        loadSettings();
+        PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+    }
+
+    PendingOfflineScore& pending = PendingOfflineScore::instance();
+    UserAccount& account = Authentication::userAccount();
+};
+
+TEST_F(PendingOfflineScoreTest, SurvivesARestartUntilItIsReset) {
+    for (const auto& [points, slot] : {std::pair(9, 0), {6, 1}, {14, 2}, {0, 1}})
+        pending.addAt(points, slot);
+    const Score booked = pending;
+    pending.exportToSettings(5);
+    restart();
+    EXPECT_EQ(static_cast<Score>(pending), booked);
+    EXPECT_EQ(Settings::getProperty("totalScore4")->value.toText(), "14");
+    EXPECT_EQ(Settings::getProperty("utcMonthAndYear")->value.toText(), "2026-06-01");
+
+    pending.resetAndStoreToDevice();
+    restart();
+    EXPECT_EQ(static_cast<Score>(pending), Score(Score::OFFLINE));
+}
+
+TEST_F(PendingOfflineScoreTest, StoresOnlyTheNamedNumberOfPlayers) {
+    pending.addAt(9, 0);
+    pending.addAt(6, 1);
+    pending.exportToSettings(3);
+    restart();
+    EXPECT_EQ(pending.points, (std::vector<Points>{{}, {6, 6}, {}, {15, 9}}));
+}
+
+TEST_F(PendingOfflineScoreTest, ACreditCanBeTakenBackFromTheSameAccountOnly) {
+    account.id = 17;
+    account.offlineScore.addAt(30, 2);
+    const Score before = account.offlineScore;
+    for (const int points : {8, 9, 0})
+        pending.addAt(points, 2);
+
+    pending.creditToUserAccount();
+    EXPECT_EQ(account.offlineScore.points, (std::vector<Points>{{}, {}, {47, 30}, {47, 30}}));
+    EXPECT_EQ(account.offlineScore.games, (std::vector<Games>{{}, {}, {4, 3}, {4, 3}}));
+    EXPECT_EQ(streaksOf(account.offlineScore), std::tuple(1U, 2U, 0U, 1U));
+    pending.undoUserAccountScore();
+    EXPECT_EQ(account.offlineScore, before);
+
+    pending.creditToUserAccount();
+    account.reset();
+    pending.undoUserAccountScore();
+    EXPECT_EQ(account.offlineScore, Score(Score::OFFLINE));
+}
+
+} // namespace
+} // namespace fennick::accounts

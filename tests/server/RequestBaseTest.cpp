@@ -1,0 +1,166 @@
+#include "server/RequestBase.h"
+
+#include "foundation/SettingsKeys.h"
+#include "support/Fixture.h"
+#include "test-server/EmbeddedServer.h"
+
+namespace fennick::server {
+namespace {
+
+using test_server::Fault;
+
+struct ProbeConnection : GameServerConnection {
+    void submitProbe(int& decoded) {
+        submitRequest("/probe", {}, [&decoded](const QString& reply) {
+            ++decoded;
+            return outcomeOf(reply != "ERROR");
+        });
+    }
+};
+
+struct ProbeRequest : RequestBaseIncludingErrorResponse {
+    void submit() override { newConnection<ProbeConnection>().submitProbe(decoded); }
+
+    void onResponseComplete() override {
+        taskComplete();
+        if (polls)
+            restart();
+    }
+
+    bool polls = false;
+    int decoded = 0;
+};
+
+class RequestBaseTest : public test::Fixture {
+protected:
+    RequestBaseTest() {
+        request->taskComplete = {owner, [this] { reports += 'C'; }};
+        request->taskAbort = {owner, [this] { reports += 'A'; }};
+        request->taskError = {owner, [this] { reports += 'E'; }};
+    }
+
+    void failThenAnswer(int failures) {
+        server.clearFaults();
+        server.inject(Fault::unavailable(), {}, failures);
+        server.inject(Fault::answer(""));
+    }
+
+    std::size_t attempts() const { return server.requests().size(); }
+
+    test_server::EmbeddedServer server{test_server::Wire::SOCKETS};
+    std::shared_ptr<ProbeRequest> request = make<ProbeRequest>();
+    std::string reports;
+};
+
+TEST_F(RequestBaseTest, TriesSixTimesHalfASecondApartAndAbortsOnce) {
+    request->start();
+    EXPECT_EQ(attempts(), 0U);
+    clock.advance(5 * (server.latency + 500ms) - 1ms);
+    EXPECT_EQ(attempts(), 5U);
+    EXPECT_EQ(reports, "");
+
+    clock.advance(1min);
+    EXPECT_EQ(attempts(), 6U);
+    EXPECT_EQ(reports, "A");
+    EXPECT_EQ(request->decoded, 0);
+}
+
+TEST_F(RequestBaseTest, RetriesALostOrLateReplyButNotARefusal) {
+    server.inject(Fault::dropReply(), {}, 1);
+    server.inject(Fault::delay(1s), {}, 1);
+    server.inject(Fault::refuse());
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(attempts(), 3U);
+    EXPECT_EQ(reports, "E");
+}
+
+TEST_F(RequestBaseTest, WithoutABaseUrlItAbortsOnTheNextTurn) {
+    foundation::Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, "");
+    processWide<platform::ServiceSlot<platform::HttpTransport>>().implementation.reset();
+    if (!foundation::SettingsKeys::gameServerUrl().isEmpty())
+        GTEST_SKIP() << "This build is configured with a server.";
+    request->maxRetries = 0;
+    request->start();
+    EXPECT_EQ(reports, "");
+    clock.advance(0ms);
+    EXPECT_EQ(reports, "A");
+}
+
+TEST_F(RequestBaseTest, StartLeavesAWaitAloneAndKeepsTheLastDelay) {
+    failThenAnswer(1);
+    request->delayBeforeStart = 100ms;
+    request->start();
+    clock.advance(60ms);
+    request->start();
+    clock.advance(40ms);
+    EXPECT_EQ(attempts(), 1U);
+    clock.advance(1s);
+    EXPECT_EQ(reports, "C");
+
+    request->start();
+    clock.advance(499ms);
+    EXPECT_TRUE(request->running());
+    clock.advance(1ms);
+    EXPECT_FALSE(request->running());
+    EXPECT_EQ(attempts(), 3U);
+}
+
+TEST_F(RequestBaseTest, EachCycleOfAPollHasAllItsRetries) {
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        server.inject(Fault::unavailable(), {}, 5);
+        server.inject(Fault::answer(""), {}, 1);
+    }
+    request->polls = true;
+    request->delayBeforeStart = 2s;
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "CCA");
+    EXPECT_EQ(attempts(), 18U);
+}
+
+TEST_F(RequestBaseTest, StopLetsTheAttemptInFlightReportButCancelDoesNot) {
+    struct Case {
+        void (RequestBase::*end)();
+        bool inFlight;
+        int failures;
+        const char* reports;
+    };
+    request->polls = true;
+    request->delayBeforeRetry = 0ms;
+    for (const auto& [end, inFlight, failures, expected] : {Case{&RequestBase::stop, false, 0, ""},
+                                                            {&RequestBase::stop, true, 0, "C"},
+                                                            {&RequestBase::stop, true, 1, ""},
+                                                            {&RequestBase::cancel, true, 0, ""}}) {
+        failThenAnswer(failures);
+        reports.clear();
+        request->decoded = 0;
+        const auto before = attempts();
+
+        request->start();
+        if (inFlight)
+            clock.advance(0ms);
+        (*request.*end)();
+        clock.advance(1min);
+
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(request->decoded, std::ssize(reports));
+        EXPECT_EQ(attempts() - before, inFlight ? 1U : 0U);
+        EXPECT_EQ(request.use_count(), 1);
+    }
+}
+
+TEST_F(RequestBaseTest, LivesUntilItsLastAttemptHasReported) {
+    failThenAnswer(0);
+    request->start();
+    clock.advance(1ms);
+    request->start();
+    const std::weak_ptr<ProbeRequest> observer = std::exchange(request, nullptr);
+
+    clock.advance(1s);
+    EXPECT_EQ(reports, "CC");
+    EXPECT_TRUE(observer.expired());
+}
+
+} // namespace
+} // namespace fennick::server

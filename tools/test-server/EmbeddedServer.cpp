@@ -1,0 +1,81 @@
+#include "test-server/EmbeddedServer.h"
+
+#include "foundation/SettingsKeys.h"
+#include "test-server/HttpListener.h"
+
+#include <QEventLoop>
+
+namespace fennick::test_server {
+
+using platform::HttpReply;
+using platform::HttpRequest;
+using platform::HttpTransport;
+
+class EmbeddedServer::Transport final : public HttpTransport {
+public:
+    using Exchange = Task<const HttpRequest&, Task<const HttpReply&>>;
+
+    explicit Transport(Exchange exchange) : exchange_(std::move(exchange)) {}
+
+    std::shared_ptr<Object> post(const HttpRequest& request, Task<const HttpReply&> done) override {
+        auto handle = make<Lifetime>();
+        const Task<const HttpReply&> unlessAbandoned{handle, std::move(done)};
+        if (exchange_)
+            exchange_(request, unlessAbandoned);
+        else
+            callLater({handle, [unlessAbandoned] { unlessAbandoned(std::nullopt); }});
+        return handle;
+    }
+
+private:
+    Exchange exchange_;
+};
+
+EmbeddedServer::EmbeddedServer(Wire wire)
+    : GameServer({.now = [] { return service<Clock>().currentDateTime(); },
+                  .wait = [this](Milliseconds duration) { delay_ = duration; }}) {
+    if (wire == Wire::SOCKETS) {
+        listener_ = std::make_unique<HttpListener>(*this);
+        network_ = HttpTransport::makeDefault();
+        url_ = listener_->url();
+    }
+    replaceService<HttpTransport, Transport>(
+        Transport::Exchange{lifetime_, std::bind_front(&EmbeddedServer::exchange, this)});
+    connectApp();
+}
+
+EmbeddedServer::~EmbeddedServer() = default;
+
+void EmbeddedServer::connectApp() const {
+    foundation::Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, url_);
+}
+
+void EmbeddedServer::exchange(const HttpRequest& request, Task<const HttpReply&> done) {
+    HttpReply reply;
+    if (request.url.startsWith(url_))
+        reply = network_ ? postOverSockets(request) : postDirectly(request);
+
+    const Milliseconds silence = latency + delay_.exchange(0ms);
+    if (silence >= request.idleTimeout)
+        reply.reset();
+    service<Clock>().schedule(std::min(silence, request.idleTimeout),
+                              {processOwner(), [done = std::move(done), reply] { done(reply); }});
+}
+
+HttpReply EmbeddedServer::postDirectly(const HttpRequest& request) {
+    const Answer answer = serve(request.url.sliced(url_.size()), {request.fields});
+    return answer.status == Answer::OK && !answer.dropped ? HttpReply(answer.text) : std::nullopt;
+}
+
+HttpReply EmbeddedServer::postOverSockets(const HttpRequest& request) {
+    QEventLoop loop;
+    HttpReply result;
+    const auto exchange = network_->post(request, {lifetime_, [&](const HttpReply& reply) {
+                                                       result = reply;
+                                                       loop.quit();
+                                                   }});
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return result;
+}
+
+} // namespace fennick::test_server

@@ -1,0 +1,49 @@
+#pragma once
+
+// A GameServer that the app of this process talks to, on the app's own clock. With a manual clock nothing happens
+// until that is advanced: the server sees a request when it goes out, and the reply arrives `latency` later.
+
+#include "test-server/GameServer.h"
+
+#include <atomic>
+
+namespace fennick::test_server {
+
+class HttpListener;
+
+enum class Wire {
+    /// No sockets and no threads, so every run is the same.
+    DIRECT,
+    /// The app's real transport, and HTTP on the loopback interface. An exchange blocks, so it needs the manual clock.
+    SOCKETS,
+};
+
+class EmbeddedServer final : public GameServer {
+public:
+    /// Takes the place of the app's transport, and calls connectApp().
+    explicit EmbeddedServer(Wire wire = Wire::DIRECT);
+    ~EmbeddedServer();
+
+    [[nodiscard]] const QString& url() const { return url_; }
+    /// Puts the server's URL into the settings. Call it again after they have been registered anew.
+    void connectApp() const;
+
+    Milliseconds latency = 20ms;
+
+private:
+    class Transport;
+
+    void exchange(const platform::HttpRequest& request, Task<const platform::HttpReply&> done);
+    platform::HttpReply postDirectly(const platform::HttpRequest& request);
+    platform::HttpReply postOverSockets(const platform::HttpRequest& request);
+
+    /// What a fault has added to the exchange under way.
+    std::atomic<Milliseconds> delay_{0ms};
+    std::unique_ptr<HttpListener> listener_;
+    std::unique_ptr<platform::HttpTransport> network_;
+    QString url_ = "http://game-server.test";
+    /// The transport may outlive the server.
+    std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
+};
+
+} // namespace fennick::test_server

@@ -1,0 +1,91 @@
+#include "test-server/GameServer.h"
+
+#include <algorithm>
+
+namespace fennick::test_server {
+
+namespace {
+
+constexpr int NOT_FOUND = 404;
+constexpr int SERVICE_UNAVAILABLE = 503;
+
+bool matches(const QString& filter, const QString& route) {
+    return filter.isEmpty() || filter == route;
+}
+
+} // namespace
+
+GameServer::GameServer(Environment environment) : environment_(std::move(environment)) {
+    for (const auto group : {accountRoutes})
+        routes_.merge(group());
+}
+
+Answer GameServer::serve(const QString& route, const Form& form) {
+    const std::optional<Fault> fault = admit(route, form);
+    if (!fault)
+        return run(route, form);
+    if (fault->kind == Fault::Kind::UNAVAILABLE)
+        return {.status = SERVICE_UNAVAILABLE};
+    if (fault->kind == Fault::Kind::ANSWER)
+        return {.text = fault->text};
+
+    Answer answer = run(route, form);
+    answer.dropped = fault->kind == Fault::Kind::DROP_REPLY;
+    environment_.wait(fault->duration);
+    return answer;
+}
+
+GameServer::LockedData GameServer::data() {
+    LockedData locked{std::unique_lock(mutex_), database_};
+    database_.now = environment_.now();
+    return locked;
+}
+
+void GameServer::inject(Fault fault, const QString& route, int times) {
+    const std::scoped_lock lock(mutex_);
+    injections_.push_back({std::move(fault), route, times});
+}
+
+void GameServer::clearFaults() {
+    const std::scoped_lock lock(mutex_);
+    injections_.clear();
+}
+
+std::vector<Form> GameServer::requests(const QString& route) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Form> forms;
+    for (const auto& [requested, form] : requests_) {
+        if (matches(route, requested))
+            forms.push_back(form);
+    }
+    return forms;
+}
+
+/// Notes a request, and uses up the fault that it meets.
+std::optional<Fault> GameServer::admit(const QString& route, const Form& form) {
+    const std::scoped_lock lock(mutex_);
+    requests_.emplace_back(route, form);
+    const auto injection = std::ranges::find_if(injections_, [&](const Injection& candidate) {
+        return candidate.timesLeft != 0 && matches(candidate.route, route);
+    });
+    if (injection == injections_.end())
+        return std::nullopt;
+    if (injection->timesLeft != ALWAYS)
+        --injection->timesLeft;
+    return injection->fault;
+}
+
+Answer GameServer::run(const QString& route, const Form& form) {
+    const auto found = routes_.find(route);
+    if (found == routes_.end())
+        return {.status = NOT_FOUND};
+
+    const LockedData locked = data();
+    const std::size_t mailsBefore = database_.mails.size();
+    Answer answer{.text = found->second(database_, form)};
+    if (environment_.sendMail)
+        std::for_each(database_.mails.begin() + mailsBefore, database_.mails.end(), environment_.sendMail);
+    return answer;
+}
+
+} // namespace fennick::test_server

@@ -1,0 +1,90 @@
+#pragma once
+
+// An in-memory stand-in for the game server, which can be made to misbehave. It knows no sockets: HttpListener puts it
+// on a port, and EmbeddedServer behind the app's own transport. Any thread may call it.
+
+#include "test-server/Routes.h"
+
+#include <mutex>
+#include <thread>
+
+namespace fennick::test_server {
+
+struct Fault {
+    enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, DELAY };
+
+    // These leave the database alone.
+    /// Status 503.
+    static Fault unavailable() { return {Kind::UNAVAILABLE}; }
+    static Fault refuse() { return answer(ERROR_REPLY); }
+    static Fault answer(QString text) { return {.kind = Kind::ANSWER, .text = std::move(text)}; }
+
+    // These come after the server has done the work.
+    static Fault dropReply() { return {Kind::DROP_REPLY}; }
+    static Fault delay(Milliseconds duration) { return {.kind = Kind::DELAY, .duration = duration}; }
+
+    Kind kind;
+    QString text;
+    Milliseconds duration{0};
+};
+
+struct Answer {
+    static constexpr int OK = 200;
+
+    int status = OK;
+    QString text;
+    /// The connection is cut before the text arrives.
+    bool dropped = false;
+};
+
+/// What the server needs of the world. It calls these on the thread that serves the request.
+struct Environment {
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    std::function<void(Milliseconds)> wait = [](Milliseconds duration) { std::this_thread::sleep_for(duration); };
+    std::function<void(const Mail&)> sendMail;
+};
+
+class GameServer {
+public:
+    static constexpr int ALWAYS = -1;
+
+    /// The database, with the server held up for as long as this lives: `server.data()->findAccount(email)`.
+    struct LockedData {
+        Database* operator->() const { return &database; }
+
+        std::unique_lock<std::recursive_mutex> lock;
+        Database& database;
+    };
+
+    explicit GameServer(Environment environment = {});
+
+    Answer serve(const QString& route, const Form& form);
+
+    LockedData data();
+
+    /// Applies a fault to the next requests of a route, or of all routes. Of two that apply, the older goes first.
+    void inject(Fault fault, const QString& route = {}, int times = ALWAYS);
+    void clearFaults();
+
+    /// The forms received on a route, or on all routes, the oldest first.
+    [[nodiscard]] std::vector<Form> requests(const QString& route = {}) const;
+
+private:
+    struct Injection {
+        Fault fault;
+        QString route;
+        int timesLeft;
+    };
+
+    std::optional<Fault> admit(const QString& route, const Form& form);
+    Answer run(const QString& route, const Form& form);
+
+    const Environment environment_;
+    Routes routes_;
+    mutable std::recursive_mutex mutex_;
+    Database database_;
+    std::vector<Injection> injections_;
+    std::vector<std::pair<QString, Form>> requests_;
+};
+
+} // namespace fennick::test_server
