@@ -133,10 +133,10 @@ TEST_F(WebViewTest, FitsPicturesToTheWidthAndStartsEachPageAtItsTop) {
     EXPECT_EQ(pixel({18, 100}), 0xFF0000U);
     EXPECT_EQ(pixel({578, 790}), 0xFF0000U);
     EXPECT_EQ(pixel({590, 790}), 0xFFFFFFU);
-    EXPECT_NEAR(view->maxScrollPosition().y(), 2 * 600 - 800, 20);
+    EXPECT_NEAR(view->maxScrollPosition().y(), 2 * 568 + 32 - 800, 8);
 
     rotate();
-    EXPECT_NEAR(view->maxScrollPosition().y(), 2 * 800 - 600, 20);
+    EXPECT_NEAR(view->maxScrollPosition().y(), 2 * 768 + 32 - 600, 8);
     wheel({100, 100}, -1);
     EXPECT_GT(view->verticalScrollPosition(), 0);
     view->loadString(page);

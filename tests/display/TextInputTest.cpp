@@ -26,7 +26,7 @@ protected:
         return field;
     }
 
-    QWidget* editor() { return stage().widget().findChild<QWidget*>(Qt::FindDirectChildrenOnly); }
+    QWidget* editor() { return stage().widget().findChild<QWidget*>({}, Qt::FindDirectChildrenOnly); }
 
     std::shared_ptr<Scroller> scroller = show<Scroller>(make<VGroup>());
     int changes = 0;

@@ -20,8 +20,12 @@ constexpr double PAGE_MARGIN = 8;
 /// Reads nothing from files or the network.
 class SealedDocument final : public QTextDocument {
     QVariant loadResource(int type, const QUrl& address) override {
-        // An empty picture rather than none: for want of one, Qt would open the address as a file after all.
-        return address.scheme() == u"data" ? QTextDocument::loadResource(type, address) : QVariant(QImage());
+        if (address.scheme() == u"data")
+            return QTextDocument::loadResource(type, address);
+        // A blank picture rather than none: for want of one, Qt would open the address as a file after all.
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
     }
 };
 
