@@ -1,7 +1,7 @@
+#include "display/controls/TextInput.h"
 #include "display/controls/Button.h"
 #include "display/controls/Scroller.h"
 #include "display/controls/TextField.h"
-#include "display/controls/TextInput.h"
 #include "display/navigation/Callout.h"
 #include "support/gui/StageFixture.h"
 
