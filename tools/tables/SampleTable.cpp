@@ -1,10 +1,12 @@
 #include "tables/SampleTable.h"
 
+#include "driver/StageDriver.h"
 #include "game/cards/CommonRepository.h"
 #include "game/players/PlayerSet.h"
 #include "game/selfplay/ScreenlessGame.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/looks/PlayerLookSet.h"
+#include "table/media/CardSupplier.h"
 #include "toolkit/bars/GameBarBase.h"
 #include "toolkit/symbols/Symbols.h"
 
@@ -50,6 +52,13 @@ void nameSeats(int humanSeat) {
 }
 
 } // namespace
+
+void loadCardDesign(StageDriver& driver, const QString& name) {
+    CardSupplier& cards = CardSupplier::instance();
+    cards.frontDesign = cards.backDesign = {name};
+    cards.startLoading();
+    driver.settle();
+}
 
 void layOutCrowdedGame(const GameOptions& options) {
     ScreenlessGame::deal(options, SEED_OF_CROWDED_GAME);

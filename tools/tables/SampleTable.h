@@ -11,6 +11,11 @@
 
 namespace fennick::tools {
 
+class StageDriver;
+
+/// Loads the front and the back design of this name.
+void loadCardDesign(StageDriver& driver, const QString& name = "0");
+
 /// Starts a game with all that a table can have to show: full discard piles, a joker that stands for a ten, and an
 /// empty building pile that takes no joker.
 void layOutCrowdedGame(const game::GameOptions& options);

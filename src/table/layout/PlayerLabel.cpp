@@ -35,11 +35,12 @@ void PlayerLabel::resize(double width, double margin, double radius) {
     setSize(width, dp(SYMBOL_SIZE_DP));
     playerSymbol_->setPosition(margin, margin);
 
-    // In landscape the strip ends before the discard piles; in portrait it reaches the area's corner.
-    strip_->setRadii(AspectRatio::landscape() ? CornerRadii{.topLeft = radius, .bottomRight = radius}
-                                              : CornerRadii{.topLeft = radius, .topRight = radius});
+    // In landscape the strip ends before the discard piles; in portrait it spans the area, within its outline.
+    const bool landscape = AspectRatio::landscape();
+    strip_->setRadii(landscape ? CornerRadii{.topLeft = radius, .bottomRight = radius}
+                               : CornerRadii{.topLeft = radius, .topRight = radius});
     strip_->setPosition(margin, margin);
-    strip_->setSize(width, dp(STRIP_HEIGHT_DP));
+    strip_->setSize(landscape ? width : width - margin, dp(STRIP_HEIGHT_DP));
 
     const double indent = dp(SYMBOL_SIZE_DP + GAP_BEFORE_NAME_DP);
     name_->setPosition(margin + indent, margin);

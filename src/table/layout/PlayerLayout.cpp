@@ -22,9 +22,11 @@ namespace {
 
 constexpr int DISCARD_PILES = game::HelpDeckSet::MAX_DECKS;
 
-// Shares of the area's height. The radius is twice the stroke's weight.
-constexpr double STROKE_RATIO_IN_LANDSCAPE = 0.025;
-constexpr double STROKE_RATIO_IN_PORTRAIT = 0.0125;
+// The corner radius, as a share of the area's height. The outline is half as thick.
+constexpr double RADIUS_RATIO_IN_LANDSCAPE = 0.05;
+constexpr double RADIUS_RATIO_IN_PORTRAIT = 0.025;
+/// The paddings do not grow with the window, so a thicker outline would push the seat's symbol under the stock pile.
+constexpr double MAX_STROKE_WEIGHT_DP = 4;
 
 DropShadow shadowOfArea(bool active) {
     return {.alpha = active ? 0.1 : 0.3, .blur = dp(8), .angle = 90, .distance = 4, .strength = 4};
@@ -80,8 +82,8 @@ void PlayerLayout::placeAt(QPointF position) {
 
 void PlayerLayout::fitBackgroundAndLabel() {
     const bool landscape = AspectRatio::landscape();
-    const double weight = height() * (landscape ? STROKE_RATIO_IN_LANDSCAPE : STROKE_RATIO_IN_PORTRAIT);
-    const double radius = 2 * weight;
+    const double radius = height() * (landscape ? RADIUS_RATIO_IN_LANDSCAPE : RADIUS_RATIO_IN_PORTRAIT);
+    const double weight = std::min(radius / 2, dp(MAX_STROKE_WEIGHT_DP));
     background_->setRadius(radius);
     background_->setStrokeWeight(weight);
 

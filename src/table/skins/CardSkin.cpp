@@ -33,8 +33,10 @@ CardSkin::CardSkin(Picture source)
 
 void CardSkin::initialize() {
     setHitArea(HitArea::NONE);
-    addElement(picture_)->setFullSize();
-    addElement(shading_)->setFullSize();
+    for (const ElementPtr& part : std::array<ElementPtr, 2>{picture_, shading_}) {
+        addElement(part)->setFullSize();
+        part->setHitArea(HitArea::NONE);
+    }
     shading_->setVisible(false);
 }
 

@@ -20,7 +20,7 @@ constexpr double WIDTH_RATIO = 0.33;
 constexpr double FONT_SIZE_RATIO = 0.67;
 constexpr double MARGIN_WEIGHT_RATIO = 0.08;
 constexpr double RADIUS_RATIO = 0.18;
-/// About the height of a digit, as a share of the font size.
+/// Where the badges' styles put the baseline, as a share of the font size: about the height of a digit.
 constexpr double BASELINE_RATIO = 0.75;
 
 constexpr Milliseconds FADING_DURATION = 800ms;
@@ -74,7 +74,6 @@ std::shared_ptr<Label> DeckLabel::addText() {
     text->setFullWidth();
     text->setMaxDisplayedLines(1);
     text->setTextAlign(HorizontalAlign::CENTER);
-    text->setStyle(Style::FIRST_BASELINE, BASELINE_RATIO);
     return text;
 }
 
