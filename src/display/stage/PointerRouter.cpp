@@ -100,6 +100,8 @@ void PointerRouter::release(QPointF point) {
     releaseOutside({pressed.begin(), firstHit});
     if (listens(clicked))
         clicked->dispatchEvent(PointerEvent::CLICK, event());
+    else
+        releaseOutside({firstHit, pressed.end()});
 }
 
 void PointerRouter::wheel(QPointF point, QPointF delta) {
@@ -122,8 +124,9 @@ void PointerRouter::takeOver(Element& ancestor) {
 }
 
 void PointerRouter::releaseOutside(const Path& path) const {
+    // Even an element that was disabled meanwhile must learn that its press is over.
     for (const auto& each : path) {
-        if (const auto element = each.lock(); listens(element))
+        if (const auto element = each.lock(); element && element->stage())
             element->dispatchEvent(PointerEvent::RELEASE_OUTSIDE, event());
     }
 }

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] Circle* background() const { return background_.get(); }
     [[nodiscard]] display::Label* label() const { return label_.get(); }
 
-    /// Writes a number and the unit into the label.
+    /// Writes a number and the unit into the label, in a smaller font if they would touch the rim.
     void showCount(int count);
     void setBackgroundColor(Rgb color);
     void setLabelColor(Rgb color) { label_->setColor(color); }
@@ -38,6 +38,8 @@ protected:
     void initialize() override;
 
 private:
+    void centerLabel();
+
     std::shared_ptr<Circle> background_;
     std::shared_ptr<display::Label> label_;
 };

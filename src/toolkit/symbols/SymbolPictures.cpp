@@ -59,7 +59,6 @@ constexpr Glyph GLYPHS[] = {
     {RECYCLE_BIN, 0xE872},      // delete
     {REFILL, 0xE147},           // add_circle
     {ROBOT, 0xF06C},            // smart_toy
-    {SEND, 0xE163},             // send
     {SERVER, 0xE875},           // dns
     {SETTINGS, 0xE8B8},         // settings
     {SHOW_PASSWORD, 0xE8F4},    // visibility
@@ -96,6 +95,7 @@ constexpr Artwork ARTWORKS[] = {
     {PLAYERS_4, "players_4"},
     {RANK_OFFLINE, "rank_offline"},
     {RANK_ONLINE, "rank_online"},
+    {SEND, "send"},
     {SEQUENCE_ASCENDING, "sequence_ascending"},
     {SEQUENCE_DESCENDING, "sequence_descending"},
     {SMALLER_THAN, "smaller_than"},
