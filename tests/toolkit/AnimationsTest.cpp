@@ -1,8 +1,8 @@
+#include "foundation/BaseColors.h"
 #include "support/gui/StageFixture.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/animations/Fades.h"
 #include "toolkit/animations/FlashingAnimation.h"
-#include "foundation/BaseColors.h"
 
 namespace fennick::toolkit {
 namespace {

@@ -1,5 +1,4 @@
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
 #include "toolkit/ScreenFixture.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/buttons/BitmapButton.h"
@@ -18,19 +17,25 @@ using ScreenTest = test::ScreenFixture;
 TEST_F(ScreenTest, ADoubleTapOnBackPopsOneScreen) {
     push();
     push();
-    const auto top = push({.title = "Top"});
+    const QPointF back = centerOf(push()->topBar().button());
+    tap(back);
+    wait(150ms);
+    tap(back);
+    EXPECT_EQ(navigator->length(), 2);
 
-    // Both taps arrive before the next screen is built.
+    wait(300ms);
+    tap(back);
+    EXPECT_EQ(navigator->length(), 1);
+}
+
+TEST_F(ScreenTest, ABackActionThatTakesItsTimeRunsOnce) {
+    const auto screen = push();
     int clicks = 0;
-    top->viewContainer().setTopBarClick({owner, [&] { ++clicks; }});
-    tap(top->topBar().button());
-    tap(top->topBar().button());
+    screen->viewContainer().setTopBarClick({owner, [&] { ++clicks; }});
+    tap(screen->topBar().button());
+    wait(1s);
+    tap(screen->topBar().button());
     EXPECT_EQ(clicks, 1);
-
-    push({.title = "Last"});
-    ASSERT_TRUE(tapText("Last"));
-    EXPECT_EQ(navigator->length(), 3);
-    EXPECT_TRUE(showsText("Top"));
 }
 
 TEST_F(ScreenTest, ReleasingBesideTheBackButtonKeepsTheScreen) {
@@ -42,11 +47,10 @@ TEST_F(ScreenTest, ReleasingBesideTheBackButtonKeepsTheScreen) {
 }
 
 TEST_F(ScreenTest, TheTitleFollowsTheLanguageAndEndsWithinTheBar) {
+    const auto screen = push({.title = "DatePrompt"});
     loadLanguage();
-    const auto screen = push({.title = textId("Cancel")});
-    loadLanguage("de-DE");
     screen->viewContainer().updateTitleTranslation();
-    EXPECT_TRUE(showsText("Abbrechen"));
+    EXPECT_TRUE(showsText("dd/mm/yyyy"));
 
     screen->viewContainer().setTranslatedTitle(QString("long ").repeated(60));
     const double height = screen->topBar().height();

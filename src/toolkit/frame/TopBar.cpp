@@ -3,6 +3,7 @@
 #include "display/navigation/View.h"
 #include "display/stage/Notch.h"
 #include "foundation/BaseColors.h"
+#include "platform/core/Clock.h"
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/frame/TabBar.h"
 
@@ -20,6 +21,19 @@ constexpr double BUTTON_INNER_GAP = 16;
 constexpr double BUTTON_RADIUS = 4;
 constexpr double BUTTON_PRESSED_ALPHA = 0.3;
 constexpr double SHADOW_ALPHA = 0.3;
+
+constexpr Milliseconds DOUBLE_TAP_TIME = 300ms;
+
+struct LastBackClick {
+    std::optional<Milliseconds> time;
+};
+
+/// The screen below appears at once, with its own back button under the finger.
+bool isSecondTapOn(const View* view) {
+    const auto last = processWide<LastBackClick>().time;
+    return view && view->arrival() == Arrival::POPPED_BACK_TO && last &&
+           service<Clock>().now() - *last < DOUBLE_TAP_TIME;
+}
 
 void stretchAcross(Element& element, bool overNotch) {
     element.setLeft(overNotch ? 0 : Notch::offsetLeft());
@@ -70,6 +84,9 @@ void TopBar::createButton() {
 }
 
 void TopBar::onButtonClick() {
+    if (isSecondTapOn(ancestor<View>()))
+        return;
+    processWide<LastBackClick>().time = service<Clock>().now();
     button_->setEnabled(false);
     taskClick();
 }

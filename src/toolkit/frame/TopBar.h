@@ -38,6 +38,7 @@ public:
     explicit TopBar(QString title, Task<> onClick = {}, TopBarOptions options = {});
 
     /// Runs on a click of the back button, which disables itself first; a screen that stays enables it again.
+    /// A double tap counts once, even if its second half lands on the bar of the screen below.
     Task<> taskClick;
 
     [[nodiscard]] BitmapButton& button() const { return *button_; }
