@@ -13,8 +13,10 @@ namespace fennick::display {
 
 namespace {
 
-/// Qt rounds a font's ascent and descent; at this size that no longer matters.
-constexpr double METRICS_SIZE = 1000;
+// The proportions of a line, as shares of the font size. They are the same for every face, so that labels side by
+// side share a baseline, and capitals stand in the middle of their line.
+constexpr double ASCENT = 0.95;
+constexpr double DESCENT = 0.25;
 constexpr double UNLIMITED_WIDTH = 1e6;
 constexpr QChar ELLIPSIS{0x2026};
 
@@ -27,12 +29,6 @@ QStringList paragraphsOf(QString text) {
 TextBlock::TextBlock(const QString& text, TextFormat format)
     : paragraphs_(paragraphsOf(text)), format_(std::move(format)), font_(fontFor(format_.family, format_.size)),
       scale_(format_.size / font_.pixelSize()) {
-    const QFontMetricsF proportions(fontFor(format_.family, METRICS_SIZE));
-    const double ascent = proportions.ascent() / METRICS_SIZE;
-    baseline_ = format_.firstBaseline.value_or(ascent) * format_.size;
-    descent_ = proportions.descent() / METRICS_SIZE * format_.size;
-    lineHeight_ = ascent * format_.size + descent_;
-
     const QFontMetricsF metrics(font_);
     for (const QString& paragraph : paragraphs_) {
         naturalWidth_ = std::max(naturalWidth_, std::ceil(metrics.horizontalAdvance(paragraph) * scale_));
@@ -40,8 +36,16 @@ TextBlock::TextBlock(const QString& text, TextFormat format)
     }
 }
 
+double TextBlock::baseline() const {
+    return format_.firstBaseline.value_or(ASCENT) * format_.size;
+}
+
+double TextBlock::lineHeight() const {
+    return (ASCENT + DESCENT) * format_.size;
+}
+
 double TextBlock::heightOf(int lines) const {
-    return std::round(baseline_ + (lines - 1) * lineHeight_ + descent_);
+    return std::round(baseline() + (lines - 1) * lineHeight() + DESCENT * format_.size);
 }
 
 void TextBlock::wrapTo(std::optional<double> width) {
@@ -102,7 +106,7 @@ void TextBlock::paint(QPainter& painter, int lines, double width, HorizontalAlig
     const QTransform blockTransform = painter.transform();
     for (int i = 0; i < lines; ++i) {
         painter.setTransform(blockTransform);
-        painter.translate((width - shaped_[i].width) * shareBefore(align), baseline_ + i * lineHeight_);
+        painter.translate((width - shaped_[i].width) * shareBefore(align), baseline() + i * lineHeight());
         snapToPixel(painter);
         painter.scale(scale_, scale_);
         for (const QGlyphRun& run : shaped_[i].runs)

@@ -18,7 +18,7 @@ namespace fennick::display {
 struct TextFormat {
     QString family;
     double size = 0;
-    /// As a share of the size; the font's ascent unless given.
+    /// As a share of the size; the usual ascent unless given.
     std::optional<double> firstBaseline;
 
     bool operator==(const TextFormat&) const = default;
@@ -31,8 +31,8 @@ public:
     [[nodiscard]] const TextFormat& format() const { return format_; }
     /// The width of the longest paragraph, unwrapped.
     [[nodiscard]] double naturalWidth() const { return naturalWidth_; }
-    [[nodiscard]] double baseline() const { return baseline_; }
-    [[nodiscard]] double lineHeight() const { return lineHeight_; }
+    [[nodiscard]] double baseline() const;
+    [[nodiscard]] double lineHeight() const;
     [[nodiscard]] double heightOf(int lines) const;
 
     /// Breaks the text for this width; without one, only at its line breaks.
@@ -62,9 +62,6 @@ private:
     TextFormat format_;
     QFont font_;
     double scale_;
-    double baseline_ = 0;
-    double descent_ = 0;
-    double lineHeight_ = 0;
     double naturalWidth_ = 0;
     std::optional<double> wrapWidth_;
     std::vector<Line> lines_;

@@ -10,6 +10,8 @@
 #include "driver/StageDriver.h"
 #include "support/Fixture.h"
 
+#include <gmock/gmock.h>
+
 /// Let a failed expectation show geometry as numbers.
 void PrintTo(const QPointF& point, std::ostream* stream);
 void PrintTo(const QSizeF& size, std::ostream* stream);

@@ -19,14 +19,13 @@ using foundation::BaseColors;
 
 constexpr auto RULE = "Play off your stock pile first: build the shared piles from the ace up to the queen.";
 
-void addFramedLabel(Group& row, HorizontalAlign align, int maxLines) {
+void addFramedLabel(Group& row, HorizontalAlign align) {
     auto frame = row.add<Group>();
     frame->setFullWidth();
     frame->add<Rect>(SolidColor{BaseColors::PALE_GREY})->setFullSize();
     auto label = frame->add<Label>(RULE, "xsTextNormal");
     label->setFullWidth();
     label->setTextAlign(align);
-    label->setMaxDisplayedLines(maxLines);
 }
 
 const Scene text("text", [](Studio& studio) {
@@ -43,9 +42,9 @@ const Scene text("text", [](Studio& studio) {
 
     auto wrapped = page->addRow();
     wrapped->setFullWidth();
-    addFramedLabel(*wrapped, HorizontalAlign::LEFT, 0);
-    addFramedLabel(*wrapped, HorizontalAlign::CENTER, 0);
-    addFramedLabel(*wrapped, HorizontalAlign::RIGHT, 0);
+    addFramedLabel(*wrapped, HorizontalAlign::LEFT);
+    addFramedLabel(*wrapped, HorizontalAlign::CENTER);
+    addFramedLabel(*wrapped, HorizontalAlign::RIGHT);
 });
 
 template <class T, class... Args>

@@ -1,0 +1,210 @@
+#include "display/elements/DrawingSurface.h"
+#include "display/elements/Graphic.h"
+#include "display/elements/Image.h"
+#include "display/elements/Label.h"
+#include "display/elements/Shapes.h"
+#include "support/gui/StageFixture.h"
+
+#include <QPainter>
+
+namespace fennick::display {
+
+namespace {
+
+constexpr Rgb WHITE = 0xFFFFFF;
+constexpr Rgb BLACK = 0x000000;
+constexpr Rgb RED = 0xFF0000;
+constexpr Rgb BLUE = 0x0000FF;
+
+MATCHER_P(IsAbout, color, "") {
+    return std::abs(qRed(arg) - qRed(color)) <= 2 && std::abs(qGreen(arg) - qGreen(color)) <= 2 &&
+           std::abs(qBlue(arg) - qBlue(color)) <= 2;
+}
+
+class PaintingTest : public test::StageFixture {
+protected:
+    static std::shared_ptr<Rect> addRect(Group& group, const QRectF& box, Fill fill) {
+        auto rect = group.add<Rect>(std::move(fill));
+        rect->setPosition(box.topLeft());
+        rect->setSize(box.size());
+        return rect;
+    }
+
+    /// Red on the left and blue on the right.
+    Picture flag() {
+        return Picture::drawn({20, 10}, [this](QPainter& painter) {
+            ++flagRenderings;
+            painter.fillRect(0, 0, 10, 10, Qt::red);
+            painter.fillRect(10, 0, 10, 10, Qt::blue);
+        });
+    }
+
+    QRegion repaint() {
+        settle();
+        return stage().render();
+    }
+
+    int flagRenderings = 0;
+};
+
+TEST_F(PaintingTest, AMovedShadowedElementRepaintsOnlyItsBoundsAndBlursNothing) {
+    auto card = addRect(stage(), {100, 100, 50, 70}, SolidColor{RED});
+    card->setFilters({DropShadow{.blur = 6}});
+    addRect(stage(), {420, 320, 50, 70}, SolidColor{BLUE})->setFilters({DropShadow{.blur = 6}});
+    repaint();
+    const PaintStatistics before = stage().paintStatistics();
+
+    card->setPosition(400.3, 300.6);
+    const QRegion repainted = repaint();
+    const QMargins shadow(10, 10, 10, 10);
+    EXPECT_TRUE((repainted - (QRect(100, 100, 50, 70) + shadow) - (QRect(400, 300, 50, 70) + shadow)).isEmpty());
+    EXPECT_EQ(pixel({99, 130}), WHITE);
+    EXPECT_EQ(pixel({410, 310}), RED);
+
+    card->changeFilter<DropShadow>(
+        [](DropShadow& each) { each = {.alpha = 0.5, .blur = 6, .angle = 180, .distance = 30}; });
+    EXPECT_THAT(pixel({385, 330}), IsAbout(0x808080));
+    card->setAlpha(0.5);
+    repaint();
+    EXPECT_EQ(stage().paintStatistics().blurs, before.blurs);
+    EXPECT_EQ(stage().paintStatistics().layersRendered, before.layersRendered);
+}
+
+TEST_F(PaintingTest, EqualValuesRepaintNothing) {
+    auto rect = stage().add<Rect>();
+    auto label = stage().add<Label>();
+    auto surface = stage().add<DrawingSurface>();
+    const auto setAll = [&] {
+        rect->setSize(10, 10);
+        rect->setFill(SolidColor{RED});
+        rect->setFilters({Glow{}});
+        rect->setTint(BLUE);
+        label->setText("Text");
+        label->setColor(RED);
+        label->setStyleName("sTextBold");
+        Drawing drawing;
+        drawing.addShadow({0, 0, 20, 20}, {});
+        surface->setDrawing(drawing);
+    };
+    setAll();
+    EXPECT_FALSE(repaint().isEmpty());
+    setAll();
+    EXPECT_EQ(clock.pendingTasks(), 0);
+    EXPECT_TRUE(repaint().isEmpty());
+}
+
+TEST_F(PaintingTest, RectanglesLieOnWholePixelsWithTheirStrokeInside) {
+    addRect(stage(), {10.4, 10.4, 20.3, 20.3}, SolidColor{RED})->setStroke(Stroke{SolidColor{BLUE}, 1.5});
+    const std::vector<Rgb> across{pixel({9, 20}),  pixel({10, 20}), pixel({11, 20}), pixel({12, 20}),
+                                  pixel({28, 20}), pixel({30, 20}), pixel({31, 20})};
+    EXPECT_THAT(across, testing::ElementsAre(WHITE, BLUE, BLUE, RED, RED, BLUE, WHITE));
+
+    addRect(stage(), {100, 100, 40, 40}, SolidColor{RED})->setRadii({.topRight = 15});
+    EXPECT_EQ(pixel({100, 100}), RED);
+    EXPECT_EQ(pixel({139, 100}), WHITE);
+}
+
+TEST_F(PaintingTest, TwoGradientStopsAtOneRatioMakeAHardEdge) {
+    addRect(stage(), {0, 0, 50, 100}, LinearGradient{{{RED, 0.5}, {BLUE, 0.5}}, 90});
+    EXPECT_EQ(pixel({25, 49}), RED);
+    EXPECT_EQ(pixel({25, 50}), BLUE);
+}
+
+TEST_F(PaintingTest, AGroupFadesAsOneLayerAndDimsWhenDisabled) {
+    auto group = show<Group>();
+    addRect(*group, {0, 0, 20, 20}, SolidColor{BLUE});
+    addRect(*group, {0, 0, 20, 20}, SolidColor{RED});
+    group->setEnabled(false);
+    EXPECT_THAT(pixel({5, 5}), IsAbout(0xFF8080));
+    group->setStyle(Style::DISABLED_ALPHA, 1);
+    EXPECT_EQ(pixel({5, 5}), RED);
+}
+
+TEST_F(PaintingTest, FiltersApplyInTheirOrderAndTheTintLast) {
+    const ColorMatrix toRed = ColorTransform::solid(RED).toMatrix();
+    const DropShadow shadow{.blur = 0, .angle = 0, .distance = 20};
+    auto rect = addRect(stage(), {0, 0, 20, 20}, SolidColor{BLUE});
+    const auto bodyAndShadow = [&] { return std::pair(pixel({10, 10}), pixel({30, 10})); };
+
+    rect->setFilters({toRed, shadow});
+    EXPECT_EQ(bodyAndShadow(), std::pair(RED, BLACK));
+    rect->setFilters({shadow, toRed});
+    EXPECT_EQ(bodyAndShadow(), std::pair(RED, RED));
+    rect->setTint(ColorTransform{.redMultiplier = 0.4});
+    EXPECT_EQ(pixel({10, 10}), 0x660000U);
+    rect->setTint(0x123456);
+    EXPECT_EQ(pixel({10, 10}), 0x123456U);
+    EXPECT_EQ(pixel({10, 21}), WHITE);
+}
+
+TEST_F(PaintingTest, StrengthHardensAGlow) {
+    auto rect = addRect(stage(), {100, 100, 100, 100}, SolidColor{RED});
+    rect->setFilters({Glow{.blur = 20, .strength = 1}});
+    EXPECT_NEAR(qGray(pixel({99, 150})), 136, 8);
+    EXPECT_EQ(pixel({99, 150}), pixel({150, 200})) << "alike on every side";
+    rect->changeFilter<Glow>([](Glow& glow) { glow.strength = 8; });
+    EXPECT_EQ(pixel({96, 150}), BLACK);
+}
+
+TEST_F(PaintingTest, ADrawnShadowLeavesItsInsideClear) {
+    Drawing drawing;
+    drawing.addShadow({20, 20, 40, 40}, {.blur = 2, .angle = 90, .distance = 10});
+    show<DrawingSurface>()->setDrawing(drawing);
+    EXPECT_EQ(pixel({40, 50}), WHITE);
+    EXPECT_EQ(pixel({40, 64}), BLACK);
+}
+
+TEST_F(PaintingTest, ClippingAndScrollingShowOnlyTheBox) {
+    auto viewport = show<Group>();
+    viewport->setSize(50, 50);
+    viewport->setClipped(true);
+    addRect(*viewport, {0, 100, 200, 200}, SolidColor{RED});
+    viewport->setScrollPosition({0, 75});
+    EXPECT_EQ(pixel({49, 24}), WHITE);
+    EXPECT_EQ(pixel({49, 25}), RED);
+    EXPECT_EQ(pixel({50, 25}), WHITE);
+}
+
+TEST_F(PaintingTest, APictureIsRenderedOnceForEachSizeOnTheScreen) {
+    const Picture picture = flag();
+    for (const double y : {0.0, 100.5}) {
+        auto card = show<Graphic>();
+        card->add<Image>(picture);
+        card->setSize(200, 100);
+        card->setY(y);
+    }
+    EXPECT_EQ(pixel({99, 150}), RED) << "sharp at ten times its size";
+    EXPECT_EQ(pixel({100, 150}), BLUE);
+    EXPECT_EQ(flagRenderings, 1);
+}
+
+TEST_F(PaintingTest, PicturesAreFittedTurnedAndMirrored) {
+    struct Case {
+        Picture picture;
+        ScaleMode mode;
+        Rgb topLeft, middleLeft;
+    };
+    auto image = show<Image>();
+    image->setSize(100, 100);
+    for (const Case& each :
+         {Case{flag(), ScaleMode::LETTERBOX, WHITE, RED}, Case{flag(), ScaleMode::STRETCH, RED, RED},
+          Case{flag().mirrored(Qt::Horizontal), ScaleMode::ZOOM, BLUE, BLUE},
+          Case{flag().rotated(1), ScaleMode::STRETCH, RED, BLUE}, Case{Picture(), ScaleMode::STRETCH, WHITE, WHITE}}) {
+        image->setSource(each.picture);
+        image->setScaleMode(each.mode);
+        EXPECT_EQ(pixel({5, 5}), each.topLeft);
+        EXPECT_EQ(pixel({5, 60}), each.middleLeft);
+        EXPECT_EQ(pixel({100, 60}), WHITE);
+    }
+}
+
+TEST_F(PaintingTest, SvgIsShownAndUnreadableDataGivesNoPicture) {
+    show<Image>(Picture::fromSvg(R"(<svg width="8" height="8"><rect width="8" height="8" fill="blue"/></svg>)"));
+    EXPECT_EQ(pixel({7, 7}), BLUE);
+    EXPECT_FALSE(Picture::fromSvg("nonsense"));
+    EXPECT_FALSE(Picture::fromFile(storage.filePath("missing.png")));
+}
+
+} // namespace
+
+} // namespace fennick::display
