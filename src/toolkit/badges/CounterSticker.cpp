@@ -16,7 +16,7 @@ namespace {
 /// The label starts at the top of its digits, not of the room for accents above them.
 constexpr double DIGIT_HEIGHT = 0.73;
 /// The share of the diameter that a count may take.
-constexpr double MAX_TEXT_SHARE = 0.9;
+constexpr double MAX_TEXT_SHARE = 0.8;
 
 } // namespace
 

@@ -68,17 +68,20 @@ void MenuBarSkin::initialize() {
 
     const Form& form = formAt(edge_);
     const MenuBarLook& look = MenuBarBase::sharedLook();
-    const double contentExtent =
-        form.orientation == Qt::Horizontal ? look.horizontalContentHeight : look.verticalContentWidth;
-    Constraints beyondContent = insetAt(form.outerSide, contentExtent);
+    const bool horizontal = form.orientation == Qt::Horizontal;
+    const double contentExtent = horizontal ? look.horizontalContentHeight : look.verticalContentWidth;
+    const CornerRadii corners = cornersAtCutOut(form);
 
     background_ = add<Rect>();
     background_->setFullSize();
-    background_->setRadii(cornersAtCutOut(form));
+    background_->setRadii(corners);
 
+    // The rim is too thin for the radius of a corner, and stops short of it.
+    Constraints beyondContent = insetAt(form.outerSide, contentExtent);
+    (horizontal ? beyondContent.left : beyondContent.top) = corners.*form.firstCorner;
+    (horizontal ? beyondContent.right : beyondContent.bottom) = corners.*form.lastCorner;
     rim_ = add<Rect>();
     rim_->setConstraints(beyondContent);
-    rim_->setRadii(background_->radii());
     rim_->setFilters({MenuBarBase::dropShadowFilter(form.shadowAngle)});
 
     line_ = add<Line>(Stroke{}, form.orientation);

@@ -20,8 +20,6 @@ public:
     [[nodiscard]] display::Constraints contentConstraints() const;
 
     [[nodiscard]] display::Rect* background() const { return background_.get(); }
-    [[nodiscard]] display::Rect* rim() const { return rim_.get(); }
-    [[nodiscard]] display::Line* line() const { return line_.get(); }
 
 protected:
     void initialize() override;

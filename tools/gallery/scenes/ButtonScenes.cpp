@@ -97,8 +97,9 @@ const Scene buttons("buttons", [](Studio& studio) {
 });
 
 std::shared_ptr<BitmapButton> sampleOf(const LookClass& look) {
-    auto button = make<BitmapButton>(Symbols::createAndScale(Symbols::STATS, Symbols::SCALE_FACTOR_M),
-                                     ButtonOptions{.labelPosition = LabelPosition::TOP, .radius = dp(4), .look = look});
+    auto button =
+        make<BitmapButton>(Symbols::createAndScale(Symbols::STATS, Symbols::SCALE_FACTOR_M, BaseColors::WHITE),
+                           ButtonOptions{.labelPosition = LabelPosition::TOP, .radius = dp(4), .look = look});
     button->setWidth(dp(96));
     button->label()->setText(translate("Stats"));
     button->label()->setStyleName("sTextButton");
@@ -139,6 +140,28 @@ const Scene gameBar("game-bar-base", [](Studio& studio) {
     const auto mute = bar->add<MenuItem>(Symbols::SOUND_ON, bar->alignment(), translate("Mute off"));
     studio.settle();
     studio.press(Studio::centerOf(*mute));
+});
+
+class RightOrBottomBar : public MenuBarBase {
+public:
+    RightOrBottomBar()
+        : MenuBarBase({.horizontalContentHeight = dp(50),
+                       .verticalContentWidth = dp(50),
+                       .backgroundColor = BaseColors::menuBarColor()}) {}
+
+protected:
+    void initialize() override {
+        MenuBarBase::initialize();
+        setLayout(alignmentDependingOnAspectRatio(), BarFixing::RIGHT, BarFixing::BOTTOM);
+        setConstraints({.right = 0, .bottom = 0});
+    }
+};
+
+const Scene menuBar("menu-bar-at-cut-out", [](Studio& studio) {
+    studio.addPage();
+    const bool landscape = MenuBarBase::alignmentDependingOnAspectRatio() == BarAlignment::VERTICAL;
+    studio.setNotch(landscape ? Qt::TopEdge : Qt::LeftEdge, static_cast<int>(dp(33)));
+    studio.show<RightOrBottomBar>();
 });
 
 const Scene notchEmulator("notch-emulator", [](Studio& studio) {
