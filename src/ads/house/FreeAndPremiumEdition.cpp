@@ -80,7 +80,11 @@ void FreeAndPremiumEdition::onUpdateComplete() {
         content_->setRowLayout({.gap = dp(3 * PADDING)});
     else
         content_->setColumnLayout({.gap = dp(2 * PADDING)});
-    for (const auto& half : content_->elements()) {
+    // What does not fit is cut off at the bottom only, clear of the close button.
+    const bool centered = landscape && content_->naturalSize().height() < content_->height();
+    for (int index = 0; index < content_->numElements(); ++index) {
+        const auto half = content_->elementAt<Group>(index);
+        half->setVerticalAlign(centered ? VerticalAlign::MIDDLE : VerticalAlign::TOP);
         half->setPercentWidth(landscape ? 50 : 100);
         half->setPercentHeight(landscape ? std::optional(100.0) : std::nullopt);
     }

@@ -34,7 +34,7 @@ void PremiumEdition::initializeUI(Group& body, std::shared_ptr<toolkit::CloseBut
 
     const auto topBar = body.addRow({.gap = dp(HORIZONTAL_GAP), .verticalAlign = VerticalAlign::MIDDLE});
     topBar->setFullWidth();
-    topBar->add<Label>(translate("ADVANTAGES OF THE PREMIUM EDITION"), "xlTextBold")->setFullWidth();
+    topBar->add<Label>(translate("ADVANTAGES OF THE PREMIUM EDITION"), "lTextBold")->setFullWidth();
     topBar->addElement(std::move(closeButton));
 
     body.addStretch();

@@ -1,0 +1,40 @@
+#include "table/popups/EarnUndoLastMoves.h"
+
+#include "accounts/UndoLastMoveSet.h"
+#include "display/stage/AspectRatio.h"
+#include "foundation/Localization.h"
+#include "foundation/StringOperation.h"
+#include "toolkit/symbols/Symbols.h"
+
+namespace fennick::table {
+
+using foundation::BaseColors;
+using toolkit::Symbols;
+
+namespace {
+
+constexpr double BUTTON_WIDTH = 120;
+
+QString messageText(bool refillMode) {
+    if (!refillMode)
+        return translate("Watch an ad to undo the last move.");
+    const QString times =
+        QString::number(accounts::UndoLastMoveSet::maxItems()) + foundation::StringOperation::MULTIPLICATION;
+    return translate("Watch an ad to earn up to {0} «Undo last move».", {times});
+}
+
+} // namespace
+
+EarnUndoLastMoves::EarnUndoLastMoves(bool refillMode) : MessageCallout(messageText(refillMode)) {
+    messageLabel().setColor(BaseColors::GREY);
+    setSymbol(Symbols::createAndScale(Symbols::ADVERTISEMENT, Symbols::SCALE_FACTOR_3XL, BaseColors::darkColor()));
+    addButton(translate("Ok").toUpper(), dp(BUTTON_WIDTH), {.commit = false, .data = true}, "plainDark");
+    addButton(translate("Cancel"), dp(BUTTON_WIDTH), {.commit = false, .data = false}, "plainLight");
+}
+
+void EarnUndoLastMoves::resize() {
+    messageGroup().setGap(dp(display::AspectRatio::landscape() ? 8 : 16));
+    MessageCallout::resize();
+}
+
+} // namespace fennick::table
