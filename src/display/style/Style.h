@@ -40,7 +40,7 @@ inline constexpr StyleKey<QString> FONT_FAMILY{"fontFamily", Inherits::YES};
 inline constexpr StyleKey<double> FONT_SIZE{"fontSize", Inherits::YES};
 inline constexpr StyleKey<HorizontalAlign> TEXT_ALIGN{"textAlign", Inherits::YES};
 inline constexpr StyleKey<VerticalAlign> VERTICAL_ALIGN{"verticalAlign"};
-/// How far a label's first baseline lies below its top, as a share of the font size. The font's ascent unless set.
+/// How far a label's first baseline lies below its top, as a share of the font size. 0.95 unless set.
 inline constexpr StyleKey<double> FIRST_BASELINE{"firstBaseline"};
 inline constexpr StyleKey<Rgb> BACKGROUND_COLOR{"backgroundColor"};
 inline constexpr StyleKey<double> BACKGROUND_ALPHA{"backgroundAlpha"};
