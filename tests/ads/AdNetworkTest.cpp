@@ -179,7 +179,7 @@ TEST_P(ConnectorTest, TheBannerIsShownWithItsScreenAndHiddenOnce) {
     EXPECT_THAT(network.calls,
                 ElementsAre("showBanner unit-2-Banner",
                             GetParam() == AdNetwork::PRIMARY ? "hideBanner bannerunit-2-Banner" : "hideBanner"));
-    EXPECT_FALSE(showsText("More from\u00A0Orvane"));
+    EXPECT_FALSE(showsText("More\u00A0from Orvane"));
 }
 
 } // namespace

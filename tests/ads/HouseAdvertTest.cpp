@@ -68,7 +68,7 @@ TEST_F(HouseAdvertTest, TheSiblingAdvertFollowsOrientationAndCutOut) {
     requestInterstitial();
     const auto advert = find<Corvell>();
     ASSERT_TRUE(advert);
-    const auto presentation = [&] { return findText("More from\u00A0Orvane", advert.get())->parent()->stageBounds(); };
+    const auto presentation = [&] { return findText("More\u00A0from Orvane", advert.get())->parent()->stageBounds(); };
     const auto features = [&] { return findText("FEATURES OF THE APP")->parent()->stageBounds(); };
     EXPECT_EQ(advert->stageBounds(), QRectF(30, 0, 770, 480));
     EXPECT_EQ(features().left() - presentation().right(), 48);
