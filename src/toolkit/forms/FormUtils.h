@@ -1,0 +1,27 @@
+#pragma once
+
+// What forms do with the soft keyboard and their scroller. Each does nothing without a stage or a scroller.
+
+#include "foundation/Dimensions.h"
+
+namespace fennick::display {
+class Element;
+class Scroller;
+class Stage;
+} // namespace fennick::display
+
+namespace fennick::toolkit {
+
+struct FormUtils {
+    /// The restriction of the inputs that take any text.
+    static constexpr auto NO_DOUBLE_QUOTE = "^\"";
+    static double paddingTop() { return dp(8); }
+
+    static void hideSoftKeyboard(display::Stage* stage);
+    /// Moves the focus to the target if the soft keyboard is still open.
+    static void restoreSoftKeyboardIfNecessary(display::Stage* stage, display::Element& target);
+    /// Lifts the element clear of the soft keyboard, even if that scrolls beyond the end of the content.
+    static void scrollElementToTop(const display::Element& element, display::Scroller* scroller);
+};
+
+} // namespace fennick::toolkit
