@@ -2,6 +2,8 @@
 
 #include "app/MainInitialization.h"
 #include "display/stage/Stage.h"
+#include "display/style/StyleManager.h"
+#include "display/style/StylesheetSet.h"
 #include "foundation/BaseColors.h"
 #include "theme/StyleSheet.h"
 
@@ -10,6 +12,7 @@ namespace fennick::app {
 void Main::initialize() {
     ViewNavigatorApplication::initialize();
     theme::applyStyleSheet();
+    display::StylesheetSet::adjustStylesheetProperties(display::StyleManager::instance());
     MainInitialization::initialize();
     start(MainInitialization::firstView());
 }

@@ -1,23 +1,34 @@
 #include "app/MainInitialization.h"
 
-#include "display/style/StyleManager.h"
-#include "display/style/StylesheetSet.h"
+#include "accounts/UndoLastMoveSet.h"
+#include "ads/Advertising.h"
 #include "foundation/AppAppearance.h"
+#include "game/cards/FennickCardController.h"
+#include "table/media/CardSupplier.h"
 
 namespace fennick::app {
 
 using foundation::AppAppearance;
+
+namespace {
+
+constexpr unsigned UNDO_LIMIT = 3;
+
+} // namespace
 
 display::ViewFactory MainInitialization::firstView() {
     return display::viewFactory<display::View>();
 }
 
 void MainInitialization::initialize() {
-    display::StylesheetSet::adjustStylesheetProperties(display::StyleManager::instance());
     AppAppearance::setAppId(AppAppearance::FENNICK_ID);
     AppAppearance::determineColors();
     AppAppearance::setPremiumEdition(false);
     AppAppearance::determineCoverAndIcon();
+    accounts::UndoLastMoveSet::setMaxItems(UNDO_LIMIT);
+    ads::startFennickAdvertising();
+    game::FennickCardController::setNumFrontPictures(
+        [] { return static_cast<int>(table::CardSupplier::instance().frontDesign.images.size()); });
 }
 
 } // namespace fennick::app

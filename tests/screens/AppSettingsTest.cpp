@@ -1,0 +1,50 @@
+#include "screens/AppSettings.h"
+
+#include "accounts/PendingOfflineScore.h"
+#include "foundation/SettingsKeys.h"
+#include "support/AppFixture.h"
+#include "table/looks/GamblingTableColorSet.h"
+#include "table/media/CardSoundSet.h"
+#include "table/media/CardSupplier.h"
+
+namespace fennick::screens {
+namespace {
+
+using foundation::Settings;
+using foundation::SettingsKeys;
+using namespace table;
+
+using AppSettingsTest = test::AppFixture;
+
+TEST_F(AppSettingsTest, TheRuleOptionsStandBetweenTheLooksAndThePendingScore) {
+    const auto& keys = Settings::properties();
+    ASSERT_EQ(keys.size(), 46U);
+    EXPECT_EQ(keys[7].name, "playerLooks");
+    EXPECT_TRUE(keys[8].name.endsWith("Offline"));
+    EXPECT_TRUE(keys[19].name.endsWith("Online"));
+    EXPECT_EQ(keys[20].name, "totalScore2");
+    EXPECT_EQ(Settings::get(SettingsKeys::NUM_UNDO_LAST_MOVE), 3U);
+}
+
+TEST_F(AppSettingsTest, ALaterStartAppliesWhatWasStoredAndKeepsTheDeviceId) {
+    const QString deviceId = accounts::UniqueId::instance();
+    Settings::set(SettingsKeys::MUTE_SOUND, true);
+    Settings::set(SettingsKeys::GAMBLING_TABLE_COLOR, GamblingTableColorSet::RED);
+    Settings::set(SettingsKeys::FRONT_DESIGN, "1");
+    Settings::set(SettingsKeys::SCORES[2].totalScore, 40);
+    Settings::storeToDevice();
+    wait(1s);
+
+    tools::loadAppState(*this);
+
+    EXPECT_TRUE(CardSoundSet::mutedSound());
+    EXPECT_EQ(GamblingTableColorSet::instance().asVector(),
+              GamblingTableColorSet::get(GamblingTableColorSet::RED).asVector());
+    EXPECT_EQ(CardSupplier::instance().frontDesign.name, "1");
+    EXPECT_TRUE(CardSupplier::instance().loadingComplete());
+    EXPECT_EQ(accounts::PendingOfflineScore::instance().totalPoints(), 40U);
+    EXPECT_EQ(accounts::UniqueId::instance(), deviceId);
+}
+
+} // namespace
+} // namespace fennick::screens
