@@ -70,6 +70,20 @@ TEST_F(PaintingTest, AMovedShadowedElementRepaintsOnlyItsBoundsAndBlursNothing) 
     EXPECT_EQ(stage().paintStatistics().layersRendered, before.layersRendered);
 }
 
+TEST_F(PaintingTest, AKeptElementIsPaintedAgainOnlyWhenItChanges) {
+    auto panel = stage().add<Group>();
+    panel->keepAsLayer();
+    auto rect = panel->add<Rect>(SolidColor{RED});
+    rect->setSize(10, 10);
+    repaint();
+
+    panel->setX(20);
+    EXPECT_EQ(pixel({25, 5}), RED);
+    EXPECT_EQ(stage().paintStatistics().layersRendered, 1);
+    rect->setFill(SolidColor{BLUE});
+    EXPECT_EQ(pixel({25, 5}), BLUE);
+}
+
 TEST_F(PaintingTest, EqualValuesRepaintNothing) {
     auto rect = stage().add<Rect>();
     auto label = stage().add<Label>();

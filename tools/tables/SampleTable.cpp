@@ -4,10 +4,10 @@
 #include "game/cards/CommonRepository.h"
 #include "game/players/PlayerSet.h"
 #include "game/selfplay/ScreenlessGame.h"
+#include "table/bars/GameBar.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/media/CardSupplier.h"
-#include "toolkit/bars/GameBarBase.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::tools {
@@ -108,7 +108,10 @@ void SampleTable::onResize() {
     }
     layout_->create();
     skin_->create(layout_);
-    skin_->addGameBar(make<toolkit::GameBarBase>(GamblingTableColorSet::instance().gameBarColor));
+    const auto bar = make<GameBarVsNonHuman>();
+    bar->enableItemsPermanently();
+    bar->enablePermittedItems(true);
+    skin_->addGameBar(bar);
     redraw();
 }
 

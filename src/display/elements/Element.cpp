@@ -155,6 +155,11 @@ void Element::setAlpha(double alpha) {
         invalidateComposition();
 }
 
+void Element::keepAsLayer() {
+    keptAsLayer_ = true;
+    invalidatePaint();
+}
+
 void Element::setClipped(bool clipped) {
     if (std::exchange(clipped_, clipped) == clipped)
         return;

@@ -145,6 +145,9 @@ public:
     /// Whether painting and the pointer end at the element's box.
     [[nodiscard]] bool clipped() const { return clipped_; }
     void setClipped(bool clipped);
+    /// Paints the element once and copies it from then on, as is done for one with a filter. It pays for shapes that
+    /// seldom change and over which other things move.
+    void keepAsLayer();
 
     [[nodiscard]] const Filters& filters() const { return filters_; }
     void setFilters(Filters filters);
@@ -308,6 +311,7 @@ private:
     bool includeInLayout_ = true;
     bool visible_ = true;
     bool clipped_ = false;
+    bool keptAsLayer_ = false;
     bool enabled_ = true;
 };
 

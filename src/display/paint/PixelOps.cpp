@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 namespace fennick::display {
 
@@ -37,20 +38,30 @@ private:
     unsigned factor_;
 };
 
-void blurRows(QImage& mask, int radius) {
+void blurRow(uchar* row, int width, int radius) {
     const Averager average(radius);
-    const int width = mask.width();
     std::vector<uchar> padded(width + 2 * radius + 1);
+    uchar* source = padded.data();
+    std::copy_n(row, width, source + radius);
+    unsigned sum = std::accumulate(source, source + 2 * radius, 0U);
+    for (int x = 0; x < width; ++x) {
+        sum += source[x + 2 * radius];
+        row[x] = average(sum);
+        sum -= source[x];
+    }
+}
+
+void blurRows(QImage& mask, std::span<const int> radii) {
+    const int width = mask.width();
+    const QImage source = mask.copy();
     for (int y = 0; y < mask.height(); ++y) {
-        uchar* row = mask.scanLine(y);
-        uchar* source = padded.data();
-        std::copy_n(row, width, source + radius);
-        unsigned sum = std::accumulate(source, source + 2 * radius, 0U);
-        for (int x = 0; x < width; ++x) {
-            sum += source[x + 2 * radius];
-            row[x] = average(sum);
-            sum -= source[x];
+        // Most rows of a card or a panel are like the one above.
+        if (y > 0 && std::equal(source.scanLine(y), source.scanLine(y) + width, source.scanLine(y - 1))) {
+            std::copy_n(mask.constScanLine(y - 1), width, mask.scanLine(y));
+            continue;
         }
+        for (const int radius : radii)
+            blurRow(mask.scanLine(y), width, radius);
     }
 }
 
@@ -117,11 +128,11 @@ Pixels blurredMask(const Pixels& source, double blur) {
         std::transform(row, row + source.image.width(), mask.scanLine(y + reach) + reach,
                        [](QRgb pixel) { return qAlpha(pixel); });
     }
-    for (const int radius : boxRadii(blur)) {
-        if (radius > 0) {
-            blurRows(mask, radius);
+    const auto radii = boxRadii(blur);
+    blurRows(mask, radii);
+    for (const int radius : radii) {
+        if (radius > 0)
             blurColumns(mask, radius);
-        }
     }
     return {mask, source.offset - QPoint(reach, reach)};
 }

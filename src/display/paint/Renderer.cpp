@@ -76,7 +76,8 @@ void Renderer::survey(Element& element, const Survey& above) {
     state.bounds = shown ? surveyContent(element, {transform, asAWhole ? QRect() : above.exposed, changed}) : QRect();
 
     const bool filtered = element.tint_ || Layer::anyShows(element.filters_);
-    const bool layered = !state.bounds.isEmpty() && (filtered || (opacity < 1 && state.compound));
+    const bool layered =
+        !state.bounds.isEmpty() && (filtered || element.keptAsLayer_ || (opacity < 1 && state.compound));
     if (layered) {
         state.layerBox = (state.bounds + SNAP_MARGIN).translated(-originOf(transform));
         state.bounds = Layer::filteredBounds(state.bounds + SNAP_MARGIN, element.filters_);

@@ -1,9 +1,10 @@
 #include "table/layout/DeckLayout.h"
 
 #include "display/elements/Label.h"
-#include "display/elements/Shapes.h"
+#include "display/paint/Drawing.h"
 #include "game/cards/CommonRepository.h"
 #include "game/cards/FennickCardController.h"
+#include "platform/core/ProcessWide.h"
 #include "table/layout/CardGeometry.h"
 #include "table/looks/FontReplacement.h"
 #include "table/media/CardSupplier.h"
@@ -28,27 +29,36 @@ constexpr double RANK_HEIGHT_RATIO = 0.42;
 
 constexpr Glow FLASH{.color = 0xC3FF00, .strength = 8};
 
+Picture drawFrame(DeckLayout::Filling filling) {
+    const QRectF box(0, 0, CardSupplier::WIDTH_OF_CARD, CardSupplier::HEIGHT_OF_CARD);
+    const double weight = box.height() * STROKE_WEIGHT_RATIO;
+    const double inset = weight / 2;
+    const double radius = CardDimensions::radiusInRelationTo(box.height());
+
+    Drawing frame;
+    if (filling == DeckLayout::Filling::DARK)
+        frame.addRect(box, {.fill = FILLING}, CornerRadii::all(radius + inset));
+    frame.addRect(box.adjusted(inset, inset, -inset, -inset), {.stroke = Stroke{MARGIN, weight}},
+                  CornerRadii::all(radius - inset));
+    return Picture::drawn(box.size(), [frame](QPainter& painter) { frame.paint(painter); });
+}
+
+/// All frames of one size share their pixels.
+struct FramePictures {
+    Picture empty = drawFrame(DeckLayout::Filling::NONE);
+    Picture filled = drawFrame(DeckLayout::Filling::DARK);
+};
+
 } // namespace
 
 void DeckLayout::initialize() {
-    if (filled_) {
-        filling_ = add<Rect>(FILLING);
-        filling_->setFullSize();
-    }
-    margin_ = add<Rect>();
-    margin_->setFullSize();
+    const FramePictures& pictures = processWide<FramePictures>();
+    add<Image>(filled_ ? pictures.filled : pictures.empty, ScaleMode::STRETCH)->setFullSize();
 }
 
 void DeckLayout::setSizeAndPosition(const QRectF& place) {
     setSize(place.size());
     setPosition(place.topLeft());
-
-    const double weight = height() * STROKE_WEIGHT_RATIO;
-    const double radius = CardDimensions::radiusInRelationTo(height());
-    if (filling_)
-        filling_->setRadius(radius + weight / 2);
-    margin_->setRadius(radius - weight / 2);
-    margin_->setStroke(Stroke{MARGIN, weight});
 }
 
 void SequenceLayout::initialize() {
@@ -62,6 +72,7 @@ void SequenceLayout::initialize() {
     direction->setAlpha(ALPHA_OF_HINTS);
 
     rank_ = make<Group>();
+    rank_->keepAsLayer();
     rank_->setAlpha(ALPHA_OF_HINTS);
     rankText_ = rank_->add<Label>(FennickCardController::instance().abbreviatedHighestOrLowestRank(descending));
     rankText_->setColor(BaseColors::WHITE);

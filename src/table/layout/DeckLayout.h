@@ -8,7 +8,6 @@ namespace fennick::display {
 class Animation;
 class Image;
 class Label;
-class Rect;
 } // namespace fennick::display
 
 namespace fennick::game {
@@ -31,8 +30,6 @@ protected:
 
 private:
     bool filled_;
-    std::shared_ptr<display::Rect> filling_;
-    std::shared_ptr<display::Rect> margin_;
 };
 
 /// A building pile's frame. It shows the pile's direction, and what may start it.

@@ -20,6 +20,7 @@ constexpr double GAP_BEFORE_NAME_DP = 6;
 } // namespace
 
 void PlayerLabel::initialize() {
+    keepAsLayer();
     strip_ = add<Rect>();
 
     name_ = add<Label>(QString(), "sTextBold");

@@ -25,8 +25,8 @@ constexpr int DISCARD_PILES = game::HelpDeckSet::MAX_DECKS;
 // The corner radius, as a share of the area's height. The outline is half as thick.
 constexpr double RADIUS_RATIO_IN_LANDSCAPE = 0.05;
 constexpr double RADIUS_RATIO_IN_PORTRAIT = 0.025;
-/// The paddings do not grow with the window, so a thicker outline would push the seat's symbol under the stock pile.
-constexpr double MAX_STROKE_WEIGHT_DP = 4;
+/// The paddings do not grow with the window, so a heavier outline would push the seat's symbol under the stock pile.
+constexpr double MAX_RADIUS_DP = 8;
 
 DropShadow shadowOfArea(bool active) {
     return {.alpha = active ? 0.1 : 0.3, .blur = dp(8), .angle = 90, .distance = 4, .strength = 4};
@@ -82,8 +82,9 @@ void PlayerLayout::placeAt(QPointF position) {
 
 void PlayerLayout::fitBackgroundAndLabel() {
     const bool landscape = AspectRatio::landscape();
-    const double radius = height() * (landscape ? RADIUS_RATIO_IN_LANDSCAPE : RADIUS_RATIO_IN_PORTRAIT);
-    const double weight = std::min(radius / 2, dp(MAX_STROKE_WEIGHT_DP));
+    const double ratio = landscape ? RADIUS_RATIO_IN_LANDSCAPE : RADIUS_RATIO_IN_PORTRAIT;
+    const double radius = std::min(height() * ratio, dp(MAX_RADIUS_DP));
+    const double weight = radius / 2;
     background_->setRadius(radius);
     background_->setStrokeWeight(weight);
 

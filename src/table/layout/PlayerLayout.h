@@ -6,6 +6,10 @@
 #include "table/layout/DeckLayout.h"
 #include "table/looks/PlayerLook.h"
 
+namespace fennick::display {
+class Rect;
+}
+
 namespace fennick::game {
 class Player;
 }

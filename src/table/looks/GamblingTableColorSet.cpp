@@ -13,23 +13,27 @@ namespace fennick::table {
 
 using foundation::BaseColors;
 using foundation::RGBColor;
+using toolkit::BackgroundFill;
 
 namespace {
 
 constexpr int SHADE_OFFSET = 32;
 constexpr double ALPHA_OF_VERTICAL_LAYER = 0.5;
 
-struct ClothLayer {
-    display::Fill fill;
-    double alpha;
-};
-
-std::array<ClothLayer, 2> layersOf(const std::array<Rgb, 3>& colors) {
-    return {{{toolkit::BackgroundFill::gamblingTable(colors, false), 1},
-             {toolkit::BackgroundFill::gamblingTable(colors, true), ALPHA_OF_VERTICAL_LAYER}}};
+/// One line of pixels across the cloth's gradient.
+QImage gradientLine(const std::array<Rgb, 3>& colors, int length) {
+    QImage line(length, 1, QImage::Format_RGB32);
+    QPainter(&line).fillRect(line.rect(), display::toBrush(BackgroundFill::gamblingTable(colors, false), line.rect()));
+    return line;
 }
 
-/// Keeps its pixels: over a whole screen, the two gradients take as long to paint as all the cards on them.
+/// Halfway between two colours, in all channels at once.
+constexpr QRgb mix(QRgb first, QRgb second) {
+    return (first & second) + (((first ^ second) & 0xFEFEFEFE) >> 1);
+}
+
+/// The even mix of a horizontal and a vertical gradient. It keeps its pixels: over a whole screen, two gradients
+/// take longer to paint than all the cards on them.
 class Cloth final : public display::Element {
 public:
     explicit Cloth(const std::array<Rgb, 3>& colors) : colors_(colors) {}
@@ -45,10 +49,12 @@ private:
 
     void weave(QSize size) {
         pixels_ = QImage(size, QImage::Format_RGB32);
-        QPainter painter(&pixels_);
-        for (const auto& [fill, alpha] : layersOf(colors_)) {
-            painter.setOpacity(alpha);
-            painter.fillRect(pixels_.rect(), display::toBrush(fill, pixels_.rect()));
+        const QImage across = gradientLine(colors_, size.width());
+        const QImage down = gradientLine(colors_, size.height());
+        const auto* warp = reinterpret_cast<const QRgb*>(across.constBits());
+        for (int y = 0; y < size.height(); ++y) {
+            std::transform(warp, warp + size.width(), reinterpret_cast<QRgb*>(pixels_.scanLine(y)),
+                           [weft = down.pixel(y, 0)](QRgb color) { return mix(color, weft); });
         }
     }
 
@@ -95,10 +101,10 @@ std::shared_ptr<display::Group> GamblingTableColorSet::createBackgroundGroup(int
 
 void GamblingTableColorSet::addBackgroundTo(display::Group& group, const std::array<Rgb, 3>& colors,
                                             double cornerRadius) {
-    for (const auto& [fill, alpha] : layersOf(colors)) {
-        const auto layer = group.add<display::Rect>(fill, cornerRadius);
+    for (const bool vertical : {false, true}) {
+        const auto layer = group.add<display::Rect>(BackgroundFill::gamblingTable(colors, vertical), cornerRadius);
         layer->setFullSize();
-        layer->setAlpha(alpha);
+        layer->setAlpha(vertical ? ALPHA_OF_VERTICAL_LAYER : 1);
     }
 }
 

@@ -59,6 +59,7 @@ QPointF positionInCorner(Qt::Corner corner, double side, const QRectF& pile) {
 } // namespace
 
 void DeckLabel::initialize() {
+    keepAsLayer();
     setVisible(false);
     setHitArea(HitArea::NONE);
 

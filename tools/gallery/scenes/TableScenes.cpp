@@ -1,5 +1,6 @@
 // The drawn table for each number of players, and the seats' symbols.
 
+#include "display/animation/Animation.h"
 #include "gallery/Scene.h"
 #include "game/selfplay/ScreenlessGame.h"
 #include "table/looks/GamblingTableColorSet.h"
@@ -52,6 +53,24 @@ const Scene fourPlayers("table-4-players", midGame({.numPlayers = 4, .numCardsPe
 const Scene twoCrowded("table-2-crowded", crowded({.numPlayers = 2, .descendingSequences = true}, BLUE_TABLE));
 const Scene threeCrowded("table-3-crowded", crowded({.numPlayers = 3}, {.looks = PlayerLookSet::FRUITS1}));
 const Scene fourCrowded("table-4-crowded", crowded({.numPlayers = 4, .descendingSequences = true}));
+
+const Scene dragging("table-dragging", [](Studio& studio) {
+    midGame({.numPlayers = 2})(studio);
+    const auto table = studio.find<tools::SampleTable>();
+    GameSkin& skin = table->skin();
+
+    const auto& card = skin.playerSkins().front().handCards.front();
+    const auto& target = skin.commonSkin().sequences.front();
+    card->setGlowing(false);
+    card->showMovingCardShadow();
+    card->setPosition(target->place().center());
+    skin.bringToFront(card.get());
+    target->showShading();
+
+    table->layout().setSequenceToTopmost(3);
+    table->layout().commonLayout().sequences[3]->flashingAnimation().play();
+    studio.wait(300ms);
+});
 
 const Scene seatSymbols("seat-symbols", [](Studio& studio) {
     const auto page = studio.addPage();
