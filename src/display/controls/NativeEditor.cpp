@@ -80,7 +80,8 @@ public:
     [[nodiscard]] QRect caretRect() const override { return edit().cursorRect(); }
 
 private:
-    [[nodiscard]] QMargins textMargins() const override { return {0, 0, 1, 1}; }
+    /// Qt's lines are a little higher than a label's. Without room for that, a text that just fits would scroll.
+    [[nodiscard]] QMargins textMargins() const override { return {0, 0, 1, edit().fontMetrics().height() / 2}; }
     [[nodiscard]] QPlainTextEdit& edit() const { return static_cast<QPlainTextEdit&>(*widget_); }
 };
 

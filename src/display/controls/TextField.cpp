@@ -91,8 +91,12 @@ void TextField::placeEditor() {
     const Stage* const ownStage = stage();
     if (!editing() || !ownStage)
         return;
-    const QRectF textBox(0, 0, width(), maxDisplayedLines() == 1 ? lineHeight() : height());
-    editor_->setLook(scaledFont(*this, 1 / ownStage->pixelRatio()), toQColor(color()));
+    const QFont font = scaledFont(*this, 1 / ownStage->pixelRatio());
+    editor_->setLook(font, toQColor(color()));
+
+    // Qt rounds its baseline down the screen, and the text must not jump when the editing begins.
+    const double top = std::round(baseline()) - std::ceil(QFontMetricsF(font).ascent()) * ownStage->pixelRatio();
+    const QRectF textBox(0, top, width(), maxDisplayedLines() == 1 ? lineHeight() : height());
     editor_->place(ownStage->toWidget(transformToStage().mapRect(textBox)), ownStage->toWidget(visibleArea(*this)));
 }
 

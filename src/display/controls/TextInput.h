@@ -2,7 +2,7 @@
 
 // The text controls: TextInput has one line, TextArea several. While one has the focus and is enabled, a Qt editor lies
 // over its text. A click focuses an enabled control; a disabled one passes clicks on but accepts setFocus(). The focus
-// lies on the control itself. Enter arrives as KeyEvent::KEY_DOWN (Qt::Key_Return); the back key only ends the editing.
+// lies on the control itself. A TextInput sends Enter as KeyEvent::KEY_DOWN. The back key only ends the editing.
 //
 // Skin states: "normal" and "disabled", each with "WithPrompt" while the prompt stands in for an empty, unfocused text.
 
