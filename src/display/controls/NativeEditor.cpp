@@ -1,7 +1,7 @@
 #include "display/controls/NativeEditor.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace fennick::display {
 
@@ -39,26 +39,37 @@ public:
     }
 
     [[nodiscard]] QRect caretRect() const override {
-        return {edit().cursorRect().center().x() - textMargins().left(), 0, 1, edit().fontMetrics().height()};
+        return {edit().cursorRect().center().x() - SIDE_MARGIN, 0, 1, edit().fontMetrics().height()};
     }
 
 private:
-    [[nodiscard]] QMargins textMargins() const override { return {2, 1, 2, 1}; }
+    /// What a QLineEdit keeps free around its text.
+    static constexpr int SIDE_MARGIN = 2;
+    static constexpr int TOP_MARGIN = 1;
+
+    QRect alignWith(const Placement& placement) override {
+        const QFontMetrics metrics = edit().fontMetrics();
+        const QRect& box = placement.textBox;
+        const QRect line(box.x(), box.y() + placement.baseline - metrics.ascent(), box.width(), metrics.height());
+        return line.adjusted(-SIDE_MARGIN, -TOP_MARGIN, SIDE_MARGIN, TOP_MARGIN);
+    }
+
     [[nodiscard]] LineEdit& edit() const { return static_cast<LineEdit&>(*widget_); }
 };
 
 class AreaEditor final : public NativeEditor {
 public:
-    AreaEditor(QWidget& window, Tasks tasks) : NativeEditor(new QPlainTextEdit(&window), std::move(tasks)) {
+    AreaEditor(QWidget& window, Tasks tasks) : NativeEditor(new QTextEdit(&window), std::move(tasks)) {
         edit().setFrameShape(QFrame::NoFrame);
         edit().setStyleSheet(QStringLiteral("background: transparent"));
         edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit().setTabChangesFocus(true);
+        edit().setAcceptRichText(false);
         edit().document()->setDocumentMargin(0);
-        QObject::connect(&edit(), &QPlainTextEdit::textChanged,
+        QObject::connect(&edit(), &QTextEdit::textChanged,
                          [this] { tasks_.edited(edit().toPlainText(), edit().textCursor().position()); });
-        QObject::connect(&edit(), &QPlainTextEdit::cursorPositionChanged, [this] { tasks_.caretMoved(); });
+        QObject::connect(&edit(), &QTextEdit::cursorPositionChanged, [this] { tasks_.caretMoved(); });
     }
 
     void setText(const QString& text, bool) override {
@@ -80,9 +91,22 @@ public:
     [[nodiscard]] QRect caretRect() const override { return edit().cursorRect(); }
 
 private:
-    /// Qt's lines are a little higher than a label's. Without room for that, a text that just fits would scroll.
-    [[nodiscard]] QMargins textMargins() const override { return {0, 0, 1, edit().fontMetrics().height() / 2}; }
-    [[nodiscard]] QPlainTextEdit& edit() const { return static_cast<QPlainTextEdit&>(*widget_); }
+    QRect alignWith(const Placement& placement) override {
+        // In a line of fixed height, Qt's baseline is the label's to within a pixel.
+        QTextCursor all(edit().document());
+        if (all.blockFormat().lineHeight() != placement.lineHeight) {
+            const QSignalBlocker quiet(edit());
+            QTextBlockFormat format;
+            format.setLineHeight(placement.lineHeight, QTextBlockFormat::FixedHeight);
+            all.select(QTextCursor::Document);
+            all.mergeBlockFormat(format);
+            edit().document()->clearUndoRedoStacks();
+        }
+        // With room for the caret and for rounding, lest a text that just fits should scroll.
+        return placement.textBox.adjusted(0, 0, 1, placement.lineHeight / 2);
+    }
+
+    [[nodiscard]] QTextEdit& edit() const { return static_cast<QTextEdit&>(*widget_); }
 };
 
 } // namespace
@@ -123,11 +147,11 @@ void NativeEditor::setLook(const QFont& font, const QColor& color) {
     widget_->setPalette(palette);
 }
 
-void NativeEditor::place(const QRect& textBox, const QRect& visiblePart) {
-    const QRect geometry = textBox.marginsAdded(textMargins());
+void NativeEditor::place(const Placement& placement) {
+    const QRect geometry = alignWith(placement);
     widget_->setGeometry(geometry);
     // An empty mask would mean no mask, and a hidden editor would lose the keyboard.
-    const QRect shown = (geometry & visiblePart).translated(-geometry.topLeft());
+    const QRect shown = (geometry & placement.visiblePart).translated(-geometry.topLeft());
     widget_->setMask(shown.isEmpty() ? QRect(-1, -1, 1, 1) : shown);
 }
 

@@ -22,6 +22,15 @@ public:
         Task<> caretMoved;
     };
 
+    /// Where the label has its text, which must not jump when the editing begins.
+    struct Placement {
+        QRect textBox;
+        QRect visiblePart;
+        /// Of the first line, from the top of the text box.
+        int baseline = 0;
+        int lineHeight = 0;
+    };
+
     static std::unique_ptr<NativeEditor> create(QWidget& window, bool multiline, Tasks tasks);
 
     NativeEditor(const NativeEditor&) = delete;
@@ -37,14 +46,13 @@ public:
 
     void setInputHints(Qt::InputMethodHints hints);
     void setLook(const QFont& font, const QColor& color);
-    /// Lays the text over a box of the window, of which only `visiblePart` may be seen.
-    void place(const QRect& textBox, const QRect& visiblePart);
+    void place(const Placement& placement);
 
 protected:
     NativeEditor(QWidget* widget, Tasks tasks);
 
-    /// What the widget keeps free around its text.
-    [[nodiscard]] virtual QMargins textMargins() const = 0;
+    /// Sets the lines as the label has them, and returns the geometry that puts them in its place.
+    virtual QRect alignWith(const Placement& placement) = 0;
 
     QPointer<QWidget> widget_;
     Tasks tasks_;

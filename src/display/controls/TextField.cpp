@@ -6,8 +6,6 @@
 #include "display/stage/Stage.h"
 #include "display/style/Fonts.h"
 
-#include <QFontMetricsF>
-
 namespace fennick::display {
 
 namespace {
@@ -19,10 +17,6 @@ Qt::InputMethodHints inputHintsOf(const TextControl& control) {
     hints.setFlag(Qt::ImhEmailCharactersOnly, control.softKeyboardType() == SoftKeyboardType::EMAIL);
     hints.setFlag(Qt::ImhDigitsOnly, control.softKeyboardType() == SoftKeyboardType::NUMBER);
     return hints;
-}
-
-QFont scaledFont(const Label& label, double factor) {
-    return fontFor(label.style(Style::FONT_FAMILY, {}), label.fontSize() * factor);
 }
 
 /// The part of the stage in which the element can be seen.
@@ -44,14 +38,6 @@ TextField::TextField() {
 }
 
 TextField::~TextField() = default;
-
-double TextField::lineHeight() const {
-    return std::ceil(QFontMetricsF(scaledFont(*this, 1)).height());
-}
-
-QSizeF TextField::measure() {
-    return Label::measure().expandedTo({0, lineHeight()});
-}
 
 void TextField::paint(QPainter& painter) {
     if (!editing())
@@ -91,13 +77,12 @@ void TextField::placeEditor() {
     const Stage* const ownStage = stage();
     if (!editing() || !ownStage)
         return;
-    const QFont font = scaledFont(*this, 1 / ownStage->pixelRatio());
-    editor_->setLook(font, toQColor(color()));
-
-    // Qt rounds its baseline down the screen, and the text must not jump when the editing begins.
-    const double top = std::round(baseline()) - std::ceil(QFontMetricsF(font).ascent()) * ownStage->pixelRatio();
-    const QRectF textBox(0, top, width(), maxDisplayedLines() == 1 ? lineHeight() : height());
-    editor_->place(ownStage->toWidget(transformToStage().mapRect(textBox)), ownStage->toWidget(visibleArea(*this)));
+    const double ratio = ownStage->pixelRatio();
+    editor_->setLook(fontFor(style(Style::FONT_FAMILY, FontFamily::UI_REGULAR), fontSize() / ratio), toQColor(color()));
+    editor_->place({.textBox = ownStage->toWidget(stageBounds()),
+                    .visiblePart = ownStage->toWidget(visibleArea(*this)),
+                    .baseline = qRound(baseline() / ratio),
+                    .lineHeight = qRound(lineHeight() / ratio)});
 }
 
 void TextField::select(int anchor, int caret) {

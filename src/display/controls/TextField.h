@@ -19,15 +19,11 @@ public:
     TextField();
     ~TextField() override;
 
-    /// The height of one line in the present font.
-    [[nodiscard]] double lineHeight() const;
-
     [[nodiscard]] bool editing() const { return editor_ != nullptr; }
     /// In the field's coordinates; empty outside the editing.
     [[nodiscard]] QRectF caretBounds() const;
 
 protected:
-    QSizeF measure() override;
     void paint(QPainter& painter) override;
     void onRemovedFromStage() override { endEditing(); }
 

@@ -54,6 +54,10 @@ double Label::baseline() const {
     return block().baseline();
 }
 
+double Label::lineHeight() const {
+    return block().lineHeight();
+}
+
 int Label::numLines() const {
     return std::min(limitLines(block().numLines(), maxDisplayedLines_), linesThatFit());
 }

@@ -31,6 +31,8 @@ public:
 
     /// The first baseline's distance from the top of the text.
     [[nodiscard]] double baseline() const;
+    /// From one baseline to the next.
+    [[nodiscard]] double lineHeight() const;
     /// Both as of the last layout.
     [[nodiscard]] int numLines() const;
     [[nodiscard]] bool isTruncated() const;
