@@ -2,6 +2,7 @@
 
 #include "display/style/Fonts.h"
 #include "display/style/StyleManager.h"
+#include "theme/ControlStyles.h"
 
 namespace fennick::theme {
 
@@ -85,6 +86,7 @@ void declareTextStyles(StyleManager& sheet) {
 
 void applyStyleSheet() {
     declareTextStyles(StyleManager::instance());
+    declareControlStyles(StyleManager::instance());
 }
 
 } // namespace fennick::theme
