@@ -1,0 +1,47 @@
+#include "table/controllers/GameControllerVsHuman.h"
+
+#include "game/players/PlayerSet.h"
+#include "table/controllers/GameMode.h"
+#include "table/looks/PlayerLookSet.h"
+#include "table/popups/NextPlayer.h"
+#include "toolkit/frame/ViewContainerBase.h"
+
+namespace fennick::table {
+
+using namespace game;
+
+void GameControllerVsHuman::initialize() {
+    nextPlayerCallout_ = make<NextPlayer>();
+}
+
+RanvelPlayer* GameControllerVsHuman::playerInDragAndDropArea() const {
+    return PlayerSet::instance().activePlayer();
+}
+
+bool GameControllerVsHuman::faceUpHandCardsOf(const RanvelPlayer& player, bool turnEnds) const {
+    return player.isActive && !turnEnds;
+}
+
+display::ViewFactory GameControllerVsHuman::gameOverClassType() const {
+    return GameMode::factories().gameOverVsHuman;
+}
+
+void GameControllerVsHuman::initializeCardsDependingOnGameOptions(bool continueGame) {
+    GameOptions::instantiate(false).determineFromSettings();
+    GameControllerBase::initializeCardsDependingOnGameOptions(continueGame);
+}
+
+std::shared_ptr<RanvelPlayer> GameControllerVsHuman::createPlayer(int order) {
+    labelSeat(order, PlayerLookSet::activePlayerLooks()[order].name(), toolkit::Symbols::PLAYER);
+    return make<RanvelPlayer>();
+}
+
+void GameControllerVsHuman::changeActivePlayer() {
+    const PlayerSet& players = PlayerSet::instance();
+    const int next = players.getSubsequentPlayerAt(players.activePlayer()->order)->order;
+    nextPlayerCallout_->setPlayerLook(PlayerLookSet::activePlayerLooks()[next]);
+    activeView()->viewContainerBase().openPopup(nextPlayerCallout_,
+                                                {this, [this] { GameControllerBase::changeActivePlayer(); }});
+}
+
+} // namespace fennick::table
