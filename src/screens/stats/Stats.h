@@ -1,0 +1,29 @@
+// The statistics screen: the figures, streaks and level of the offline games and of the online games.
+#pragma once
+
+#include "toolkit/frame/Screen.h"
+
+namespace fennick::screens {
+
+class BoxRow;
+class OfflineAndOnlineGameTabBar;
+class PlayersRating;
+
+class Stats final : public toolkit::Screen {
+public:
+    Stats();
+
+private:
+    void createContent() override;
+    void createOfflineContent();
+    void createOnlineContent();
+    void showSelectedTab();
+    void loadVideo();
+
+    std::shared_ptr<OfflineAndOnlineGameTabBar> tabBar_;
+    std::shared_ptr<BoxRow> offlineContent_;
+    std::shared_ptr<BoxRow> onlineContent_;
+    std::shared_ptr<PlayersRating> offlineRating_;
+};
+
+} // namespace fennick::screens

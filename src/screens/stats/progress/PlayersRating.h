@@ -1,0 +1,89 @@
+// The panel with a player's title and level. After a game that earned points it plays the change: first the title,
+// then the ring, and last the points to the next level count down.
+//
+//     rating->initializeContent(pointsBefore, pointsAfter);
+//     rating->animate();
+#pragma once
+
+#include "screens/stats/progress/LevelRing.h"
+#include "screens/stats/progress/Title.h"
+
+namespace fennick::table {
+class UndoLastMoveControl;
+}
+namespace fennick::toolkit {
+class CounterTimer;
+}
+
+namespace fennick::screens {
+
+class PlayersRating : public display::VGroup {
+public:
+    static constexpr Milliseconds FADEIN_DURATION = 2000ms;
+    static constexpr Milliseconds CROSSFADE_DURATION = 3000ms;
+    /// One step of the countdown.
+    static constexpr Milliseconds DEFAULT_DELAY = 50ms;
+
+    PlayersRating();
+
+    /// Call it once. It shows the previous total; the recent one counts only if it is higher.
+    virtual void initializeContent(std::uint32_t previousPoints, std::uint32_t recentPoints = 0);
+    /// The frame stays.
+    virtual void hideContent();
+    /// The end state, at once.
+    virtual void showContent();
+    /// Plays the change. Without a recent level there is none, and it shows the content.
+    void animate();
+
+    /// Null before initializeContent(); the recent level also if the points have not risen.
+    [[nodiscard]] LevelRing* previousLevel() const { return previousLevel_.get(); }
+    [[nodiscard]] LevelRing* recentLevel() const { return recentLevel_.get(); }
+
+protected:
+    virtual void onAnimationEnd() {}
+
+private:
+    std::shared_ptr<Title> addTitle(accounts::Level level);
+    std::shared_ptr<LevelRing> addRing(accounts::Level level);
+    void fadeIn(const display::ElementPtr& element, Milliseconds duration, void (PlayersRating::*next)());
+    void animateLevel();
+    void animatePointsGap();
+    void countDown(int from, int to);
+    void onCountdownStop();
+
+    std::shared_ptr<Group> containerTitle_;
+    std::shared_ptr<Group> containerLevel_;
+    std::shared_ptr<Title> previousTitle_;
+    std::shared_ptr<Title> recentTitle_;
+    std::shared_ptr<LevelRing> previousLevel_;
+    std::shared_ptr<LevelRing> recentLevel_;
+    std::shared_ptr<toolkit::CounterTimer> countdown_;
+};
+
+/// The panel of offline play, with the stock of undo tokens below it. It shows that stock as it is at
+/// initializeContent(), so refill it for a new level after that call.
+class OfflinePlayersRating final : public PlayersRating {
+public:
+    /// A plain panel in the premium edition, which has no tokens.
+    static std::shared_ptr<PlayersRating> newInstance();
+    /// Whether the refill button needs a rewarded video to be loaded.
+    static bool videoRequired();
+
+    void initializeContent(std::uint32_t previousPoints, std::uint32_t recentPoints = 0) override;
+    void hideContent() override;
+    void showContent() override;
+
+    /// Lets the refill button work only if there is a video to show.
+    void enableOrDisableRefill();
+
+private:
+    void onAnimationEnd() override;
+    void onResize() override;
+    void showUndoControl();
+
+    std::shared_ptr<table::UndoLastMoveControl> undoLastMoveControl_;
+    /// Whether the stock was full before the game.
+    bool fullyEquipped_ = false;
+};
+
+} // namespace fennick::screens
