@@ -29,9 +29,12 @@ void log(const QString& text) {
     foundation::SystemLogging::addEntry(text, "Authentication");
 }
 
+using Tasks = Authentication::Tasks;
+
 /// Starts one step of a sign-on and logs how it ended. After a reply, `next` learns whether it had its effect.
 template <class Request>
-void startStep(const QString& name, bool (UserAccount::*succeeded)() const, void (*next)(bool success)) {
+void startStep(const QString& name, bool (UserAccount::*succeeded)() const, const Task<>& abort,
+               const std::function<void(bool success)>& next) {
     const auto request = make<Request>();
     request->taskComplete = {processOwner(), [=] {
                                  state().aborted = false;
@@ -42,30 +45,33 @@ void startStep(const QString& name, bool (UserAccount::*succeeded)() const, void
     request->taskAbort = {processOwner(), [=] {
                               state().aborted = true;
                               log(name + " aborted");
-                              state().taskAbort();
+                              abort();
                           }};
     request->start();
 }
 
-void signOnRegistered() {
-    startStep<UserAccountGetRequest>("Sign on", &UserAccount::signedOn, [](bool) { state().taskComplete(); });
+void signOnRegistered(const Tasks& tasks) {
+    startStep<UserAccountGetRequest>("Sign on", &UserAccount::signedOn, tasks.abort, [=](bool) { tasks.complete(); });
 }
 
-void createGuest() {
-    startStep<GuestAccountCreateRequest>("Creation of guest account", &UserAccount::signedOnAsGuest, [](bool success) {
+void createGuest(const Tasks& tasks) {
+    const auto finish = [=](bool success) {
         if (!success)
             Authentication::userAccount().reset();
-        state().taskComplete();
-    });
+        tasks.complete();
+    };
+    startStep<GuestAccountCreateRequest>("Creation of guest account", &UserAccount::signedOnAsGuest, tasks.abort,
+                                         finish);
 }
 
-void signOnAsGuest() {
-    startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, [](bool success) {
-        if (success)
-            state().taskComplete();
-        else
-            createGuest();
-    });
+void signOnAsGuest(const Tasks& tasks) {
+    startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, tasks.abort,
+                                      [=](bool success) {
+                                          if (success)
+                                              tasks.complete();
+                                          else
+                                              createGuest(tasks);
+                                      });
 }
 
 } // namespace
@@ -108,11 +114,17 @@ void Authentication::setTaskAbort(Task<> task) {
 }
 
 void Authentication::signOn(bool guest, const QString& email, const QString& password) {
+    signOn(guest, email, password,
+           {.complete = {processOwner(), [] { state().taskComplete(); }},
+            .abort = {processOwner(), [] { state().taskAbort(); }}});
+}
+
+void Authentication::signOn(bool guest, const QString& email, const QString& password, const Tasks& tasks) {
     userAccount().setAuthentication(email, password);
     if (guest)
-        signOnAsGuest();
+        signOnAsGuest(tasks);
     else
-        signOnRegistered();
+        signOnRegistered(tasks);
 }
 
 void Authentication::signOnAtStart(bool guest) {

@@ -9,6 +9,11 @@ namespace fennick::accounts {
 
 class Authentication {
 public:
+    struct Tasks {
+        Task<> complete;
+        Task<> abort;
+    };
+
     Authentication() = delete;
 
     /// Makes the empty account, unless there is one.
@@ -31,6 +36,8 @@ public:
 
     /// A guest whom the server does not know gets a new guest account.
     static void signOn(bool guest, const QString& email, const QString& password);
+    /// Likewise with callbacks of its own, which the next screen cannot replace while the reply is on its way.
+    static void signOn(bool guest, const QString& email, const QString& password, const Tasks& tasks);
     /// Signs on as guest or with the stored credentials. It reports at once when there is nothing to try: the last
     /// attempt got no reply, the account has credentials already, or none are stored.
     static void signOnAtStart(bool guest);

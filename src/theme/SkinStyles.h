@@ -26,6 +26,7 @@ inline constexpr StyleKey<bool> BORDER_VISIBLE{"borderVisible"};
 inline constexpr StyleKey<Rgb> BORDER_COLOR{"borderColor"};
 inline constexpr StyleKey<double> BORDER_ALPHA{"borderAlpha"};
 inline constexpr StyleKey<display::Padding> PADDING{"padding"};
+inline constexpr StyleKey<bool> DIMS_WHEN_DISABLED{"dimsWhenDisabled"};
 
 // Buttons and bars
 inline constexpr StyleKey<Rgb> CHROME_COLOR{"chromeColor"};

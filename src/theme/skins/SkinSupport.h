@@ -55,7 +55,7 @@ struct ShadowSize {
 class DimmingSkin : public display::SkinBase {
 protected:
     void commitCurrentState() override {
-        setAlpha(stateAlpha(*this));
+        setAlpha(style(SkinStyle::DIMS_WHEN_DISABLED, true) ? stateAlpha(*this) : 1);
         completeStateChange();
     }
 };

@@ -13,8 +13,10 @@ class Stage;
 namespace fennick::toolkit {
 
 struct FormUtils {
-    /// The restriction of the inputs that take any text.
+    // Restrictions of what can be typed
+    static constexpr auto DIGITS = "0-9";
     static constexpr auto NO_DOUBLE_QUOTE = "^\"";
+
     static double paddingTop() { return dp(8); }
 
     static void hideSoftKeyboard(display::Stage* stage);

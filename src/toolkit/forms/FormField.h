@@ -1,0 +1,77 @@
+#pragma once
+
+// The base of a form's fields: a row with the label and a hint, over a row of one or more text inputs.
+// An input is editable only while it has the focus, which a tap gives it once the field is scrolled to the top.
+// A field starts disabled, and validates itself when it is left.
+
+#include "display/controls/TextInput.h"
+#include "foundation/Dimensions.h"
+#include "toolkit/forms/TextLook.h"
+
+namespace fennick::toolkit {
+
+class FormField : public display::VGroup {
+public:
+    static double defaultHeight() { return dp(40); }
+
+    /// Returns why the content is not accepted. A blank text accepts it, as does having no validator.
+    std::function<QString()> validator;
+    /// Translated hints for the built-in validators: for an empty field, and for a wrong content.
+    QString hintInsert;
+    QString hintInvalid;
+
+    /// Each runs after the field's own reaction.
+    Task<> taskChange;
+    Task<> taskFocusOut;
+
+    /// Shows the outcome, and returns it.
+    virtual bool validate();
+    /// The outcome of the last validation; true before the first.
+    [[nodiscard]] bool validated() const { return validated_; }
+
+    /// Focuses the first input.
+    void setFocus() override { focus(*inputs_.front()); }
+    /// Moves on from the input with the focus. Returns false if there is none behind it.
+    bool focusNextInput();
+
+    [[nodiscard]] display::Label& label() const { return *label_; }
+    [[nodiscard]] display::Label& labelForHints() const { return *labelForHints_; }
+
+    // The label's looks while the content is accepted and while it is not
+    void setDefaultStyle(const TextLook& look);
+    void setErrorStyle(const TextLook& look);
+    void setLabelForHintsStyle(const TextLook& look) { look.applyTo(*labelForHints_); }
+
+protected:
+    FormField();
+
+    void initialize() override;
+
+    [[nodiscard]] Group& inputRow() const { return *inputRow_; }
+    /// For constructors.
+    display::TextInput& addInput(double percentWidth, const QString& restriction);
+
+    /// Scrolls the field to the top of the scroller that it lies in, and focuses one of its inputs.
+    void focus(display::TextInput& input);
+
+    virtual void onClick(const display::PointerEvent& event);
+    /// Runs before the input becomes editable. It takes the error look away.
+    virtual void onFocusIn(display::TextInput& input);
+    /// Runs before the input is locked again. It validates.
+    virtual void onFocusOut(display::TextInput& input);
+    /// Shows the error look with the hint, or the normal look for an empty one.
+    virtual void changeValidationStyle(const QString& hint);
+
+private:
+    void listenTo(display::TextInput& input);
+
+    std::shared_ptr<display::Label> label_;
+    std::shared_ptr<display::Label> labelForHints_;
+    std::shared_ptr<Group> inputRow_;
+    std::vector<std::shared_ptr<display::TextInput>> inputs_;
+    TextLook defaultLook_;
+    TextLook errorLook_;
+    bool validated_ = true;
+};
+
+} // namespace fennick::toolkit
