@@ -1,0 +1,16 @@
+#include "online/UserState.h"
+
+#include "accounts/Authentication.h"
+#include "accounts/routes/AccountRequests.h"
+
+namespace fennick::online {
+
+void updateUserState(accounts::UserState state, Task<> complete, Task<> abort) {
+    accounts::Authentication::userAccount().state = state;
+    const auto request = make<accounts::UserStateUpdateRequest>();
+    request->taskComplete = std::move(complete);
+    request->taskAbort = std::move(abort);
+    request->start();
+}
+
+} // namespace fennick::online
