@@ -1,15 +1,11 @@
 #include "test-server/Routes.h"
 
 #include <algorithm>
-#include <array>
 
 namespace fennick::test_server {
 
 namespace {
 
-constexpr std::array TALLY_KEYS{"total_score", "high_score", "total_games", "won_games"};
-constexpr std::array STREAK_KEYS{"current_streak_of_luck", "longest_streak_of_luck", "current_streak_of_bad_luck",
-                                 "longest_streak_of_bad_luck"};
 constexpr auto MONTH = "utc_month_and_year";
 
 /// The account that the form's credentials name, active or not.
@@ -161,6 +157,9 @@ QString updateState(Database& database, const Form& form, Account& account) {
 
 QString updateScore(Database& database, const Form& form, Account& account) {
     account.scores[form.number("app")] = form;
+    // This is how the others learn that a player has booked an online game.
+    if (form.number("app") < OFFLINE_APP_FACTOR)
+        account.state = Account::INACTIVE;
     return touch(database, account);
 }
 

@@ -27,6 +27,20 @@ Account* Database::findAccount(std::uint32_t id) {
     return found == accounts.end() ? nullptr : &found->second;
 }
 
+bool Session::seats(std::uint32_t accountId) const {
+    return std::ranges::find(players, accountId) != players.end();
+}
+
+Session& Database::addSession(std::uint32_t creatorId, const Form& options) {
+    const std::uint32_t id = ++lastSessionId;
+    return sessions[id] = {.id = id, .options = options, .players = {creatorId}, .created = now};
+}
+
+Session* Database::findSession(std::uint32_t id) {
+    const auto found = sessions.find(id);
+    return found == sessions.end() ? nullptr : &found->second;
+}
+
 QString Database::currentMonth() const {
     return now.toUTC().toString("yyyy-MM-01");
 }

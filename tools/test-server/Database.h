@@ -30,6 +30,9 @@ struct Award {
 };
 
 struct Account {
+    static constexpr int INACTIVE = 1;
+    static constexpr int ACTIVE = 2;
+
     QString email;
     QString password = "password";
     QString userName;
@@ -61,17 +64,45 @@ struct Mail {
     QString secret;
 };
 
+/// A move or a chat message, as its sender posted it.
+struct Post {
+    std::uint32_t id = 0;
+    Form form;
+    QDateTime created;
+};
+
+struct Session {
+    std::uint32_t id = 0;
+    /// The form that created it.
+    Form options;
+    /// Account ids, in seat order.
+    std::vector<std::uint32_t> players;
+    QDateTime created;
+    std::vector<Post> activities;
+    std::vector<Post> messages;
+
+    [[nodiscard]] bool full() const { return players.size() >= options.number("number_of_players"); }
+    [[nodiscard]] bool seats(std::uint32_t accountId) const;
+};
+
 struct Database {
     /// The time of the request being served.
     QDateTime now;
     std::map<std::uint32_t, Account> accounts;
     std::uint32_t lastAccountId = 0;
     std::vector<Mail> mails;
+    std::map<std::uint32_t, Session> sessions;
+    std::uint32_t lastSessionId = 0;
+    std::uint32_t lastPostId = 0;
 
     Account& addAccount(Account account);
     /// Null if there is none.
     Account* findAccount(const QString& email);
     Account* findAccount(std::uint32_t id);
+
+    Session& addSession(std::uint32_t creatorId, const Form& options);
+    /// Null if there is none.
+    Session* findSession(std::uint32_t id);
 
     /// The first day of the running UTC month.
     [[nodiscard]] QString currentMonth() const;

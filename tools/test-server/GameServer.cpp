@@ -16,7 +16,7 @@ bool matches(const QString& filter, const QString& route) {
 } // namespace
 
 GameServer::GameServer(Environment environment) : environment_(std::move(environment)) {
-    for (const auto group : {accountRoutes})
+    for (const auto group : {accountRoutes, sessionRoutes, relayRoutes})
         routes_.merge(group());
 }
 

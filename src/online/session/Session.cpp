@@ -1,0 +1,70 @@
+#include "online/session/Session.h"
+
+#include "platform/core/ProcessWide.h"
+
+#include <algorithm>
+
+namespace fennick::online {
+
+namespace {
+
+struct JoinedSession {
+    std::shared_ptr<Session> session;
+};
+
+bool isActive(const std::shared_ptr<game::RanvelPlayer>& player) {
+    return player->userAccount.state == accounts::UserState::ACTIVE;
+}
+
+} // namespace
+
+std::shared_ptr<Session> Session::instance() {
+    return processWide<JoinedSession>().session;
+}
+
+void Session::setInstance(std::shared_ptr<Session> session) {
+    processWide<JoinedSession>().session = std::move(session);
+}
+
+bool Session::started() const {
+    return std::ranges::all_of(playerSet().players(), isActive);
+}
+
+bool Session::finished() const {
+    return std::ranges::none_of(playerSet().players(), isActive);
+}
+
+bool Session::valid() const {
+    return id > 0 && gameOptions.valid() && playerSet().length() <= gameOptions.numPlayers;
+}
+
+int Session::seed() const {
+    // A negative seed would have each device shuffle by its own clock.
+    constexpr std::uint32_t WITHOUT_SIGN = 0x7FFFFFFF;
+    return static_cast<int>((id * (repeats + 1)) & WITHOUT_SIGN);
+}
+
+void Session::reset() {
+    id = 0;
+    numSubscribedUsers = 0;
+    repeats = 0;
+    lastActivity = 0;
+    lastMessage = 0;
+    playerSet_ = make<game::PlayerSet>();
+}
+
+void Session::resetForReplay() {
+    ++repeats;
+    lastActivity = 0;
+}
+
+SessionSet& SessionSet::instance() {
+    return processWide<SessionSet>();
+}
+
+void SessionSet::addSession(std::shared_ptr<Session> session) {
+    sessions.push_back(std::move(session));
+    paginator.visibleResults = static_cast<std::uint32_t>(sessions.size());
+}
+
+} // namespace fennick::online

@@ -1,0 +1,67 @@
+#pragma once
+
+// The client's copy of what the game server keeps for online play: the session that the user has joined, and the
+// lobby's page of sessions that still wait for players. The session routes fill both.
+
+#include "game/GameOptions.h"
+#include "game/players/PlayerSet.h"
+#include "online/session/MessageSet.h"
+#include "server/Paging.h"
+
+namespace fennick::online {
+
+class Session final : public Object {
+public:
+    /// The joined session, or null. It outlives its games, and replies refill it in place.
+    [[nodiscard]] static std::shared_ptr<Session> instance();
+    static void setInstance(std::shared_ptr<Session> session);
+    [[nodiscard]] static bool joined() { return instance() != nullptr; }
+
+    /// In seat order, which is the same on every device. A seat's account is a copy, also for the signed-on user.
+    [[nodiscard]] game::PlayerSet& playerSet() const { return *playerSet_; }
+
+    /// Whether every player is active, and whether none is.
+    [[nodiscard]] bool started() const;
+    [[nodiscard]] bool finished() const;
+    [[nodiscard]] bool full() const { return playerSet().length() == gameOptions.numPlayers; }
+    /// Whether it has an id, options that can be played, and no more players than seats.
+    [[nodiscard]] bool valid() const;
+
+    /// The seed from which every device deals the running game; never negative.
+    [[nodiscard]] int seed() const;
+
+    /// Forgets all but the options and the messages.
+    void reset();
+    /// Moves on to the next game of the same players.
+    void resetForReplay();
+
+    /// 0 means none, as for the two ids below.
+    std::uint32_t id = 0;
+    game::GameOptions gameOptions = game::GameOptions::newInstance(true);
+    /// The seats that the lobby last saw taken.
+    int numSubscribedUsers = 0;
+    /// The games played before the running one.
+    std::uint32_t repeats = 0;
+    /// The last move of this game that was sent or received.
+    std::uint32_t lastActivity = 0;
+    /// The last message received.
+    std::uint32_t lastMessage = 0;
+    MessageSet messageSet;
+
+private:
+    std::shared_ptr<game::PlayerSet> playerSet_ = make<game::PlayerSet>();
+};
+
+struct SessionSet {
+    /// The page last read; empty before the first. Each reply overwrites it.
+    [[nodiscard]] static SessionSet& instance();
+
+    /// Also counts it among the paginator's visible results.
+    void addSession(std::shared_ptr<Session> session);
+
+    /// In the server's order.
+    std::vector<std::shared_ptr<Session>> sessions;
+    server::Paging paginator;
+};
+
+} // namespace fennick::online

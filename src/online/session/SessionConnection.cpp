@@ -1,0 +1,85 @@
+#include "online/session/SessionConnection.h"
+
+#include "accounts/Authentication.h"
+#include "foundation/AppAppearance.h"
+#include "online/session/SessionResponse.h"
+
+namespace fennick::online {
+
+using server::FormFields;
+using server::Outcome;
+using Response = SessionResponse;
+
+namespace {
+
+FormFields::value_type appField() {
+    return {"app", QString::number(foundation::AppAppearance::onlineId())};
+}
+
+FormFields::value_type idField(const Session* session) {
+    return {Response::ID, QString::number(session ? session->id : 0)};
+}
+
+} // namespace
+
+FormFields::value_type callerField() {
+    return {"user_id", QString::number(accounts::Authentication::userAccount().id)};
+}
+
+void SessionConnection::submitCreateSession() {
+    auto options = game::GameOptions::newInstance(true);
+    options.determineFromSettings();
+    submitRequest(
+        ROUTE_CREATE_SESSION,
+        {callerField(),
+         appField(),
+         {Response::NUMBER_OF_PLAYERS, QString::number(options.numPlayers)},
+         {Response::NUMBER_OF_RESERVE_CARDS, QString::number(options.numReserveCards)},
+         {Response::DESCENDING_SEQUENCES, QString::number(bool2Int(options.descendingSequences))},
+         {Response::PLACING_JOKER_ON_TOP_OF_JOKER, QString::number(bool2Int(options.placingJokerOnTopOfJoker))},
+         {Response::KING_AS_JOKER, QString::number(bool2Int(options.kingAsJoker))},
+         {Response::NUMBER_OF_CARDS, QString::number(options.numCardsPerHand)}},
+        [options](const QString& reply) { return outcomeOf(Response(reply).handleCreateSessionResponse(options)); });
+}
+
+void SessionConnection::submitGetPendingSessions() {
+    FormFields fields = pagingFields(SessionSet::instance().paginator);
+    fields.insert({idField(Session::instance().get()), callerField(), appField()});
+    submitRequest(ROUTE_GET_PENDING_SESSIONS, std::move(fields), [](const QString& reply) {
+        Response(reply).handleGetPendingSessionsResponse();
+        return Outcome::RESPONSE_COMPLETE;
+    });
+}
+
+void SessionConnection::submitGetSession(Session& session) {
+    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()}, [&session](const QString& reply) {
+        return outcomeOf(Response(reply).handleGetSessionResponse(session));
+    });
+}
+
+void SessionConnection::submitGetUserStates(const Session& session) {
+    submitRequest(ROUTE_GET_USER_STATES, {idField(&session)}, [&session](const QString& reply) {
+        return outcomeOf(Response(reply).handleGetUserStatesResponse(session));
+    });
+}
+
+void SessionConnection::submitRemoveSession(Session& session) {
+    submitRequest(ROUTE_REMOVE_SESSION, {idField(&session)}, [&session](const QString& reply) {
+        Response(reply).handleRemoveSessionResponse(session);
+        return Outcome::RESPONSE_COMPLETE;
+    });
+}
+
+void SessionConnection::submitResetSession(Session& session) {
+    submitRequest(ROUTE_RESET_SESSION, {callerField(), idField(&session)}, [&session](const QString& reply) {
+        Response(reply).handleResetSessionResponse(session);
+        return Outcome::RESPONSE_COMPLETE;
+    });
+}
+
+void SessionConnection::submitSubscribeToSession(const Session& session) {
+    submitRequest(ROUTE_SUBSCRIBE_TO_SESSION, {callerField(), idField(&session)},
+                  [](const QString& reply) { return outcomeOf(Response(reply).handleSubscribeToSessionResponse()); });
+}
+
+} // namespace fennick::online

@@ -1,0 +1,54 @@
+#include "online/session/SessionRequests.h"
+
+#include "online/session/SessionConnection.h"
+
+namespace fennick::online {
+
+void SessionCreateRequest::submit() {
+    newConnection<SessionConnection>().submitCreateSession();
+}
+
+void PendingSessionsGetRequest::submit() {
+    newConnection<SessionConnection>().submitGetPendingSessions();
+}
+
+void SessionSubscribeRequest::submit() {
+    newConnection<SessionConnection>().submitSubscribeToSession(session());
+}
+
+void SessionGetRequest::submit() {
+    newConnection<SessionConnection>().submitGetSession(session());
+}
+
+void SessionGetRequest::onResponseComplete() {
+    const game::PlayerSet& players = session().playerSet();
+    if (players.length() == 0 || (session().full() && players.myIndex() < 0))
+        return taskError();
+
+    session().numSubscribedUsers = players.length();
+    if (session().full())
+        return taskComplete();
+    restart();
+    taskIncomplete();
+}
+
+void SessionGetUserStatesRequest::submit() {
+    newConnection<SessionConnection>().submitGetUserStates(session());
+}
+
+void SessionGetUserStatesRequest::onResponseComplete() {
+    if ((session().*monitoredState_)())
+        return taskComplete();
+    restart();
+    taskIncomplete();
+}
+
+void SessionRemoveRequest::submit() {
+    newConnection<SessionConnection>().submitRemoveSession(session());
+}
+
+void SessionResetRequest::submit() {
+    newConnection<SessionConnection>().submitResetSession(session());
+}
+
+} // namespace fennick::online

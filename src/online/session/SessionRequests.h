@@ -1,0 +1,90 @@
+#pragma once
+
+// One request for each operation on sessions. A reply changes the session model before it is reported, so a screen
+// that goes cancels its requests.
+
+#include "online/session/Session.h"
+#include "server/RequestBase.h"
+
+namespace fennick::online {
+
+/// Opens a session with the online options of the settings, and makes it the joined one.
+class SessionCreateRequest final : public server::RequestBaseIncludingErrorResponse {
+    void submit() override;
+};
+
+/// Reads the page that SessionSet::instance() requests, without its invalid rows. The joined session becomes the row
+/// that the server marks as the user's, or none. A refusal completes with an empty page and keeps the joined session.
+class PendingSessionsGetRequest final : public server::RequestBase {
+    void submit() override;
+};
+
+/// A request about one session. It stays with that session, whichever is joined by the time of a retry or a reply.
+class SessionRequest : public server::RequestBaseIncludingErrorResponse {
+public:
+    explicit SessionRequest(std::shared_ptr<Session> session = Session::instance()) : session_(std::move(session)) {
+        assert(session_);
+    }
+
+protected:
+    [[nodiscard]] Session& session() const { return *session_; }
+
+private:
+    std::shared_ptr<Session> session_;
+};
+
+/// Asks for a seat. It leaves the model as it is.
+class SessionSubscribeRequest final : public SessionRequest {
+    using SessionRequest::SessionRequest;
+    void submit() override;
+};
+
+/// Polls until every seat is taken. Each reply makes the players anew. `taskError` runs if the session is gone, has an
+/// invalid record, has no players, or has filled up without the user.
+class SessionGetRequest final : public SessionRequest {
+public:
+    using SessionRequest::SessionRequest;
+
+    /// After each reply that leaves a seat free.
+    Task<> taskIncomplete;
+
+private:
+    void initialize() override { delayBeforeStart = DEFAULT_DELAY; }
+    void submit() override;
+    void onResponseComplete() override;
+};
+
+/// Polls the players' states until the session has started or finished.
+class SessionGetUserStatesRequest final : public SessionRequest {
+public:
+    using State = bool (Session::*)() const;
+    static constexpr State STATE_STARTED = &Session::started;
+    static constexpr State STATE_FINISHED = &Session::finished;
+
+    explicit SessionGetUserStatesRequest(State monitoredState) : monitoredState_(monitoredState) {
+        delayBeforeStart = DEFAULT_DELAY;
+    }
+
+    /// After each reply that does not end the poll.
+    Task<> taskIncomplete;
+
+private:
+    void submit() override;
+    void onResponseComplete() override;
+
+    State monitoredState_;
+};
+
+/// Ends the session for all its players, and empties it. It completes on a refusal too.
+class SessionRemoveRequest final : public SessionRequest {
+    using SessionRequest::SessionRequest;
+    void submit() override;
+};
+
+/// Reports the user ready for the session's next game. It completes on a refusal too.
+class SessionResetRequest final : public SessionRequest {
+    using SessionRequest::SessionRequest;
+    void submit() override;
+};
+
+} // namespace fennick::online
