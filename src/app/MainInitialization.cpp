@@ -4,6 +4,7 @@
 #include "ads/Advertising.h"
 #include "foundation/AppAppearance.h"
 #include "game/cards/FennickCardController.h"
+#include "screens/help/HtmlManual.h"
 #include "table/media/CardSupplier.h"
 
 namespace fennick::app {
@@ -27,6 +28,7 @@ void MainInitialization::initialize() {
     AppAppearance::determineCoverAndIcon();
     accounts::UndoLastMoveSet::setMaxItems(UNDO_LIMIT);
     ads::startFennickAdvertising();
+    screens::FennickManual::embedAndInstantiate();
     game::FennickCardController::setNumFrontPictures(
         [] { return static_cast<int>(table::CardSupplier::instance().frontDesign.images.size()); });
 }

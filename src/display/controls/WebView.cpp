@@ -39,6 +39,8 @@ double insetsAround(const QTextBlock& block) {
         if (const auto* table = qobject_cast<const QTextTable*>(frame)) {
             const QTextTableCellFormat cell = table->cellAt(cursor).format().toTableCellFormat();
             insets += std::max(cell.leftPadding() + cell.rightPadding(), 2 * table->format().cellPadding());
+            // A collapsed border takes up to a pixel more than its width.
+            insets += table->format().borderCollapse() ? 1 : 0;
             insets += cell.leftBorder() + cell.rightBorder() + 2 * (table->format().cellSpacing() + format.border());
         }
     }
@@ -67,6 +69,7 @@ public:
         pictures_.clear();
         for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
             collectPictures(block);
+        collectTables();
         flowedWidth_.reset();
         invalidateLayout();
     }
@@ -78,6 +81,29 @@ private:
         QSizeF fullSize;
         double insets;
     };
+
+    struct FixedTable {
+        QTextTable* table;
+        double fullWidth;
+    };
+
+    void collectTables() {
+        tables_.clear();
+        for (QTextFrame* frame : document_.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (table && table->format().width().type() == QTextLength::FixedLength)
+                tables_.push_back({table, table->format().width().rawValue()});
+        }
+    }
+
+    void fitTables(double pageWidth) {
+        for (const auto& [table, fullWidth] : tables_) {
+            QTextTableFormat format = table->format();
+            format.setWidth(
+                std::min(fullWidth, pageWidth - 2 * PAGE_MARGIN - format.leftMargin() - format.rightMargin()));
+            table->setFormat(format);
+        }
+    }
 
     void collectPictures(const QTextBlock& block) {
         for (auto each = block.begin(); !each.atEnd(); ++each) {
@@ -115,6 +141,7 @@ private:
     void layOut() override {
         if (std::exchange(flowedWidth_, width()) == width())
             return;
+        fitTables(width() / dp(1));
         fitPictures(width() / dp(1));
         document_.setTextWidth(width() / dp(1));
         setHeight(std::ceil(dp(document_.size().height())));
@@ -137,6 +164,7 @@ private:
 
     SealedDocument document_;
     std::vector<InlinePicture> pictures_;
+    std::vector<FixedTable> tables_;
     std::optional<double> flowedWidth_;
 };
 

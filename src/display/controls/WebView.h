@@ -1,7 +1,8 @@
 #pragma once
 
 // Shows an HTML page, as far as QTextDocument understands it, on white and in a scroller. A CSS pixel is one dp.
-// Pictures come from data: addresses only, and shrink to the width that is left for them. Give the view a size.
+// Pictures come from data: addresses only. They and the tables of a fixed width shrink to the width that is left for
+// them. Give the view a size.
 
 #include "display/controls/Scroller.h"
 
