@@ -182,6 +182,8 @@ void DragAndDrop::putBack() {
     endDrag();
     if (move.type == PLAYER_DISCARDS_HELPCARD_TO_SEQUENCE)
         gameSkin_.showCardsOfHelpDeck(activePlayer(), move.fromIndex);
+    else if (move.type == PLAYER_DISCARDS_RESERVECARD_TO_SEQUENCE)
+        gameSkin_.playerSkins().front().reserve->deallocateSubsequentCards();
 }
 
 void DragAndDrop::endDrag() {
