@@ -33,7 +33,7 @@ void setShown(Element& element, bool shown) {
 } // namespace
 
 AccountForm::AccountForm(const QString& title)
-    : Screen({.title = title, .hasAdBanner = true, .alwaysScrollable = true}) {}
+    : Screen({.title = title, .hasAdBanner = true, .shadedBackground = true, .alwaysScrollable = true}) {}
 
 void AccountForm::createContent() {
     const auto block = content().add<VContent>();
@@ -70,23 +70,24 @@ void AccountForm::setEmblem(Symbol symbol) {
 }
 
 Group& AccountForm::addLine() {
-    Group& line = *column_->addColumn();
+    Group& line = *column_->addColumn({.verticalAlign = VerticalAlign::BOTTOM});
     line.setFullWidth();
-    return *lines_.emplace_back(&line);
+    lines_.push_back({&line, GAP_BETWEEN_GROUPS});
+    return line;
 }
 
 void AccountForm::onResize() {
     if (emblem_)
         setShown(*emblem_, height() >= dp(MIN_HEIGHT_FOR_EMBLEM));
-    for (Group* line : lines_) {
-        ListLayout layout{.horizontalAlign = HorizontalAlign::CENTER, .verticalAlign = VerticalAlign::BOTTOM};
-        if (width() >= dp(MIN_WIDTH_FOR_ROWS)) {
-            layout.gap = dp(GAP_IN_ROW);
+    const bool wide = width() >= dp(MIN_WIDTH_FOR_ROWS);
+    for (const auto& [line, gapWhenStacked] : lines_) {
+        ListLayout layout = line->listLayout();
+        layout.horizontalAlign = HorizontalAlign::CENTER;
+        layout.gap = dp(wide ? GAP_IN_ROW : gapWhenStacked);
+        if (wide)
             line->setRowLayout(layout);
-        } else {
-            layout.gap = dp(GAP_BETWEEN_GROUPS);
+        else
             line->setColumnLayout(layout);
-        }
     }
 }
 
@@ -127,9 +128,10 @@ Button& AccountForm::addButton(Group& parent, const QString& label, double width
 void AccountForm::addAlternative(const QString& question, const QString& label, Task<> task) {
     const auto block = content().add<VContent>();
     block->setBackgroundColor(BaseColors::paleColor());
-    block->setHorizontalAlign(HorizontalAlign::CENTER);
-    block->setGap(dp(GAP_IN_ALTERNATIVE));
+    block->setPadding(Padding::symmetric(VContent::paddingHorizontal(), dp(GAP_IN_ALTERNATIVE)));
+    block->setVerticalAlign(VerticalAlign::MIDDLE);
     block->hideSpacer();
+    lines_.push_back({block.get(), GAP_IN_ALTERNATIVE});
     block->add<Label>(question, "mTextNormal", BaseColors::DARK_GREY);
     addButton(*block, label, ALTERNATIVE_BUTTON_WIDTH, "plainDark", std::move(task));
 }

@@ -71,6 +71,12 @@ protected:
     void onBackKeyPressed(const Event&) override { quit(); }
 
 private:
+    struct Line {
+        Group* group;
+        /// In dp.
+        double gapWhenStacked;
+    };
+
     void createStatusLine();
     void adopt(const std::shared_ptr<toolkit::FormField>& field);
     void onKeyDown(const display::KeyEvent& event);
@@ -80,7 +86,7 @@ private:
     std::shared_ptr<Group> column_;
     std::shared_ptr<Group> emblem_;
     std::shared_ptr<toolkit::PictorialFlash> flash_;
-    std::vector<Group*> lines_;
+    std::vector<Line> lines_;
     std::vector<toolkit::FormField*> fields_;
     display::Button* mainButton_ = nullptr;
 };

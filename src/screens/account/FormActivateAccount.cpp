@@ -18,7 +18,7 @@ constexpr double BUTTON_WIDTH_DP = 100;
 FormActivateAccount::FormActivateAccount() : AccountForm(textId("Activate user account")) {}
 
 void FormActivateAccount::createForm() {
-    setEmblem(Symbols::CIRCLE_CHECK);
+    setEmblem(Symbols::USER_ONLINE);
     email_ = &addEmailField();
     email_->setValue(Authentication::userAccount().email);
 
