@@ -15,7 +15,9 @@ CardSupplier& CardSupplier::instance() {
 }
 
 void CardSupplier::startLoading(const QString& folder) {
-    frontLoader_ = make<FrontLoader>(folder + "front/");
+    frontFolder_ = folder + "front/";
+    changeLoader_.reset();
+    frontLoader_ = make<FrontLoader>(frontFolder_);
     backLoader_ = make<BackLoader>(folder + "back/");
     frontDesign.name = frontLoader_->usableName(frontDesign.name);
     backDesign.name = backLoader_->usableName(backDesign.name);
@@ -23,6 +25,16 @@ void CardSupplier::startLoading(const QString& folder) {
     frontLoader_->addEventListener(BitmapLoader::LOADING_IMAGE_COMPLETE, this, &CardSupplier::reportProgress);
     frontLoader_->addEventListener(BitmapLoader::LOADING_ALL_IMAGES_COMPLETE, this, &CardSupplier::onFrontLoaded);
     frontLoader_->startLoadingDesign(frontDesign.name);
+}
+
+void CardSupplier::changeFrontDesign(const QString& name, Task<> whenLoaded) {
+    changeLoader_ = make<FrontLoader>(frontFolder_);
+    frontDesign.name = changeLoader_->usableName(name);
+    changeLoader_->addEventListener(BitmapLoader::LOADING_ALL_IMAGES_COMPLETE, this, [this, whenLoaded] {
+        frontDesign.images = changeLoader_->flushAllFromCache();
+        whenLoaded();
+    });
+    changeLoader_->startLoadingDesign(frontDesign.name);
 }
 
 void CardSupplier::reportProgress() {

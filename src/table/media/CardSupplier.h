@@ -28,6 +28,10 @@ public:
     void startLoading(const QString& folder = IMAGE_PATH);
     [[nodiscard]] bool loadingComplete() const { return loadingComplete_; }
 
+    /// Switches to another front design. Its pictures follow whether or not the task's owner lives to hear of it, and
+    /// whatever frontLoader() is used for meanwhile.
+    void changeFrontDesign(const QString& name, Task<> whenLoaded);
+
     /// Made by startLoading(), and free for other loads once that is complete.
     [[nodiscard]] const std::shared_ptr<FrontLoader>& frontLoader() const { return frontLoader_; }
     [[nodiscard]] const std::shared_ptr<BackLoader>& backLoader() const { return backLoader_; }
@@ -42,6 +46,8 @@ private:
 
     std::shared_ptr<FrontLoader> frontLoader_;
     std::shared_ptr<BackLoader> backLoader_;
+    QString frontFolder_;
+    std::shared_ptr<FrontLoader> changeLoader_;
     bool loadingComplete_ = false;
 };
 

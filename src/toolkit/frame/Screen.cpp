@@ -1,4 +1,5 @@
 #include "toolkit/frame/Screen.h"
+#include "foundation/Dimensions.h"
 
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/popups/Warning.h"
@@ -82,6 +83,16 @@ void Screen::hideBusyIndicator() {
 void Screen::onTopBarClick() {
     if (navigator())
         navigator()->popView();
+}
+
+void Screen::limitContentWidth() {
+    constexpr double WIDEST = 800;
+    content().setMaxWidth(dp(WIDEST));
+    contentContainer().setHorizontalAlign(HorizontalAlign::CENTER);
+}
+
+double Screen::contentWidth() const {
+    return content().widthRule().limit(contentContainer().safeWidth());
 }
 
 void Screen::fitContent() {

@@ -91,6 +91,11 @@ protected:
     /// The back button's action; it pops the screen. The button has disabled itself by then.
     virtual void onTopBarClick();
 
+    /// Keeps content() to a readable width, in the middle of a window that is wider than a phone on its side.
+    void limitContentWidth();
+    /// The width that content() gets. It is known from onResize() on, even while the screen is busy.
+    [[nodiscard]] double contentWidth() const;
+
     void initialize() final;
 
 private:

@@ -1,0 +1,171 @@
+#include "screens/setup/GameOptionsComponent.h"
+
+#include "display/controls/RadioButton.h"
+#include "foundation/Dimensions.h"
+#include "foundation/Localization.h"
+#include "screens/setup/GameOptionsGroup.h"
+#include "screens/setup/OptionControls.h"
+#include "toolkit/frame/ContentBlocks.h"
+
+#include <algorithm>
+
+namespace fennick::screens {
+
+using namespace display;
+using game::GameOptions;
+using game::GameOptionSet;
+using toolkit::Symbols;
+
+namespace {
+
+// In dp
+constexpr double BLOCK_PADDING = 24;
+
+constexpr HSliderGroup::Range PLAYERS{GameOptions::MIN_PLAYERS, GameOptions::MAX_PLAYERS, 1};
+constexpr HSliderGroup::Range RESERVE_CARDS{GameOptions::MIN_RESERVE_CARDS, GameOptions::MAX_RESERVE_CARDS, 5};
+
+GameOptions storedOptions(bool online) {
+    auto options = GameOptions::newInstance(online);
+    options.determineFromSettings();
+    return options;
+}
+
+} // namespace
+
+QString GameOptionsComponent::caption(bool offline) {
+    return translate("Options") + " - " + (offline ? translate("Offline game") : translate("Online game"));
+}
+
+GameOptionsComponent::GameOptionsComponent() : VGroup({.gap = 0}) {
+    setFullWidth();
+}
+
+std::shared_ptr<Group> GameOptionsComponent::addBlock() {
+    const auto block = add<toolkit::VContent>();
+    block->setPaddingTop(dp(BLOCK_PADDING));
+    block->setPaddingBottom(dp(BLOCK_PADDING));
+    return block;
+}
+
+void GameOptionsComponent::store(const GameOptions& options) const {
+    options.exportToSettings();
+    taskChange();
+}
+
+void FennickOptionsComponent::initialize() {
+    createControls();
+    setControlValues(storedOptions(false));
+    updatePreviews();
+}
+
+template <class Control, class... Args>
+Control& FennickOptionsComponent::addControl(Group& block, Args&&... args) {
+    const auto control = block.add<Control>(std::forward<Args>(args)...);
+    control->taskChange = {this, &FennickOptionsComponent::onControlChange};
+    controls_.push_back(control);
+    return *control;
+}
+
+void FennickOptionsComponent::createControls() {
+    using enum GameOptionSymbol::Type;
+
+    addControl<HSliderGroup>(*addBlock(), translate("Number of players"), &GameOptions::numPlayers, PLAYERS)
+        .addPreview(TYPE_NUM_PLAYERS, Symbols::SCALE_FACTOR_L);
+    addControl<HSliderGroup>(*addBlock(), translate("Number of cards in stock pile"), &GameOptions::numReserveCards,
+                             RESERVE_CARDS)
+        .addPreview(TYPE_NUM_RESERVE_CARDS, Symbols::SCALE_FACTOR_L);
+    addControl<ToggleSwitchGroup>(*addBlock(), translate("Play on ascending and descending building piles"),
+                                  &GameOptions::descendingSequences)
+        .addPreview(TYPE_ASCENDING_AND_DESCENDING_SEQUENCES, Symbols::SCALE_FACTOR_XXL);
+
+    const auto jokers = addBlock();
+    jokers->setGap(dp(BLOCK_PADDING));
+    addControl<NumCardsRadioButtonGroup>(*jokers);
+    auto& kings =
+        addControl<ToggleSwitchGroup>(*jokers, translate("Kings are used as jokers"), &GameOptions::kingAsJoker);
+    kings.addPreview(TYPE_NUM_JOKERS, Symbols::SCALE_FACTOR_XXL);
+    kings.addPreview(TYPE_SEQUENCE, Symbols::SCALE_FACTOR_XXL);
+
+    addControl<ToggleSwitchGroup>(*addBlock(), translate("Placing a joker on top of another joker is allowed"),
+                                  &GameOptions::placingJokerOnTopOfJoker)
+        .addPreview(TYPE_PLACING_JOKER_ON_TOP_OF_JOKER, Symbols::SCALE_FACTOR_XXL);
+}
+
+void FennickOptionsComponent::restoreDefaultValues() {
+    setControlValues({});
+    onControlChange();
+}
+
+GameOptions FennickOptionsComponent::controlValues() const {
+    auto options = GameOptions::newInstance(false);
+    for (const auto& control : controls_)
+        control->putValueInto(options);
+    return options;
+}
+
+void FennickOptionsComponent::setControlValues(const GameOptions& options) {
+    for (const auto& control : controls_)
+        control->takeValueFrom(options);
+}
+
+void FennickOptionsComponent::updatePreviews() {
+    const GameOptions options = controlValues();
+    for (const auto& control : controls_)
+        control->updatePreviews(options);
+}
+
+void FennickOptionsComponent::onControlChange() {
+    store(controlValues());
+    updatePreviews();
+}
+
+void OnlineGameOptionsComponent::initialize() {
+    rbGroup_ = make<RadioButtonGroup>();
+    for (int index = 0; index < GameOptionSet::MAX_ITEMS; ++index)
+        addPresetRow(index);
+    selectStoredPreset();
+}
+
+void OnlineGameOptionsComponent::addPresetRow(int index) {
+    const auto row = addBlock();
+    row->setRowLayout({.padding = row->padding(), .verticalAlign = VerticalAlign::MIDDLE});
+    row->add<RadioButton>(QString(), rbGroup_);
+    // A click on the radio button comes here too.
+    row->addEventListener(PointerEvent::CLICK, this, [this, index] {
+        if (index != selectedIndex_)
+            selectPreset(index);
+    });
+    rows_.push_back(row);
+}
+
+void OnlineGameOptionsComponent::selectStoredPreset() {
+    const GameOptions stored = storedOptions(true);
+    const auto presets = GameOptionSet::presets();
+    const auto found = std::ranges::find_if(presets, [&](const GameOptions& each) { return each.equalTo(stored); });
+    if (found == presets.end())
+        return restoreDefaultValues();
+
+    selectedIndex_ = static_cast<int>(found - presets.begin());
+    rbGroup_->setSelectedIndex(selectedIndex_);
+}
+
+void OnlineGameOptionsComponent::selectPreset(int index) {
+    selectedIndex_ = index;
+    rbGroup_->setSelectedIndex(index);
+    store(GameOptionSet::presets()[index].clone(true));
+}
+
+bool OnlineGameOptionsComponent::defaultOptionsSelected() const {
+    return selectedIndex_ == GameOptionSet::DEFAULT_SELECTED_INDEX;
+}
+
+void OnlineGameOptionsComponent::resize(double screenWidth) {
+    const bool oneRow = GameOptionsGroup::suitsOneRow(screenWidth);
+    for (int index = 0; index < GameOptionSet::MAX_ITEMS; ++index) {
+        Group& row = *rows_[index];
+        row.removeElement(row.elementAt(1));
+        row.addElement(GameOptionsGroup::newInstanceDependingOnAspectRatio(oneRow, GameOptionSet::presets()[index]));
+    }
+}
+
+} // namespace fennick::screens

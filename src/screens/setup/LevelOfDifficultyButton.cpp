@@ -1,0 +1,67 @@
+#include "screens/setup/LevelOfDifficultyButton.h"
+
+#include "foundation/BaseColors.h"
+#include "foundation/Dimensions.h"
+#include "foundation/Localization.h"
+#include "game/computer/LevelOfDifficulty.h"
+
+namespace fennick::screens {
+
+using namespace toolkit;
+using foundation::BaseColors;
+using game::LevelOfDifficulty;
+
+namespace {
+
+// In dp
+constexpr double RADIUS = 3;
+constexpr double HORIZONTAL_PADDING = 6;
+constexpr double VERTICAL_PADDING = 2;
+constexpr double GAP_TO_LABEL_BELOW = 2;
+constexpr double GAP_TO_LABEL_BESIDE = 8;
+
+struct Appearance {
+    const char* labelId;
+    Symbol symbol;
+    Rgb color;
+};
+
+constexpr std::array<Appearance, LevelOfDifficulty::MAX_LEVELS> APPEARANCES{{
+    {textId("Easy"), Symbols::LEVEL_EASY, BaseColors::GREEN},
+    {textId("Moderate"), Symbols::LEVEL_MODERATE, BaseColors::SAFFRON},
+    {textId("Advanced"), Symbols::LEVEL_ADVANCED, BaseColors::GOLDEN_AMBER},
+    {textId("Hard"), Symbols::LEVEL_HARD, BaseColors::CHILI},
+}};
+
+const Appearance& appearanceOf(unsigned level) {
+    return APPEARANCES[level < APPEARANCES.size() ? level : LevelOfDifficulty::EASY_LEVEL];
+}
+
+} // namespace
+
+QString LevelOfDifficultyButton::labelAt(unsigned level) {
+    return translate(appearanceOf(level).labelId);
+}
+
+QString LevelOfDifficultyButton::labelInForce() {
+    return labelAt(LevelOfDifficulty::instance().value);
+}
+
+LevelOfDifficultyButton::LevelOfDifficultyButton(unsigned level, bool labelBelow)
+    : BitmapButton(Symbols::createAndScale(appearanceOf(level).symbol, Symbols::SCALE_FACTOR_XXS),
+                   {.labelPosition = labelBelow ? LabelPosition::BOTTOM : LabelPosition::RIGHT,
+                    .radius = dp(RADIUS),
+                    .horizontalPadding = dp(HORIZONTAL_PADDING),
+                    .verticalPadding = dp(VERTICAL_PADDING),
+                    .look = lookClass<SimpleDarkenedButtonLook>()}),
+      level_(level) {}
+
+void LevelOfDifficultyButton::initialize() {
+    BitmapButton::initialize();
+    const bool labelBelow = positionOfLabel() == LabelPosition::BOTTOM;
+    setUpLabel(labelAt(level_), "sTextBold", dp(labelBelow ? GAP_TO_LABEL_BELOW : GAP_TO_LABEL_BESIDE));
+    setColors(BaseColors::WHITE, appearanceOf(level_).color);
+    setEnabled(LevelOfDifficulty::selectable(level_));
+}
+
+} // namespace fennick::screens

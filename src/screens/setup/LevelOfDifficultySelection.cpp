@@ -1,0 +1,78 @@
+#include "screens/setup/LevelOfDifficultySelection.h"
+
+#include "display/controls/Button.h"
+#include "display/controls/Scroller.h"
+#include "display/elements/Label.h"
+#include "foundation/BaseColors.h"
+#include "foundation/Dimensions.h"
+#include "foundation/Localization.h"
+#include "game/computer/LevelOfDifficulty.h"
+#include "screens/setup/LevelOfDifficultyControl.h"
+
+namespace fennick::screens {
+
+using namespace display;
+using game::LevelOfDifficulty;
+
+namespace {
+
+// In dp
+constexpr double GAP = 8;
+constexpr double HORIZONTAL_PADDING = 24;
+constexpr double VERTICAL_PADDING = 16;
+constexpr double BUTTON_WIDTH = 120;
+/// More than a phone has, so that only a desktop is spared a pop-up that fills its window.
+constexpr QSizeF LARGEST_SIZE{900, 420};
+
+} // namespace
+
+void LevelOfDifficultySelection::initialize() {
+    CenteredCallout::initialize();
+    setMaxWidth(dp(LARGEST_SIZE.width()));
+    setMaxHeight(dp(LARGEST_SIZE.height()));
+
+    const auto column =
+        addColumn({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
+    column->setFullSize();
+    column
+        ->add<Label>(translate("Select level of difficulty").toUpper(), "mTextBold",
+                     foundation::BaseColors::primaryColor())
+        ->setFullWidth();
+    createLevels(*column);
+    createButtons(*column);
+    choose(LevelOfDifficulty::instance().value);
+}
+
+void LevelOfDifficultySelection::createLevels(Group& column) {
+    const auto scroller = column.add<Scroller>(make<VGroup>(ListLayout{.verticalAlign = VerticalAlign::MIDDLE}));
+    scroller->setFullSize();
+    const auto levels =
+        scroller->viewport().add<LevelOfDifficultyControl>(LevelOfDifficultyControl::Form::COLUMN_WITH_HINTS);
+    levels->setFullWidth();
+    levels->taskChange = {this, &LevelOfDifficultySelection::choose};
+}
+
+void LevelOfDifficultySelection::createButtons(Group& column) {
+    const auto row = column.addRow({.gap = dp(GAP), .horizontalAlign = HorizontalAlign::CENTER});
+    row->setFullWidth();
+
+    const auto cancelButton = row->add<Button>(translate("Cancel"), "plainLight");
+    cancelButton->setMinWidth(dp(BUTTON_WIDTH));
+    cancelButton->addEventListener(PointerEvent::CLICK, this, [this] { close(true, false); });
+
+    saveButton_ = row->add<Button>(translate("Save"));
+    saveButton_->setMinWidth(dp(BUTTON_WIDTH));
+    saveButton_->addEventListener(PointerEvent::CLICK, this, &LevelOfDifficultySelection::save);
+}
+
+void LevelOfDifficultySelection::choose(unsigned level) {
+    chosenLevel_ = level;
+    saveButton_->setEnabled(level != LevelOfDifficulty::instance().value);
+}
+
+void LevelOfDifficultySelection::save() {
+    LevelOfDifficultyControl::store(chosenLevel_);
+    close(true, true);
+}
+
+} // namespace fennick::screens

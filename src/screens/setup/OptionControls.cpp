@@ -1,0 +1,173 @@
+#include "screens/setup/OptionControls.h"
+
+#include "display/controls/RadioButton.h"
+#include "display/controls/Slider.h"
+#include "display/controls/ToggleSwitch.h"
+#include "display/elements/Label.h"
+#include "foundation/BaseColors.h"
+#include "foundation/Dimensions.h"
+#include "foundation/Localization.h"
+
+namespace fennick::screens {
+
+using namespace display;
+using foundation::BaseColors;
+using game::GameOptions;
+
+namespace {
+
+// In dp
+constexpr double GAP = 8;
+constexpr double SMALL_GAP = 4;
+constexpr double VERTICAL_PADDING = 8;
+constexpr double ROOM_AROUND_SWITCH = 16;
+constexpr double LIMIT_LABEL_WIDTH = 30;
+
+constexpr int NUM_KINGS = 4;
+
+struct Explanation {
+    QString name;
+    QString value;
+};
+
+int jokersPerPack(const GameOptions& options) {
+    constexpr int EXTRA_JOKERS = GameOptions::MAX_CARDS_PER_HAND - GameOptions::MIN_CARDS_PER_HAND;
+    return (options.numCardsPerHand == GameOptions::MAX_CARDS_PER_HAND ? EXTRA_JOKERS : 0) +
+           (options.kingAsJoker ? NUM_KINGS : 0);
+}
+
+std::optional<Explanation> explanationOf(GameOptionSymbol::Type type, const GameOptions& options) {
+    switch (type) {
+    case GameOptionSymbol::TYPE_ASCENDING_AND_DESCENDING_SEQUENCES:
+        return Explanation{{}, GameOptionSymbol::ascAndDescSequencesCaption(options.descendingSequences)};
+    case GameOptionSymbol::TYPE_NUM_JOKERS:
+        return Explanation{translate("Jokers per card deck"), QString::number(jokersPerPack(options))};
+    case GameOptionSymbol::TYPE_SEQUENCE:
+        return Explanation{translate("Building pile"), GameOptionSymbol::sequenceTypeCaption(options.kingAsJoker)};
+    default:
+        return std::nullopt;
+    }
+}
+
+void addCaption(Group& group, const QString& text) {
+    group.add<Label>(text, "mTextNormal", BaseColors::BLACK)->setFullWidth();
+}
+
+} // namespace
+
+class OptionControl::Preview : public VGroup {
+public:
+    Preview(GameOptionSymbol::Type type, double scale)
+        : VGroup({.gap = dp(SMALL_GAP)}), symbol_(add<GameOptionSymbol>(type, GameOptions{}, scale)) {
+        setFullWidth();
+        if (const auto explanation = explanationOf(type, {})) {
+            const auto line = addRow({.gap = dp(SMALL_GAP)});
+            line->setFullWidth();
+            if (!explanation->name.isEmpty())
+                line->add<Label>(explanation->name + ':', "sTextNormal", BaseColors::GREY);
+            value_ = line->add<Label>(explanation->value, "sTextBold", BaseColors::GREY);
+            value_->setFullWidth();
+        }
+    }
+
+    void update(const GameOptions& options) {
+        symbol_->update(options);
+        if (const auto explanation = explanationOf(symbol_->type(), options))
+            value_->setText(explanation->value);
+    }
+
+private:
+    std::shared_ptr<GameOptionSymbol> symbol_;
+    std::shared_ptr<Label> value_;
+};
+
+OptionControl::OptionControl() : VGroup({.gap = dp(GAP), .padding = Padding::symmetric(0, dp(VERTICAL_PADDING))}) {
+    setFullWidth();
+}
+
+void OptionControl::addPreview(GameOptionSymbol::Type type, double scale) {
+    previews_.push_back(add<Preview>(type, scale));
+    previews_.back()->setHorizontalAlign(listLayout().horizontalAlign);
+}
+
+void OptionControl::updatePreviews(const GameOptions& options) {
+    for (const auto& preview : previews_)
+        preview->update(options);
+}
+
+void OptionControl::reportChangesOf(EventDispatcher& control) {
+    control.addEventListener(ControlEvent::CHANGE, this, [this] { taskChange(); });
+}
+
+ToggleSwitchGroup::ToggleSwitchGroup(const QString& caption, bool GameOptions::*option) : option_(option) {
+    const auto row = addRow({.gap = dp(ROOM_AROUND_SWITCH),
+                             .padding = {.right = dp(ROOM_AROUND_SWITCH)},
+                             .verticalAlign = VerticalAlign::MIDDLE});
+    row->setFullWidth();
+    addCaption(*row, caption);
+    toggleSwitch_ = row->add<ToggleSwitch>();
+}
+
+void ToggleSwitchGroup::initialize() {
+    reportChangesOf(*toggleSwitch_);
+}
+
+void ToggleSwitchGroup::takeValueFrom(const GameOptions& options) {
+    toggleSwitch_->setSelected(options.*option_);
+}
+
+void ToggleSwitchGroup::putValueInto(GameOptions& options) const {
+    options.*option_ = toggleSwitch_->selected();
+}
+
+HSliderGroup::HSliderGroup(const QString& caption, int GameOptions::*option, Range range) : option_(option) {
+    setHorizontalAlign(HorizontalAlign::CENTER);
+    addCaption(*this, caption);
+
+    const auto row = addRow({.verticalAlign = VerticalAlign::MIDDLE});
+    row->setFullWidth();
+    const auto addLimit = [&row](int limit) {
+        row->add<Label>(QString::number(limit), "mTextNormal center", BaseColors::GREY)
+            ->setWidth(dp(LIMIT_LABEL_WIDTH));
+    };
+    addLimit(range.minimum);
+    slider_ = row->add<Slider>(range.minimum, range.maximum, range.step);
+    slider_->setFullWidth();
+    addLimit(range.maximum);
+}
+
+void HSliderGroup::initialize() {
+    reportChangesOf(*slider_);
+}
+
+void HSliderGroup::takeValueFrom(const GameOptions& options) {
+    slider_->setValue(options.*option_);
+}
+
+void HSliderGroup::putValueInto(GameOptions& options) const {
+    options.*option_ = qRound(slider_->value());
+}
+
+void NumCardsRadioButtonGroup::initialize() {
+    addCaption(*this, translate("Card deck"));
+
+    packs_ = make<RadioButtonGroup>();
+    const auto addPack = [this](int numCards, const QString& jokers) {
+        const QString text = QString::number(numCards) + ' ' + translate("playing cards") + " (" + jokers + ')';
+        add<RadioButton>(text, packs_, numCards)->setFullWidth();
+    };
+    addPack(GameOptions::MIN_CARDS_PER_HAND, translate("no jokers"));
+    addPack(GameOptions::MAX_CARDS_PER_HAND, translate("three jokers"));
+    reportChangesOf(*packs_);
+}
+
+void NumCardsRadioButtonGroup::takeValueFrom(const GameOptions& options) {
+    givenCount_ = options.numCardsPerHand;
+    packs_->setSelectedValue(givenCount_);
+}
+
+void NumCardsRadioButtonGroup::putValueInto(GameOptions& options) const {
+    options.numCardsPerHand = packs_->selection() ? packs_->selectedValue().toInt() : givenCount_;
+}
+
+} // namespace fennick::screens
