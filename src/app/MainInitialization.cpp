@@ -4,7 +4,9 @@
 #include "ads/Advertising.h"
 #include "foundation/AppAppearance.h"
 #include "game/cards/FennickCardController.h"
+#include "online/play/OnlineGameController.h"
 #include "screens/help/HtmlManual.h"
+#include "table/controllers/GameMode.h"
 #include "table/media/CardSupplier.h"
 
 namespace fennick::app {
@@ -29,6 +31,7 @@ void MainInitialization::initialize() {
     accounts::UndoLastMoveSet::setMaxItems(UNDO_LIMIT);
     ads::startFennickAdvertising();
     screens::FennickManual::embedAndInstantiate();
+    table::GameMode::factories().onlineController = [] { return make<online::OnlineGameController>(); };
     game::FennickCardController::setNumFrontPictures(
         [] { return static_cast<int>(table::CardSupplier::instance().frontDesign.images.size()); });
 }

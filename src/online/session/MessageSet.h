@@ -10,8 +10,6 @@
 namespace fennick::online {
 
 struct Message {
-    /// The server's id of a received message; 0 for the user's own.
-    std::uint32_t id = 0;
     QString text;
     /// The account id of one of the session's players.
     std::uint32_t senderId = 0;

@@ -31,6 +31,7 @@ public:
 
     /// Asks first.
     void abortGame() override;
+    bool handleBackKey() override { return false; }
     void exitGame(bool aborted) final;
     [[nodiscard]] bool aborted() const final { return aborted_; }
 

@@ -41,6 +41,8 @@ public:
 
     /// The player wants to leave.
     virtual void abortGame() = 0;
+    /// Returns whether it has dealt with the back key. If not, the game stops and its view is popped.
+    virtual bool handleBackKey() = 0;
     /// Ends the game, early or by the rules. Does nothing once the game has stopped.
     virtual void exitGame(bool aborted) = 0;
     [[nodiscard]] virtual bool aborted() const = 0;

@@ -62,7 +62,9 @@ void Game::onDeactivate() {
     controller_->runAfterViewDeactivated();
 }
 
-void Game::onBackKeyPressed(const Event&) {
+void Game::onBackKeyPressed(const Event& event) {
+    if (!stopped_ && controller_->handleBackKey())
+        return event.preventDefault();
     stop();
     // Popping the view now would skip the result screen, which is where a finished game is booked.
     leave();

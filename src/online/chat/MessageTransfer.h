@@ -1,0 +1,37 @@
+#pragma once
+
+// The chat of one game. From its making on it polls for the others' messages; it sends the user's, opens the chat
+// pop-up, and keeps the unsent text while that is closed.
+
+#include "online/session/Session.h"
+
+namespace fennick::online {
+
+class Chat;
+class IOnlineGameController;
+
+class MessageTransfer final : public Object {
+public:
+    MessageTransfer(IOnlineGameController& controller, std::shared_ptr<Session> session)
+        : controller_(controller), session_(std::move(session)) {}
+
+    /// Runs after each reply to the poll while the chat is closed.
+    Task<> taskAfterReceiving;
+
+    void openTheChat();
+    [[nodiscard]] bool chatIsOpen() const { return chat_ != nullptr; }
+    void closeTheChatIfNecessary();
+
+private:
+    void initialize() override;
+    void onPollAnswered();
+    void startCreationOfMessage(const QString& text);
+    void onMessageCreated(const QString& text);
+
+    IOnlineGameController& controller_;
+    std::shared_ptr<Session> session_;
+    std::shared_ptr<Chat> chat_;
+    QString cachedMessageText_;
+};
+
+} // namespace fennick::online

@@ -1,0 +1,40 @@
+#pragma once
+
+// The routes under "/activities/", which carry the moves that the players choose. No card travels: each device finds
+// it in its own copy of the piles.
+
+#include "game/Activity.h"
+#include "online/session/SessionRequests.h"
+
+namespace fennick::online {
+
+/// Sends a move of the local player. `taskError` runs if the server does not give it an id.
+class ActivityCreateRequest final : public SessionRequest {
+public:
+    ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
+        : SessionRequest(std::move(session)), move_(move) {}
+
+private:
+    void submit() override;
+
+    game::Move move_;
+};
+
+/// Polls until another player has moved. A refusal means that nobody has yet; `taskError` runs for a move that lacks
+/// its id or one of its numbers.
+class ActivityGetRequest final : public SessionRequest {
+public:
+    using SessionRequest::SessionRequest;
+
+    /// Runs in place of `taskComplete`. The numbers are as they came, and may name anything.
+    Task<const game::Move&> taskMoveReceived;
+
+private:
+    void initialize() override { delayBeforeStart = DEFAULT_DELAY; }
+    void submit() override;
+    void onResponseComplete() override;
+
+    std::optional<game::Move> received_;
+};
+
+} // namespace fennick::online

@@ -1,0 +1,154 @@
+#include "online/play/OnlineGameController.h"
+
+#include "accounts/Authentication.h"
+#include "foundation/Localization.h"
+#include "online/GameServerError.h"
+#include "online/chat/MessageTransfer.h"
+#include "online/chat/OnlineGameBar.h"
+#include "online/play/ActivityTransfer.h"
+#include "toolkit/frame/ViewContainerBase.h"
+
+namespace fennick::online {
+
+using game::PlayerSet;
+using game::RanvelPlayer;
+using toolkit::CloseHandler;
+using toolkit::ServerConnectionProblem;
+
+void OnlineGameController::initializeCardsDependingOnGameOptions(bool continueGame) {
+    game::GameOptions::instantiate(true).duplicateFrom(session_->gameOptions);
+    GameControllerBase::initializeCardsDependingOnGameOptions(continueGame);
+}
+
+std::shared_ptr<RanvelPlayer> OnlineGameController::createPlayer(int order) {
+    const PlayerSet& players = session_->playerSet();
+    labelSeat(order, players.externalNameOf(order), toolkit::Symbols::PLAYER);
+    return players.players().at(order);
+}
+
+std::shared_ptr<table::GameBar> OnlineGameController::createGameBar() {
+    auto bar = make<OnlineGameBar>();
+    ChatItem& item = bar->chatItem();
+    item.onClick(this, [this, &item] {
+        item.hideCounterSticker();
+        if (chat_)
+            chat_->openTheChat();
+    });
+    gameBar_ = bar;
+    return bar;
+}
+
+RanvelPlayer* OnlineGameController::playerInDragAndDropArea() const {
+    return PlayerSet::instance().getPlayerAt(PlayerSet::instance().myIndex());
+}
+
+bool OnlineGameController::faceUpHandCardsOf(const RanvelPlayer& player, bool) const {
+    return &player == playerInDragAndDropArea();
+}
+
+bool OnlineGameController::isMyTurn() const {
+    return PlayerSet::instance().activePlayer() == playerInDragAndDropArea();
+}
+
+display::ViewFactory OnlineGameController::gameOverClassType() const {
+    return {};
+}
+
+void OnlineGameController::deal() {
+    moves_ = make<ActivityTransfer>(*this, session_);
+    chat_ = make<MessageTransfer>(*this, session_);
+    chat_->taskAfterReceiving = {this, [this] {
+                                     if (const auto bar = gameBar_.lock())
+                                         bar->chatItem().updateSymbol(session_->messageSet.numUnread());
+                                 }};
+    // Seat 0 comes last, unlike offline. The other devices deal in this order, and no card travels.
+    PlayerSet::instance().startFillingReserveOfNextPlayerIfEmpty(0);
+}
+
+void OnlineGameController::startIdleTime() {
+    if (moves_)
+        moves_->startIdleTime();
+}
+
+/// Just going back would leave the others waiting for ever.
+bool OnlineGameController::handleBackKey() {
+    if (chat_ && chat_->chatIsOpen())
+        chat_->closeTheChatIfNecessary();
+    else if (failurePopup_.expired())
+        abortGame();
+    return true;
+}
+
+void OnlineGameController::onExit() {
+    stopTransfers();
+    if (!aborted())
+        return;
+    accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
+    make<SessionRemoveRequest>(session_)->start();
+}
+
+void OnlineGameController::stopTransfers() {
+    dismissFailurePopup();
+    if (chat_)
+        chat_->closeTheChatIfNecessary();
+    chat_.reset();
+    moves_.reset();
+    failed_.clear();
+    for (const auto& watched : std::exchange(watched_, {})) {
+        if (const auto request = watched.lock())
+            request->cancel();
+    }
+}
+
+void OnlineGameController::watch(const std::shared_ptr<SessionRequest>& request,
+                                 ServerConnectionProblem::Request type) {
+    std::erase_if(watched_, [](const auto& watched) { return watched.expired(); });
+    watched_.push_back(request);
+    request->taskError = {this, &OnlineGameController::openGameHasBeenAbortedPopup};
+    request->taskAbort = {this, [this, failed = request.get(), type] {
+                              failed_.push_back(shared(failed));
+                              openConnProblemPopup(type);
+                          }};
+}
+
+void OnlineGameController::openConnProblemPopup(ServerConnectionProblem::Request type) {
+    if (!failurePopup_.expired())
+        return;
+    chat_->closeTheChatIfNecessary();
+    openFailurePopup(make<ServerConnectionProblem>(type), {this, &OnlineGameController::onClosingConnProblemPopup});
+}
+
+void OnlineGameController::onClosingConnProblemPopup(const display::PopUpEvent& closed) {
+    failurePopup_.reset();
+    if (ServerConnectionProblem::choiceOf(closed) == ServerConnectionProblem::CANCEL)
+        return openGameHasBeenAbortedPopup();
+    for (const auto& request : std::exchange(failed_, {}))
+        request->start();
+}
+
+/// With the transfers stopped nothing can fail any more, so it opens once.
+void OnlineGameController::openGameHasBeenAbortedPopup() {
+    stopTransfers();
+    openFailurePopup(make<GameServerError>(translate("The game has been aborted!")),
+                     {this, [this] { exitGame(true); }});
+}
+
+void OnlineGameController::openFailurePopup(const std::shared_ptr<display::Callout>& popup, CloseHandler onClose) {
+    if (table::IGameView* view = activeView())
+        view->closeAbortOrContinueGame();
+    failurePopup_ = popup;
+    openPopup(popup, std::move(onClose), true);
+}
+
+void OnlineGameController::dismissFailurePopup() {
+    const auto popup = std::exchange(failurePopup_, {}).lock();
+    if (popup && activeView())
+        activeView()->viewContainerBase().dismissPopup(*popup);
+}
+
+void OnlineGameController::openPopup(const std::shared_ptr<display::Callout>& popup, CloseHandler onClose, bool modal) {
+    if (table::IGameView* view = activeView())
+        view->viewContainerBase().openPopup(popup, std::move(onClose), modal);
+}
+
+} // namespace fennick::online

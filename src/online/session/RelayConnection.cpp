@@ -1,0 +1,31 @@
+#include "online/session/RelayConnection.h"
+
+#include "online/session/Session.h"
+#include "online/session/SessionConnection.h"
+
+namespace fennick::online {
+
+using server::ResponseReader;
+
+void RelayConnection::submit(const char* route, server::FormFields fields,
+                             std::function<bool(ResponseReader&)> handler) {
+    fields.insert({{"session_id", QString::number(session_.id)}, callerField()});
+    submitRequest(route, std::move(fields), [handler = std::move(handler)](const QString& text) {
+        ResponseReader reply(text);
+        return outcomeOf(handler(reply));
+    });
+}
+
+bool RelayConnection::readNext(ResponseReader& reply, std::uint32_t& lastId, const std::function<bool()>& readPost) {
+    if (reply.stream().trimmed().isEmpty())
+        return true;
+    const std::uint32_t id = reply.getUnsigned(ID);
+    if (id == 0)
+        return false;
+    if (id <= lastId)
+        return true;
+    lastId = id;
+    return readPost();
+}
+
+} // namespace fennick::online
