@@ -151,6 +151,16 @@ TEST_F(FormInputsTest, ATappedFieldGoesToTheTopOfItsScroller) {
     EXPECT_NEAR(last.stageBounds().top(), 8, 0.5);
 }
 
+TEST_F(FormInputsTest, TheSoftKeyboardIsRestoredOnlyWhileItIsOpen) {
+    auto& first = addField<FormTextInput>();
+    auto& second = addField<FormTextInput>();
+    FormUtils::restoreSoftKeyboardIfNecessary(&stage(), second);
+    EXPECT_FALSE(second.textInput().hasFocus());
+    tap(first);
+    FormUtils::restoreSoftKeyboardIfNecessary(&stage(), second);
+    EXPECT_TRUE(second.textInput().hasFocus());
+}
+
 TEST_F(FormInputsTest, EachPartOfADateIsCorrectedWhenItIsLeft) {
     const QString thisYear = QString::number(clock.currentDateTime().date().year());
     const struct {
