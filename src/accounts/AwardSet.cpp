@@ -24,7 +24,6 @@ constexpr std::array<Medal, 3> PODIUM{{
     {BaseColors::SILVER, textId("Silver")},
     {BaseColors::BRONZE, textId("Bronze")},
 }};
-constexpr std::uint32_t LAST_HIGHLIGHTED_PLACE = 10;
 
 struct CurrentAwardSet {
     std::shared_ptr<AwardSet> instance;
@@ -32,10 +31,10 @@ struct CurrentAwardSet {
 
 } // namespace
 
-Rgb Award::colorOfPosition() const {
-    if (placeOnThePodium())
-        return PODIUM[pos - 1].color;
-    return pos > 0 && pos <= LAST_HIGHLIGHTED_PLACE ? BaseColors::DARK_RED : BaseColors::BLACK;
+Rgb colorOfPlace(std::uint32_t place) {
+    if (place == 0 || place > LAST_HIGHLIGHTED_PLACE)
+        return BaseColors::BLACK;
+    return place <= PODIUM.size() ? PODIUM[place - 1].color : BaseColors::DARK_RED;
 }
 
 bool Award::placeOnThePodium() const {

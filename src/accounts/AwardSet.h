@@ -12,6 +12,11 @@ namespace fennick::accounts {
 /// The pictograms of an award, named as in the toolkit's catalogue.
 enum class AwardSymbol { TROPHY_OFFLINE, RANK_OFFLINE, TROPHY_ONLINE, RANK_ONLINE, ROBOT, ONLINE };
 
+inline constexpr std::uint32_t LAST_HIGHLIGHTED_PLACE = 10;
+
+/// Gold, silver and bronze; dark red for the other highlighted places; else black.
+[[nodiscard]] Rgb colorOfPlace(std::uint32_t place);
+
 struct Award {
     /// The contest: the product's online or offline id.
     std::uint32_t id = 0;
@@ -21,7 +26,7 @@ struct Award {
     Points points;
     Games games;
 
-    [[nodiscard]] Rgb colorOfPosition() const;
+    [[nodiscard]] Rgb colorOfPosition() const { return colorOfPlace(pos); }
     [[nodiscard]] bool placeOnThePodium() const;
     [[nodiscard]] bool offlineGames() const;
     /// "Gold", "Silver", "Bronze", "4. place"...

@@ -6,6 +6,8 @@
 #include "game/cards/FennickCardController.h"
 #include "online/play/OnlineGameController.h"
 #include "screens/help/HtmlManual.h"
+#include "screens/results/GameOverVsHuman.h"
+#include "screens/results/GameOverVsNonHuman.h"
 #include "table/controllers/GameMode.h"
 #include "table/media/CardSupplier.h"
 
@@ -32,6 +34,8 @@ void MainInitialization::initialize() {
     ads::startFennickAdvertising();
     screens::FennickManual::embedAndInstantiate();
     table::GameMode::factories().onlineController = [] { return make<online::OnlineGameController>(); };
+    table::GameMode::factories().gameOverVsNonHuman = display::viewFactory<screens::GameOverVsNonHuman>();
+    table::GameMode::factories().gameOverVsHuman = display::viewFactory<screens::GameOverVsHuman>();
     game::FennickCardController::setNumFrontPictures(
         [] { return static_cast<int>(table::CardSupplier::instance().frontDesign.images.size()); });
 }

@@ -12,6 +12,13 @@ bool AccountRequest::stale() const {
     return generation_ != Authentication::userAccount().generation();
 }
 
+void ScoreUpdateRequest::submit() {
+    if (AccountRequest::stale())
+        taskAbort();
+    else
+        connect().submitUpdateScore(scoreType_);
+}
+
 void RankingGetRequest::onStart() {
     AccountRequest::onStart();
     if (!RankSet::instance())

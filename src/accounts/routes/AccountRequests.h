@@ -94,12 +94,15 @@ class UserStateUpdateRequest final : public AccountRequest {
 };
 
 /// Uploads one of the account's scores. A refusal runs `taskAbort` at once, so that the games are not given up.
+/// For the same reason it always reports: once the account has changed, it awaits the reply that is due but aborts
+/// in place of another attempt.
 class ScoreUpdateRequest final : public AccountRequest {
 public:
     explicit ScoreUpdateRequest(ScoreType scoreType) : scoreType_(scoreType) {}
 
 private:
-    void submit() override { connect().submitUpdateScore(scoreType_); }
+    void submit() override;
+    [[nodiscard]] bool stale() const override { return false; }
 
     ScoreType scoreType_;
 };

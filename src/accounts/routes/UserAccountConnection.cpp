@@ -116,7 +116,11 @@ void UserAccountConnection::submitUpdateScore(ScoreType scoreType) {
     FormFields fields = withCredentials({{APP, appOf(scoreType)}});
     ScoreBlock::visitSlot(overallPoints, overallGames, FieldWriter{fields});
     ScoreBlock::visit(score, FieldWriter{fields});
-    submit(ROUTE_UPDATE_SCORE, std::move(fields), &Response::handleUpdateResponse, Outcome::RESPONSE_ERROR);
+    const auto handler = [generation = account().generation()](Response& response) {
+        // The time stamp of a late reply is not that of the account that is signed on by then.
+        return generation == account().generation() ? response.handleUpdateResponse() : !response.reader().isError();
+    };
+    submit(ROUTE_UPDATE_SCORE, std::move(fields), handler, Outcome::RESPONSE_ERROR);
 }
 
 void UserAccountConnection::submitGetRanking(ScoreType scoreType, RankingType rankingType,

@@ -15,10 +15,10 @@ public:
 
 private:
     void createContent() override;
-    void createOfflineContent();
-    void createOnlineContent();
     void showSelectedTab();
     void loadVideo();
+    /// Or has failed to.
+    void onVideoLoaded();
 
     std::shared_ptr<OfflineAndOnlineGameTabBar> tabBar_;
     std::shared_ptr<BoxRow> offlineContent_;

@@ -5,6 +5,7 @@
 //     rating->animate();
 #pragma once
 
+#include "platform/core/Clock.h"
 #include "screens/stats/progress/LevelRing.h"
 #include "screens/stats/progress/Title.h"
 
@@ -34,6 +35,8 @@ public:
     virtual void showContent();
     /// Plays the change. Without a recent level there is none, and it shows the content.
     void animate();
+    /// For a panel with a refill button: lets it work only if there is a video to show.
+    virtual void enableOrDisableRefill() {}
 
     /// Null before initializeContent(); the recent level also if the points have not risen.
     [[nodiscard]] LevelRing* previousLevel() const { return previousLevel_.get(); }
@@ -72,9 +75,7 @@ public:
     void initializeContent(std::uint32_t previousPoints, std::uint32_t recentPoints = 0) override;
     void hideContent() override;
     void showContent() override;
-
-    /// Lets the refill button work only if there is a video to show.
-    void enableOrDisableRefill();
+    void enableOrDisableRefill() override;
 
 private:
     void onAnimationEnd() override;

@@ -23,16 +23,16 @@ public:
 private:
     void createContent() override;
     void onResize() override;
-    void onDeactivate() override;
+    void onDeactivate() override { cancelRequest(); }
 
     [[nodiscard]] accounts::RankingType rankingType() const;
     void requestSelection();
     void requestPage(std::uint32_t page);
+    void cancelRequest();
     void showReply();
     void showFailure();
     void scrollToVisibleRow();
     void setControlsEnabled(bool enabled);
-    void setLoading(bool loading);
 
     std::shared_ptr<OfflineAndOnlineGameTabBar> tabBar_;
     std::shared_ptr<toolkit::OverallAndMonthlyButtonGroup> period_;
