@@ -4,9 +4,12 @@
 #include "display/style/StyleManager.h"
 #include "foundation/BaseColors.h"
 #include "foundation/Dimensions.h"
+#include "theme/skins/ActionBarSkin.h"
 #include "theme/skins/ButtonSkins.h"
 #include "theme/skins/CalloutSkin.h"
+#include "theme/skins/ListSkins.h"
 #include "theme/skins/SliderSkins.h"
+#include "theme/skins/TabSkins.h"
 #include "theme/skins/TextSkins.h"
 #include "theme/skins/ToggleSkins.h"
 
@@ -98,11 +101,54 @@ void declareTextControl(StyleDeclaration& control, SkinClass skin) {
         });
 }
 
+void declareBars(StyleManager& sheet) {
+    sheet.declaration("ButtonBar").set(Style::SKIN, skinClass<ButtonBarSkin>());
+    sheet.declaration("ButtonBarButton")
+        .set(Style::SKIN, skinClass<ButtonBarButtonSkin>())
+        .set(Style::FONT_FAMILY, FontFamily::UI_MEDIUM)
+        .set(Style::COLOR, TEXT_COLOR)
+        .set(CONTENT_BACKGROUND_BORDER, BorderMode::FLAT)
+        .set(CHROME_COLOR, Colors::PALE_GREY)
+        .set(DOWN_COLOR, Colors::LIGHT_GREY)
+        .bind(SELECT_COLOR, softPrimaryColor)
+        .set(INK_COLOR, Colors::GREY);
+    sheet.declaration("ButtonBar.tabBar")
+        .set(Style::SKIN, skinClass<TabbedViewNavigatorTabBarSkin>())
+        .set(CHROME_COLOR, Colors::PALE_GREY);
+    sheet.declaration("ButtonBarButton.tab").set(Style::SKIN, skinClass<TabbedViewNavigatorButtonSkin>());
+    sheet.declaration("TabbedViewNavigator").set(Style::SKIN, skinClass<TabbedViewNavigatorSkin>());
+    sheet.declaration("ActionBar")
+        .set(Style::SKIN, skinClass<ActionBarSkin>())
+        .set(Style::COLOR, Colors::WHITE)
+        .bind(CHROME_COLOR, Colors::primaryColor)
+        .set(DROP_SHADOW_VISIBLE, true);
+}
+
+void declareLists(StyleManager& sheet) {
+    for (const auto& [kind, skin] :
+         {std::pair{"List", skinClass<ListSkin>()}, {"MobileGrid", skinClass<MobileGridSkin>()}}) {
+        sheet.declaration(kind)
+            .set(Style::SKIN, skin)
+            .set(Style::COLOR, TEXT_COLOR)
+            .set(CONTENT_BACKGROUND_COLOR, Colors::WHITE)
+            .set(BORDER_COLOR, Colors::LIGHT_GREY)
+            .bind(SELECTED_ITEM_TEXT_COLOR, Colors::lightColor);
+    }
+    sheet.declaration("LabelItemRenderer").set(INK_COLOR, Colors::GREY);
+    sheet.declaration("MobileGridHeader")
+        .set(Style::SKIN, skinClass<MobileGridHeaderButtonBarSkin>())
+        .set(CHROME_COLOR, Colors::PALE_GREY);
+    // The header's own fill and frame show through its buttons.
+    sheet.declaration("ButtonBarButton.column").set(Style::BACKGROUND_ALPHA, 0);
+}
+
 } // namespace
 
 void declareControlStyles(StyleManager& sheet) {
     declareButtons(sheet);
     declareChoosers(sheet);
+    declareBars(sheet);
+    declareLists(sheet);
     declareTextControl(sheet.declaration("TextInput"), skinClass<TextInputSkin>());
     declareTextControl(sheet.declaration("TextArea"), skinClass<TextAreaSkin>());
     sheet.declaration("Label.prompt").set(Style::COLOR, Colors::GREY);

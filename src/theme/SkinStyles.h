@@ -23,7 +23,7 @@ inline constexpr StyleKey<BackgroundAppearance> CONTENT_BACKGROUND_APPEARANCE{"c
 inline constexpr StyleKey<Rgb> CONTENT_BACKGROUND_COLOR{"contentBackgroundColor"};
 inline constexpr StyleKey<double> CONTENT_BACKGROUND_ALPHA{"contentBackgroundAlpha"};
 inline constexpr StyleKey<bool> BORDER_VISIBLE{"borderVisible"};
-inline constexpr StyleKey<Rgb> BORDER_COLOR{"borderColor"};
+inline constexpr StyleKey<Rgb> BORDER_COLOR{"borderColor", Inherits::YES};
 inline constexpr StyleKey<double> BORDER_ALPHA{"borderAlpha"};
 inline constexpr StyleKey<display::Padding> PADDING{"padding"};
 inline constexpr StyleKey<bool> DIMS_WHEN_DISABLED{"dimsWhenDisabled"};

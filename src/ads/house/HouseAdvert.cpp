@@ -6,6 +6,7 @@
 #include "display/elements/Shapes.h"
 #include "display/stage/Notch.h"
 #include "foundation/BaseColors.h"
+#include "theme/SkinStyles.h"
 #include "toolkit/buttons/CloseButton.h"
 #include "toolkit/symbols/Symbols.h"
 
@@ -18,6 +19,7 @@ using toolkit::Symbols;
 
 void HouseAdvert::initialize() {
     Callout::initialize();
+    setStyle(theme::SkinStyle::CONTENT_BACKGROUND_APPEARANCE, theme::BackgroundAppearance::NONE);
     hBackground_ = add<Rect>();
     hBackground_->setFullSize();
     vBackground_ = add<Rect>();

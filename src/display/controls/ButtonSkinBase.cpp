@@ -62,7 +62,8 @@ QSizeF ButtonSkinBase::measure() {
     const Padding& inset = metrics.padding;
     const QSizeF content(inset.left + icon.width() + usedGap() + text.width() + inset.right,
                          inset.top + std::max(icon.height(), text.height()) + inset.bottom);
-    return content.expandedTo(metrics.defaultSize);
+    // Whole pixels keep the edges of the background sharp.
+    return QSizeF(std::ceil(content.width()), std::ceil(content.height())).expandedTo(metrics.defaultSize);
 }
 
 void ButtonSkinBase::layoutContents(double width, double height) {
@@ -71,7 +72,8 @@ void ButtonSkinBase::layoutContents(double width, double height) {
     const QSizeF icon = iconSize();
     const QSizeF text = labelDisplay_->preferredSize();
     const double textOffset = icon.width() + usedGap();
-    const double textWidth = std::clamp(room.width() - textOffset, 0.0, text.width());
+    const double textRoom = std::max(room.width() - textOffset, 0.0);
+    const double textWidth = metrics.centered ? std::min(textRoom, text.width()) : textRoom;
     const double left = metrics.centered ? room.center().x() - (textOffset + textWidth) / 2 : room.left();
 
     const auto place = [&room](Element& part, double x, QSizeF size) {

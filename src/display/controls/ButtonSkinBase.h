@@ -24,7 +24,7 @@ protected:
         /// The natural size is at least this.
         QSizeF defaultSize{0, 0};
         double borderSize = 0;
-        /// Otherwise icon and label start at the left, and a long label wraps.
+        /// Otherwise the icon stands at the left, and the label has the rest of the row and wraps in it.
         bool centered = true;
     };
 

@@ -107,7 +107,7 @@ double TextSkinBase::widthForLimit(double fontHeight, double allowance) const {
 }
 
 double TextSkinBase::heightAround(double textHeight) const {
-    return textPadding().top + textHeight + textPadding().bottom;
+    return textPadding().top + std::ceil(textHeight) + textPadding().bottom;
 }
 
 void TextSkinBase::drawBackground(Drawing& drawing, double width, double height) {

@@ -109,6 +109,7 @@ RadioButtonSkin::RadioButtonSkin() : sizes_(forDensity(RADIO_SIZES)) {
 
 void RadioButtonSkin::createChildren() {
     ButtonSkinBase::createChildren();
+    setStyle(Style::TEXT_ALIGN, HorizontalAlign::LEFT);
     inkHolder_ = add<InkHolder>();
     ring_ = make<DrawingSurface>();
     ring_->setSize(2 * sizes_.center, 2 * sizes_.center);

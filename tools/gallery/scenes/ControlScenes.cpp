@@ -25,11 +25,12 @@ std::shared_ptr<Group> addSampleRow(Group& page, double gap) {
 
 /// One of a toggle button for each of its states.
 template <class Toggle>
-void addStates(Group& row) {
+void addStates(Studio& studio, Group& row) {
     for (const bool selected : {false, true}) {
         for (int state = 0; state < 3; ++state) {
             const auto button = row.add<Toggle>();
             button->setSelected(selected);
+            studio.settle();
             button->setHeldDown(state == 1);
             button->setEnabled(state != 2);
         }
@@ -57,6 +58,7 @@ const Scene choosers("controls-choosers", [](Studio& studio) {
     auto page = studio.addPage();
     page->setGap(dp(12));
     const auto switches = addSampleRow(*page, 22);
+    switches->setPadding(Padding::symmetric(0, dp(18)));
     const auto radios = addSampleRow(*page, 25);
     const auto group = make<RadioButtonGroup>();
     const auto labelled = addSampleRow(*page, 16);
@@ -70,8 +72,8 @@ const Scene choosers("controls-choosers", [](Studio& studio) {
         slider->setValue(value);
         slider->setEnabled(value != 30);
     }
-    addStates<ToggleSwitch>(*switches);
-    addStates<RadioButton>(*radios);
+    addStates<ToggleSwitch>(studio, *switches);
+    addStates<RadioButton>(studio, *radios);
     studio.settle();
     studio.press(studio.centerOf(*slider));
     studio.wait(500ms);
