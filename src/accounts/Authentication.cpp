@@ -3,6 +3,7 @@
 #include "accounts/EmailAddress.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/Localization.h"
+#include "foundation/PropertyChange.h"
 #include "foundation/SettingsKeys.h"
 #include "foundation/SystemLogging.h"
 
@@ -74,7 +75,18 @@ void signOnAsGuest(const Tasks& tasks) {
                                       });
 }
 
+Task<> announcing(const Task<>& task) {
+    return {processOwner(), [task] {
+                task();
+                Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
+            }};
+}
+
 } // namespace
+
+EventDispatcher& Authentication::staticEventDispatcher() {
+    return foundation::classDispatcher<Authentication>();
+}
 
 void Authentication::initialize() {
     if (empty())
@@ -121,10 +133,11 @@ void Authentication::signOn(bool guest, const QString& email, const QString& pas
 
 void Authentication::signOn(bool guest, const QString& email, const QString& password, const Tasks& tasks) {
     userAccount().setAuthentication(email, password);
+    const Tasks announced{.complete = announcing(tasks.complete), .abort = announcing(tasks.abort)};
     if (guest)
-        signOnAsGuest(tasks);
+        signOnAsGuest(announced);
     else
-        signOnRegistered(tasks);
+        signOnRegistered(announced);
 }
 
 void Authentication::signOnAtStart(bool guest) {

@@ -3,7 +3,7 @@
 // The sign-on state of the run. There is one current account, which is changed in place and never replaced.
 
 #include "accounts/UserAccount.h"
-#include "platform/core/Task.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace fennick::accounts {
 
@@ -14,7 +14,12 @@ public:
         Task<> abort;
     };
 
+    /// A sign-on or another change of the account has come to its end. That may be long after its screen was left.
+    static constexpr EventType<> ACCOUNT_SETTLED{"accountSettled"};
+
     Authentication() = delete;
+
+    static EventDispatcher& staticEventDispatcher();
 
     /// Makes the empty account, unless there is one.
     static void initialize();

@@ -1,24 +1,44 @@
 #include "app/Main.h"
 
 #include "app/MainInitialization.h"
+#include "display/stage/AspectRatio.h"
+#include "display/stage/Notch.h"
 #include "display/stage/Stage.h"
 #include "display/style/StyleManager.h"
 #include "display/style/StylesheetSet.h"
 #include "foundation/BaseColors.h"
+#include "platform/Files.h"
 #include "theme/StyleSheet.h"
 
 namespace fennick::app {
 
+using namespace display;
+
+namespace {
+
+constexpr Rgb SPLASH_GROUND = 0x121212;
+
+SplashScreen splashScreen() {
+    const auto picture = [](const QString& orientation) {
+        return Picture::fromFile(platform::installPath("assets/img/splash/splash_dark_mode_" + orientation + ".png"));
+    };
+    return {.landscape = picture("landscape"), .portrait = picture("portrait"), .groundColor = SPLASH_GROUND};
+}
+
+} // namespace
+
 void Main::initialize() {
     ViewNavigatorApplication::initialize();
     theme::applyStyleSheet();
-    display::StylesheetSet::adjustStylesheetProperties(display::StyleManager::instance());
+    StylesheetSet::adjustStylesheetProperties(StyleManager::instance());
     MainInitialization::initialize();
-    start(MainInitialization::firstView());
+    start(MainInitialization::firstView(), splashScreen());
 }
 
 void Main::onAddedToStage() {
     stage()->setBackgroundColor(foundation::BaseColors::FENNICK_PRIMARY);
+    AspectRatio::setInstance(make<AspectRatio>(*stage()));
+    Notch::determine(*stage());
 }
 
 } // namespace fennick::app

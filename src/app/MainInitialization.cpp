@@ -4,6 +4,7 @@
 #include "ads/Advertising.h"
 #include "foundation/AppAppearance.h"
 #include "game/cards/FennickCardController.h"
+#include "home/HomeScreen.h"
 #include "online/play/OnlineGameController.h"
 #include "screens/help/HtmlManual.h"
 #include "screens/results/GameOverVsHuman.h"
@@ -22,7 +23,7 @@ constexpr unsigned UNDO_LIMIT = 3;
 } // namespace
 
 display::ViewFactory MainInitialization::firstView() {
-    return display::viewFactory<display::View>();
+    return display::viewFactory<home::HomeScreen>();
 }
 
 void MainInitialization::initialize() {

@@ -6,7 +6,7 @@ namespace fennick::platform {
 
 bool openUrl(const QString& address) {
     const UrlOpener& opener = processWide<UrlOpener>();
-    return opener.open && opener.open(QUrl(address));
+    return !address.isEmpty() && opener.open && opener.open(QUrl(address));
 }
 
 } // namespace fennick::platform

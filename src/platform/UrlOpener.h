@@ -13,7 +13,7 @@ struct UrlOpener {
     std::function<bool(const QUrl&)> open;
 };
 
-/// False when no browser could be started.
+/// False when no browser could be started. An address that is not set opens nothing.
 bool openUrl(const QString& address);
 
 } // namespace fennick::platform

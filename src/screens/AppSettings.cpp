@@ -21,7 +21,7 @@ using game::LevelOfDifficulty;
 using namespace table;
 
 bool AppSettings::empty() {
-    return Settings::numProperties() == 0;
+    return !Settings::getProperty(SettingsKeys::UNIQUE_ID.name);
 }
 
 void AppSettings::createAndImportSettings() {

@@ -5,7 +5,7 @@
 namespace fennick::screens {
 
 struct AppSettings {
-    /// No key is registered yet: the start-up of this run is still to come.
+    /// The app's keys are not registered yet: the start-up of this run is still to come.
     [[nodiscard]] static bool empty();
     /// Registers every key with its default, and loads the stored values. The first launch writes the file.
     static void createAndImportSettings();

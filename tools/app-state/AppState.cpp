@@ -1,7 +1,10 @@
 #include "app-state/AppState.h"
 
 #include "accounts/Authentication.h"
+#include "app/Main.h"
 #include "app/MainInitialization.h"
+#include "foundation/SettingsKeys.h"
+#include "home/HomeScreen.h"
 #include "screens/AppSettings.h"
 #include "table/media/CardSoundSet.h"
 #include "table/media/SoundLoader.h"
@@ -9,6 +12,8 @@
 namespace fennick::tools {
 
 using display::ViewNavigator;
+using foundation::Settings;
+using foundation::SettingsKeys;
 using screens::AppSettings;
 
 void loadAppState(StageDriver& driver) {
@@ -22,6 +27,25 @@ void loadAppState(StageDriver& driver) {
     driver.settle();
     table::CardSoundSet::initialize(sounds->flushAllFromCache());
     AppSettings::setLevelOfDifficulty();
+}
+
+void launchApp(StageDriver& driver) {
+    const QString serverUrl = SettingsKeys::gameServerUrl();
+    const auto app = driver.show<app::Main>();
+    // The first view registers the settings anew, and signs on only on a later turn.
+    app->navigator().addEventListener(ViewNavigator::VIEW_CHANGE, app, [serverUrl, &app = *app] {
+        app.navigator().removeEventListeners(&app);
+        Settings::set(SettingsKeys::GAME_SERVER_URL, serverUrl);
+    });
+}
+
+bool startApp(StageDriver& driver) {
+    launchApp(driver);
+    const auto app = driver.find<app::Main>();
+    return driver.waitUntil([&] {
+        const auto* home = app->navigator().activeViewAs<home::HomeScreen>();
+        return home && home->idle() && !app->showsSplash();
+    });
 }
 
 ViewNavigator& navigatorOf(StageDriver& driver) {

@@ -15,6 +15,11 @@ namespace fennick::tools {
 /// again.
 void loadAppState(StageDriver& driver);
 
+/// Puts the whole app on the stage, as its window does. Make a test server first, if there is to be one.
+void launchApp(StageDriver& driver);
+/// Also waits until the splash is gone and the home screen is idle, and returns whether that came about.
+bool startApp(StageDriver& driver);
+
 /// The stage's navigator. If there is none, it makes one whose first view is empty and stands for the home screen.
 display::ViewNavigator& navigatorOf(StageDriver& driver);
 

@@ -1,5 +1,6 @@
 // The real sound service, on SDL2_mixer.
 
+#include "platform/core/Timer.h"
 #include "platform/sound/SoundService.h"
 
 #include <QFile>
@@ -22,6 +23,11 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int VOICES = 16;
+constexpr int ALL_VOICES = -1;
+// An open device is fed silence all the time, even when paused, so it is closed while there is nothing to play.
+// Opening it takes a moment, and so it stays open over the pauses of a game.
+constexpr Milliseconds OPEN_AFTER_LOADING = 200ms;
+constexpr Milliseconds OPEN_AFTER_PLAYING = 30s;
 
 /// On a machine without a sound card, the system's audio libraries fill standard error with their search for one.
 [[nodiscard]] auto silenceStandardError() {
@@ -40,8 +46,14 @@ bool openDevice() {
     // SDL would otherwise swallow the signals that ask the app to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const auto quiet = silenceStandardError();
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES) == 0;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // Sounds are decoded into the device's format, which must therefore be the same at every opening.
+    constexpr int NO_CHANGES = 0;
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES, nullptr, NO_CHANGES) != 0)
+        return false;
+    Mix_AllocateChannels(VOICES);
+    return true;
 }
 
 Uint8 panningLevel(double volume) {
@@ -51,10 +63,7 @@ Uint8 panningLevel(double volume) {
 /// Streams take the voices in turn, so a new one displaces the oldest.
 class SdlSoundService final : public SoundService {
 public:
-    SdlSoundService() : deviceOpen_(openDevice()) {
-        if (deviceOpen_)
-            Mix_AllocateChannels(VOICES);
-    }
+    SdlSoundService() { supported_ = keepOpenFor(OPEN_AFTER_LOADING); }
 
     ~SdlSoundService() override {
         std::ranges::for_each(sounds_, Mix_FreeChunk);
@@ -64,10 +73,10 @@ public:
         SDL_Quit();
     }
 
-    [[nodiscard]] bool supported() const override { return deviceOpen_; }
+    [[nodiscard]] bool supported() const override { return supported_; }
 
     StreamId play(SoundId sound, double leftVolume, double rightVolume, int loops) override {
-        if (sound < 0 || sound >= std::ssize(sounds_))
+        if (sound < 0 || sound >= std::ssize(sounds_) || !keepOpenFor(OPEN_AFTER_PLAYING))
             return NO_STREAM;
         const int voice = nextStream_ % VOICES;
         Mix_HaltChannel(voice);
@@ -82,21 +91,40 @@ public:
 
 private:
     SoundId decode(const QString& path) override {
-        Mix_Chunk* sound = deviceOpen_ ? Mix_LoadWAV(QFile::encodeName(path).constData()) : nullptr;
+        const bool ready = supported_ && keepOpenFor(OPEN_AFTER_LOADING);
+        Mix_Chunk* sound = ready ? Mix_LoadWAV(QFile::encodeName(path).constData()) : nullptr;
         if (!sound)
             return NO_SOUND;
         sounds_.push_back(sound);
         return static_cast<SoundId>(sounds_.size() - 1);
     }
 
+    /// Returns whether the device is open.
+    bool keepOpenFor(Milliseconds duration) {
+        deviceOpen_ = deviceOpen_ || openDevice();
+        if (deviceOpen_)
+            idleTimer_.startRepeating(duration, {processOwner(), [this] { closeIfSilent(); }});
+        return deviceOpen_;
+    }
+
+    void closeIfSilent() {
+        if (Mix_Playing(ALL_VOICES) > 0)
+            return;
+        idleTimer_.stop();
+        Mix_CloseAudio();
+        deviceOpen_ = false;
+    }
+
     /// Leaves alone a voice that has passed to a later stream. To the mixer, voice -1 would mean all of them.
     template <class Action>
     void control(StreamId stream, Action action) const {
-        if (stream >= std::max(nextStream_ - VOICES, 0) && stream < nextStream_)
+        if (deviceOpen_ && stream >= std::max(nextStream_ - VOICES, 0) && stream < nextStream_)
             action(stream % VOICES);
     }
 
-    bool deviceOpen_;
+    bool supported_ = false;
+    bool deviceOpen_ = false;
+    Timer idleTimer_;
     std::vector<Mix_Chunk*> sounds_;
     StreamId nextStream_ = 0;
 };

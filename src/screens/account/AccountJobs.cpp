@@ -34,6 +34,7 @@ void run(
     const auto finish = [=](Outcome outcome) {
         settle(outcome == Outcome::ACCEPTED);
         report(outcome);
+        Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
     };
     request->taskComplete = {processOwner(), [=] { finish(accepted() ? Outcome::ACCEPTED : Outcome::REFUSED); }};
     request->taskAbort = {processOwner(), [=] { finish(Outcome::NO_CONNECTION); }};

@@ -106,6 +106,21 @@ TEST_F(AudibleSoundsTest, EverySoundIsHeardUnlessMuted) {
     EXPECT_EQ(listen(), 0);
 }
 
+TEST_F(AudibleSoundsTest, TheDeviceRestsWhileNothingPlaysAndWakesForTheNextSound) {
+    useDriver("disk");
+    load();
+    clock.advance(1s);
+    // Only a device that was closed makes its file anew.
+    ASSERT_TRUE(QFile::remove(output));
+    EXPECT_FALSE(clock.nextDue());
+
+    CardSoundSet::playSoundDependingOnSettings(CardSoundSet::INDEX_DRAWING);
+    ASSERT_TRUE(QFile::exists(output));
+    EXPECT_NEAR(listen(), 0.5, 0.12);
+    clock.advance(60s);
+    EXPECT_FALSE(clock.nextDue());
+}
+
 TEST_F(AudibleSoundsTest, OnlyItsOwnStreamIdSilencesASound) {
     constexpr int ENDLESS = 100'000;
     // What was mixed before a change still has to reach the file.

@@ -1,0 +1,59 @@
+#include "home/CoverColumn.h"
+
+#include "ads/house/MoreFromBanner.h"
+#include "display/elements/Image.h"
+#include "display/stage/AspectRatio.h"
+#include "foundation/AppAppearance.h"
+#include "foundation/Dimensions.h"
+#include "platform/Files.h"
+#include "platform/core/ProcessWide.h"
+
+namespace fennick::home {
+
+using namespace display;
+using ads::MoreFromBanner;
+
+namespace {
+
+// In dp
+constexpr double COVER_PADDING = 24;
+constexpr double LEAST_COVER_SIDE = 72;
+
+/// Home screens come and go; the picture stays, and with it its renderings.
+struct Cover {
+    Picture picture = Picture::fromFile(platform::installPath(foundation::AppAppearance::coverPicture()));
+};
+
+} // namespace
+
+double CoverColumn::coverPadding() {
+    return dp(COVER_PADDING);
+}
+
+void CoverColumn::initialize() {
+    coverPicture_ = add<Image>(processWide<Cover>().picture);
+    coverPicture_->setId("cover");
+    moreFromBanner_ = add<MoreFromBanner>();
+    moreFromBanner_->setBottom(0);
+}
+
+void CoverColumn::resize(QSizeF room) {
+    room = room.expandedTo({0, 0});
+    setSize(room);
+    moreFromBanner_->resize();
+    moreFromBanner_->setVisible(room.width() >= MoreFromBanner::totalWidthInLandscapeMode() &&
+                                room.height() >= MoreFromBanner::totalHeight());
+
+    // The menu brings its own margin: to the right of the cover in landscape, above it in portrait.
+    const double padding = coverPadding();
+    const QMarginsF margins = AspectRatio::landscape() ? QMarginsF(padding, padding / 2, 0, padding / 2)
+                                                       : QMarginsF(padding, 0, padding, padding);
+    const QRectF free(0, 0, room.width(), room.height() - MoreFromBanner::totalHeight());
+    const QRectF area = free.marginsRemoved(margins);
+    const double side = std::floor(std::max(std::min(area.width(), area.height()), 0.0));
+    coverPicture_->setSize(side, side);
+    coverPicture_->setPosition((area.center() - QPointF(side, side) / 2).toPoint());
+    coverPicture_->setVisible(side >= dp(LEAST_COVER_SIDE));
+}
+
+} // namespace fennick::home

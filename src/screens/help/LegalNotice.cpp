@@ -1,0 +1,67 @@
+#include "screens/help/LegalNotice.h"
+
+#include "display/elements/Image.h"
+#include "display/elements/Label.h"
+#include "foundation/Localization.h"
+#include "platform/BuildConfiguration.h"
+#include "platform/UrlOpener.h"
+#include "toolkit/frame/ContentBlocks.h"
+#include "toolkit/symbols/Symbols.h"
+
+namespace fennick::screens {
+
+using namespace display;
+using namespace toolkit;
+using namespace configuration;
+using foundation::BaseColors;
+
+namespace {
+
+// In dp
+constexpr double SECTION_GAP = 24;
+constexpr double SYMBOL_GAP = 12;
+
+void addText(Group& group, const QString& text, const QString& styleName = "mTextNormal",
+             Rgb color = BaseColors::BLACK) {
+    group.add<Label>(text, styleName, color)->setFullWidth();
+}
+
+Group& addSection(Group& block, const QString& heading) {
+    const auto section = block.addColumn();
+    section->setFullWidth();
+    addText(*section, heading, "mTextBold");
+    return *section;
+}
+
+Group& addSymbolRow(Group& group, ElementPtr symbol, const QString& text, Rgb color = BaseColors::BLACK) {
+    const auto row = group.addRow({.gap = dp(SYMBOL_GAP), .verticalAlign = VerticalAlign::MIDDLE});
+    row->setFullWidth();
+    row->addElement(std::move(symbol));
+    addText(*row, text, "mTextNormal", color);
+    return *row;
+}
+
+} // namespace
+
+LegalNotice::LegalNotice() : Screen({.title = textId("Legal notice"), .hasAdBanner = true}) {}
+
+void LegalNotice::createContent() {
+    limitContentWidth();
+    const auto block = content().add<VContent>();
+    block->hideSpacer();
+    block->setGap(dp(SECTION_GAP));
+
+    addText(addSection(*block, translate("Information in accordance with") + ' ' + translate("ClauseAndLaw")),
+            QStringList{COMPANY_NAME, COMPANY_STREET, COMPANY_CITY, translate(COMPANY_COUNTRY)}.join('\r'));
+    addText(addSection(*block, translate("Represented by") + ':'), COMPANY_REPRESENTATIVE);
+
+    Group& contact = addSection(*block, translate("Contact") + ':');
+    addSymbolRow(contact, Symbols::phone(), COMPANY_PHONE);
+    addSymbolRow(contact, Symbols::createAndScale(Symbols::FLASH_DEFAULT, Symbols::SCALE_FACTOR_S, BaseColors::GREY),
+                 COMPANY_EMAIL);
+
+    addSymbolRow(*block, Symbols::externalLink(), translate("To the developer page"), BaseColors::lightColor())
+        .addEventListener(PointerEvent::CLICK, this, [] { platform::openUrl(URL_DEVELOPER_PAGE); });
+}
+
+} // namespace fennick::screens

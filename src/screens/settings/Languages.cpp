@@ -1,0 +1,56 @@
+#include "screens/settings/Languages.h"
+
+#include "display/controls/RadioButton.h"
+#include "display/controls/Scroller.h"
+#include "foundation/Localization.h"
+#include "foundation/Settings.h"
+#include "toolkit/frame/ContentBlocks.h"
+
+namespace fennick::screens {
+
+using namespace display;
+using foundation::Localization;
+using foundation::Settings;
+using toolkit::ContentBlock;
+
+namespace {
+
+constexpr double ROW_HEIGHT = 52; // dp
+
+} // namespace
+
+Languages::Languages()
+    : Screen({.title = textId("Select language"), .hasAdBanner = true}),
+      previousLanguageCode_(Settings::languageCode()), languages_(make<RadioButtonGroup>()) {}
+
+void Languages::createContent() {
+    limitContentWidth();
+    for (const auto& [code, label] : Localization::availableLanguages()) {
+        const auto row = content().add<toolkit::HContent>();
+        row->setPadding(Padding::symmetric(ContentBlock::paddingHorizontal(), 0));
+        const auto button = row->add<RadioButton>(label, languages_, code);
+        button->setFullWidth();
+        button->setHeight(dp(ROW_HEIGHT));
+    }
+    languages_->setSelectedValue(previousLanguageCode_);
+    languages_->addEventListener(ControlEvent::CHANGE, this, &Languages::applySelection);
+}
+
+void Languages::applySelection() {
+    Settings::setLanguageCode(languages_->selectedValue().toString());
+    Localization::loadLanguageOfSettings();
+    viewContainer().updateTitleTranslation();
+}
+
+void Languages::onTopBarClick() {
+    if (Settings::languageCode() != previousLanguageCode_)
+        Settings::storeToDevice();
+    Screen::onTopBarClick();
+}
+
+void Languages::onResize() {
+    if (const RadioButton* selected = languages_->selection())
+        scroller().ensureElementIsVisible(*selected);
+}
+
+} // namespace fennick::screens

@@ -1,0 +1,86 @@
+#include "home/HomeFixture.h"
+#include "home/StartMenu.h"
+#include "screens/account/AccountJobs.h"
+#include "screens/account/FormLogin.h"
+#include "screens/account/FormUserAccount.h"
+#include "toolkit/buttons/AccountButtons.h"
+
+namespace fennick::home {
+namespace {
+
+class AccountControlTest : public HomeFixture {
+protected:
+    static constexpr const char* WARNING = "The connection to your user account could not be established!";
+
+    toolkit::UserAccountButton& accountButton() { return home().startMenu().authenticationControl().accountButton(); }
+};
+
+TEST_F(AccountControlTest, ARegisteredUserEditsTheAccountOrSignsOffToTheGuest) {
+    storeCredentialsOf(tom);
+    start();
+    EXPECT_TRUE(showsText("Signed on as tommy"));
+    tapText("T");
+    EXPECT_TRUE(active<screens::FormUserAccount>());
+    pressBack();
+
+    tapText("Sign off");
+    EXPECT_FALSE(button("Sign off").enabled());
+    EXPECT_FALSE(accountButton().enabled());
+    awaitReplies(2);
+    EXPECT_TRUE(showsText("Signed on as guest"));
+    EXPECT_FALSE(accountButton().enabled());
+    EXPECT_FALSE(Authentication::storedOnDevice());
+
+    tapText("Sign on");
+    EXPECT_TRUE(active<screens::FormLogin>());
+}
+
+TEST_F(AccountControlTest, AFailedGuestSignOnAfterSigningOffOpensNoWarning) {
+    storeCredentialsOf(tom);
+    start();
+    server.inject(Fault::unavailable());
+    tapText("Sign off");
+    awaitRetries();
+    EXPECT_TRUE(showsText("Sign on failed"));
+    EXPECT_FALSE(showsText(WARNING));
+    EXPECT_FALSE(button("Ranking").enabled());
+}
+
+TEST_F(AccountControlTest, ReconnectsWithTheStoredCredentialsAndWarnsIfThatFails) {
+    storeCredentialsOf(tom);
+    server.inject(Fault::unavailable());
+    start();
+    tap(accountButton());
+    tap(accountButton());
+    awaitRetries();
+    EXPECT_EQ(server.requests().size(), 2U);
+    EXPECT_TRUE(showsText(WARNING));
+    tapText("OK");
+    wait(1s);
+
+    server.clearFaults();
+    tap(accountButton());
+    awaitReplies();
+    EXPECT_TRUE(showsText("Signed on as tommy"));
+    EXPECT_FALSE(showsText(WARNING));
+    EXPECT_TRUE(button("Ranking").enabled());
+}
+
+TEST_F(AccountControlTest, FollowsWhatAnotherScreenHasLeftUnderWay) {
+    start();
+    tap(findId("info"));
+    screens::AccountJobs::create({.email = "ann@example.test", .password = "password", .userName = "anna"}, {});
+    pressBack();
+    awaitReplies();
+    EXPECT_TRUE(showsText("anna (Not activated)"));
+    EXPECT_FALSE(button("Ranking").enabled());
+
+    tapText("Sign off");
+    tap(findId("info"));
+    pressBack();
+    awaitReplies(2);
+    EXPECT_TRUE(showsText("Signed on as guest"));
+}
+
+} // namespace
+} // namespace fennick::home
