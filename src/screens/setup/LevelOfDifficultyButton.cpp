@@ -19,6 +19,9 @@ constexpr double HORIZONTAL_PADDING = 6;
 constexpr double VERTICAL_PADDING = 2;
 constexpr double GAP_TO_LABEL_BELOW = 2;
 constexpr double GAP_TO_LABEL_BESIDE = 8;
+/// The four buttons are alike in size, unless a translation needs more.
+constexpr QSizeF LEAST_SIZE_LABEL_BELOW{76, 40};
+constexpr QSizeF LEAST_SIZE_LABEL_BESIDE{120, 28};
 
 struct Appearance {
     const char* labelId;
@@ -60,6 +63,9 @@ void LevelOfDifficultyButton::initialize() {
     BitmapButton::initialize();
     const bool labelBelow = positionOfLabel() == LabelPosition::BOTTOM;
     setUpLabel(labelAt(level_), "sTextBold", dp(labelBelow ? GAP_TO_LABEL_BELOW : GAP_TO_LABEL_BESIDE));
+    const QSizeF least = labelBelow ? LEAST_SIZE_LABEL_BELOW : LEAST_SIZE_LABEL_BESIDE;
+    setMinWidth(dp(least.width()));
+    setMinHeight(dp(least.height()));
     setColors(BaseColors::WHITE, appearanceOf(level_).color);
     setEnabled(LevelOfDifficulty::selectable(level_));
 }

@@ -3,6 +3,7 @@
 #include "display/controls/Button.h"
 #include "display/controls/Scroller.h"
 #include "display/elements/Label.h"
+#include "display/stage/AspectRatio.h"
 #include "foundation/BaseColors.h"
 #include "foundation/Dimensions.h"
 #include "foundation/Localization.h"
@@ -21,16 +22,13 @@ constexpr double GAP = 8;
 constexpr double HORIZONTAL_PADDING = 24;
 constexpr double VERTICAL_PADDING = 16;
 constexpr double BUTTON_WIDTH = 120;
-/// More than a phone has, so that only a desktop is spared a pop-up that fills its window.
-constexpr QSizeF LARGEST_SIZE{900, 420};
+constexpr QSizeF SIZE_ON_DESKTOP{440, 420};
+constexpr double LEAST_DESKTOP_HEIGHT = 500;
 
 } // namespace
 
 void LevelOfDifficultySelection::initialize() {
     CenteredCallout::initialize();
-    setMaxWidth(dp(LARGEST_SIZE.width()));
-    setMaxHeight(dp(LARGEST_SIZE.height()));
-
     const auto column =
         addColumn({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
     column->setFullSize();
@@ -41,6 +39,14 @@ void LevelOfDifficultySelection::initialize() {
     createLevels(*column);
     createButtons(*column);
     choose(LevelOfDifficulty::instance().value);
+}
+
+void LevelOfDifficultySelection::resize() {
+    // Four short lines would be lost in a pop-up that fills a large window.
+    const bool desktop = AspectRatio::landscape() && owner() && owner()->height() >= dp(LEAST_DESKTOP_HEIGHT);
+    setMaxWidth(desktop ? std::optional(dp(SIZE_ON_DESKTOP.width())) : std::nullopt);
+    setMaxHeight(desktop ? std::optional(dp(SIZE_ON_DESKTOP.height())) : std::nullopt);
+    CenteredCallout::resize();
 }
 
 void LevelOfDifficultySelection::createLevels(Group& column) {

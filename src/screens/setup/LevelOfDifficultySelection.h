@@ -16,6 +16,7 @@ public:
 
 protected:
     void initialize() override;
+    void resize() override;
 
 private:
     void createLevels(Group& column);

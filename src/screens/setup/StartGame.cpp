@@ -44,7 +44,7 @@ void replaceBody(Group& block, const ElementPtr& body) {
 
 } // namespace
 
-StartGame::StartGame() : Screen({.title = textId("Start game"), .hasAdBanner = true}) {}
+StartGame::StartGame() : Screen({.title = textId("Start game"), .hasAdBanner = true, .shadedBackground = true}) {}
 
 void StartGame::createContent() {
     versusHuman_ = dataAs<bool>() && *dataAs<bool>();
@@ -84,7 +84,7 @@ void StartGame::createSavedGameBlock() {
     texts->setFullWidth();
     const QString date = foundation::DateTime::formattedShortDateTime(GameLogging::modificationDate());
     texts->add<Label>(translate("Game saved on") + ' ' + date, "sTextNormal", BaseColors::GREY)->setFullWidth();
-    giveUpLabel_ = texts->add<Label>(translate("Give up this game and start a new one"), "mTextNormal");
+    giveUpLabel_ = texts->add<Label>(translate("Give up this game and start a new one"), "sTextMedium");
     giveUpLabel_->setFullWidth();
 
     // Whoever comes back from editing the options means to play by them.
