@@ -6,6 +6,7 @@
 #include "online/chat/MessageTransfer.h"
 #include "online/chat/OnlineGameBar.h"
 #include "online/play/ActivityTransfer.h"
+#include "online/results/OnlineGameOver.h"
 #include "toolkit/frame/ViewContainerBase.h"
 
 namespace fennick::online {
@@ -51,7 +52,7 @@ bool OnlineGameController::isMyTurn() const {
 }
 
 display::ViewFactory OnlineGameController::gameOverClassType() const {
-    return {};
+    return display::viewFactory<OnlineGameOver>();
 }
 
 void OnlineGameController::deal() {

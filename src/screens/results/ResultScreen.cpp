@@ -17,7 +17,10 @@ constexpr double FOOTER_SIDE_PADDING = 16;
 
 } // namespace
 
-ResultScreen::ResultScreen() : Screen({.title = textId("Game over"), .shadedBackground = true}) {}
+ResultScreen::ResultScreen() : ResultScreen(textId("Game over"), false) {}
+
+ResultScreen::ResultScreen(const QString& title, bool hasAdBanner)
+    : Screen({.title = title, .hasAdBanner = hasAdBanner, .shadedBackground = true}) {}
 
 void ResultScreen::createContent() {
     page_ = Page::addTo(content());

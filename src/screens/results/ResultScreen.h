@@ -25,6 +25,8 @@ public:
 
 protected:
     ResultScreen();
+    /// The title is an id, written textId("...").
+    ResultScreen(const QString& title, bool hasAdBanner);
 
     /// Books the game and fills headline() and page(). Runs once.
     virtual void createResult() = 0;

@@ -1,0 +1,41 @@
+// Runs the lobby: it loads pages of sessions, creates or joins one, waits until every seat is taken and every player
+// is active, and starts the game. A session counts as joined only once the server has confirmed it as the player's,
+// because leaving removes the joined session for all its players.
+#pragma once
+
+#include "online/TaskChain.h"
+
+namespace fennick::online {
+
+class StartOnlineGame;
+struct SessionTableEvent;
+
+class StartGameTaskManager final : public TaskChain {
+public:
+    /// The screen owns the chain, which listens to its table.
+    explicit StartGameTaskManager(StartOnlineGame& view) : view_(view) {}
+
+    /// Page 0 is the one that holds the player's own session.
+    void runGetPendingSessionsAt(std::uint32_t page = 0);
+    /// Stops the chain and removes the joined session, unless its game has begun. The task runs when that has ended.
+    void runRemoveSessionAndQuit(Task<> quit);
+
+private:
+    void initialize() override;
+
+    void updateTableWithPendingSessions(bool reached);
+    void runCreateSession();
+    void runSubscribeToSession(const SessionTableEvent& click);
+    void runGetSession();
+    void runActivateUser();
+    void runMonitorStateStarted();
+    void playTheGame();
+
+    void openGameCannotBeStarted();
+    void returnToList();
+
+    StartOnlineGame& view_;
+    bool playing_ = false;
+};
+
+} // namespace fennick::online

@@ -1,0 +1,46 @@
+// The two chains of the online result screen, which owns them. Neither shows a message: a failed step ends quietly.
+// Both rely on the server to mark a player inactive when the score arrives, and active when the session is reset.
+#pragma once
+
+#include "online/TaskChain.h"
+
+namespace fennick::online {
+
+class OnlineGameOver;
+
+/// Uploads the score, waits until all players have done so, fetches the ranks, and then watches whether the session
+/// can still be played again.
+class GameOverTaskManager final : public TaskChain {
+public:
+    explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
+
+    void runUpdateOnlineScore();
+    /// Leaves the session, and then returns to the first view.
+    void runDeactivateUser();
+
+private:
+    void runMonitorStateFinished();
+    void runGetRanks();
+    void setUserStatesAndUpdateResultTable();
+    void offerPlayAgain();
+
+    OnlineGameOver& view_;
+};
+
+/// Reports the player ready for another game, waits until all are, and starts it.
+class PlayAgainTaskManager final : public TaskChain {
+public:
+    explicit PlayAgainTaskManager(OnlineGameOver& view) : view_(view) {}
+
+    void runResetSession();
+
+private:
+    void runMonitorStateStarted();
+    void startGame();
+    /// Leaves the session, but not the screen.
+    void runDeactivateUser();
+
+    OnlineGameOver& view_;
+};
+
+} // namespace fennick::online

@@ -1,0 +1,141 @@
+#include "online/results/OnlineGameOver.h"
+
+#include "accounts/Authentication.h"
+#include "display/controls/Scroller.h"
+#include "foundation/Localization.h"
+#include "game/players/PlayerSet.h"
+#include "online/lobby/SessionTable.h"
+#include "online/results/GameOverTaskManagers.h"
+#include "screens/results/ResultBoxes.h"
+#include "screens/results/ResultTable.h"
+#include "screens/stats/StatsRows.h"
+#include "screens/stats/progress/PlayersRating.h"
+#include "table/looks/PlayerLookSet.h"
+#include "toolkit/buttons/ActionButtons.h"
+#include "toolkit/frame/TopBar.h"
+
+namespace fennick::online {
+
+using namespace screens;
+using game::PlayerSet;
+
+namespace {
+
+/// The online score has one slot for all its games.
+constexpr int SCORE_INDEX = 0;
+
+/// Books the game for every seat, and for the signed-on account, which is the one that is uploaded.
+void bookGame(const PlayerSet& players, const game::RanvelPlayer* winner, accounts::Score& myScore) {
+    for (const auto& player : players.players()) {
+        const int points = players.determineActualPointsAt(player->order, winner);
+        player->userAccount.onlineScore.addAt(points, SCORE_INDEX, !winner);
+        if (player->order == players.myIndex())
+            myScore.addAt(points, SCORE_INDEX, !winner);
+    }
+}
+
+} // namespace
+
+OnlineGameOver::OnlineGameOver() : ResultScreen(textId("Online game"), true) {}
+
+void OnlineGameOver::createResult() {
+    const PlayerSet& players = PlayerSet::instance();
+    const game::RanvelPlayer* winner = players.determinePlayerWhoWon();
+    accounts::Score& score = accounts::Authentication::userAccount().onlineScore;
+    const std::uint32_t pointsBefore = score.totalPoints();
+    bookGame(players, winner, score);
+
+    const Outcome outcome = outcomeOf(score.actualPoints, !winner);
+    if (outcome == Outcome::LOST) {
+        const auto& look = table::PlayerLookSet::activePlayerLooks().at(winner->order);
+        headline().addBox(make<PlayersResult>(look.activatedColors(), winner->userAccount.onlineScore.actualPoints),
+                          BoxRow::Width::NATURAL);
+    }
+    headline().addBox(make<MyResult>(outcome, score.actualPoints), BoxRow::Width::NATURAL);
+    headline().addBox(make<Streaks>(score, outcome));
+
+    const auto row = page().add<BoxRow>();
+    playersRating_ = row->addBox(make<PlayersRating>(), BoxRow::Width::NATURAL);
+    playersRating_->initializeContent(pointsBefore, score.totalPoints());
+    playersRating_->hideContent();
+    const auto standings = row->addStack();
+    resultTable_ = standings->add<ResultTable>();
+    resultTable_->setFullWidth();
+    resultTable_->createAll(players.length(), players.myIndex());
+    myRanks_ = standings->add<MyRanks>();
+
+    setPlayAgainEnabled(false);
+    topBar().button().setEnabled(false);
+    showBusyIndicator();
+    gameOverTaskManager_ = make<GameOverTaskManager>(*this);
+    gameOverTaskManager_->runUpdateOnlineScore();
+}
+
+void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
+    hideBusyIndicator();
+    topBar().button().setEnabled(true);
+    playersRating_->animate();
+}
+
+bool OnlineGameOver::updateResultTable() {
+    bool allInactive = true;
+    for (const auto& player : PlayerSet::instance().players()) {
+        if (player->userAccount.state == accounts::UserState::INACTIVE)
+            resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
+        else
+            allInactive = false;
+    }
+    return allInactive;
+}
+
+void OnlineGameOver::setPlayAgainEnabled(bool enabled) {
+    playAgainButton().setEnabled(enabled);
+}
+
+void OnlineGameOver::playAgain() {
+    gameOverTaskManager_->stopAllRequests();
+    playAgainTaskManager_ = make<PlayAgainTaskManager>(*this);
+    playAgainTaskManager_->runResetSession();
+}
+
+SessionTable& OnlineGameOver::showSessionTable() {
+    removePlayAgainButton();
+    sessionTable_ = page().add<SessionTable>();
+    sessionTable_->recreateAll();
+    onResize();
+    return *sessionTable_;
+}
+
+void OnlineGameOver::disableSessionTable() {
+    if (!sessionTable_)
+        return;
+    sessionTable_->updateUsersAfterSubscriptionPhase(true);
+    sessionTable_->disableControls();
+    sessionTable_->setEnabled(false);
+}
+
+void OnlineGameOver::onResize() {
+    ResultScreen::onResize();
+    if (!sessionTable_)
+        return;
+    sessionTable_->setExpandedView(AdaptiveGroup::wide(stage()));
+    scroller().ensureElementIsVisible(*sessionTable_);
+}
+
+void OnlineGameOver::leave() {
+    if (busy() || std::exchange(leaving_, true))
+        return;
+    stopAllRequests();
+    setPlayAgainEnabled(false);
+    if (sessionTable_)
+        sessionTable_->disableControls();
+    gameOverTaskManager_->runDeactivateUser();
+}
+
+void OnlineGameOver::stopAllRequests() {
+    gameOverTaskManager_->stopAllRequests();
+    if (playAgainTaskManager_)
+        playAgainTaskManager_->stopAllRequests();
+}
+
+} // namespace fennick::online

@@ -1,0 +1,52 @@
+// The screen after an online game. It books the game for every seat and shows the player's result. Its table fills in
+// as the others report theirs, and after "Play again" it shows who is ready for the next game.
+#pragma once
+
+#include "screens/results/ResultScreen.h"
+
+namespace fennick::screens {
+class MyRanks;
+class PlayersRating;
+class ResultTable;
+} // namespace fennick::screens
+
+namespace fennick::online {
+
+class GameOverTaskManager;
+class PlayAgainTaskManager;
+class SessionTable;
+
+class OnlineGameOver final : public screens::ResultScreen {
+public:
+    OnlineGameOver();
+
+    // For the task chains
+    void hideBusyIndicatorAndShowPlayersRating();
+    [[nodiscard]] screens::MyRanks& myRanks() const { return *myRanks_; }
+    /// Fills the rows of the players who are inactive, and returns whether all are.
+    bool updateResultTable();
+    void setPlayAgainEnabled(bool enabled);
+    /// Puts the joined session in the place of "Play again".
+    SessionTable& showSessionTable();
+    /// Marks the players who were not ready. Does nothing before the table is shown.
+    void disableSessionTable();
+
+private:
+    void createResult() override;
+    void playAgain() override;
+    void leave() override;
+    void onResize() override;
+    void onDeactivate() override { stopAllRequests(); }
+
+    void stopAllRequests();
+
+    std::shared_ptr<screens::PlayersRating> playersRating_;
+    std::shared_ptr<screens::MyRanks> myRanks_;
+    std::shared_ptr<screens::ResultTable> resultTable_;
+    std::shared_ptr<SessionTable> sessionTable_;
+    std::shared_ptr<GameOverTaskManager> gameOverTaskManager_;
+    std::shared_ptr<PlayAgainTaskManager> playAgainTaskManager_;
+    bool leaving_ = false;
+};
+
+} // namespace fennick::online
