@@ -18,6 +18,9 @@ namespace fennick::tools {
 
 class TablePlayer {
 public:
+    /// More than the longest turns of three computers take.
+    static constexpr Milliseconds LONGEST_WAIT = 15min;
+
     /// Where the pointer is pressed and released.
     struct Stroke {
         QPointF from;
@@ -52,12 +55,12 @@ public:
         return driver_.waitUntil(condition, LONGEST_WAIT);
     };
 
-private:
-    /// More than the longest turns of three computers take.
-    static constexpr Milliseconds LONGEST_WAIT = 15min;
-
-    void check();
+protected:
+    [[nodiscard]] StageDriver& driver() const { return driver_; }
     void report(const QString& problem);
+
+private:
+    void check();
 
     StageDriver& driver_;
     QString problem_;

@@ -1,0 +1,68 @@
+#include "autoplay/app/Pace.h"
+
+#include "platform/HttpTransport.h"
+#include "platform/core/ProcessWide.h"
+
+#include <QGuiApplication>
+
+#include <thread>
+
+namespace fennick::tools {
+
+using platform::HttpReply;
+using platform::HttpTransport;
+
+namespace {
+constexpr Milliseconds REAL_TIME_STEP{2};
+}
+
+class Pace::Transport final : public HttpTransport {
+public:
+    std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const HttpReply&> done) override {
+        const int id = ++lastId_;
+        const auto finish = [this, id, done](const HttpReply& reply) {
+            underWay_.erase(id);
+            done(reply);
+        };
+        auto exchange = network_->post(request, {lifetime_, finish});
+        underWay_[id] = exchange;
+        return exchange;
+    }
+
+    [[nodiscard]] bool busy() const {
+        return std::ranges::any_of(underWay_, [](const auto& entry) { return !entry.second.expired(); });
+    }
+
+private:
+    std::unique_ptr<HttpTransport> network_ = makeDefault();
+    std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
+    /// An abandoned exchange has expired.
+    std::map<int, std::weak_ptr<Object>> underWay_;
+    int lastId_ = 0;
+};
+
+Pace::Pace(StageDriver& driver) : driver_(driver), transport_(replaceService<HttpTransport, Transport>()) {}
+
+bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
+    // Handling Qt's events paints the window, which is not worth doing for each frame that nobody sees.
+    const bool watched = QGuiApplication::platformName() != u"offscreen";
+    const auto interrupted = [&] {
+        if (watched)
+            QCoreApplication::processEvents();
+        return transport_.busy() || condition();
+    };
+
+    const Milliseconds end = service<Clock>().now() + limit;
+    while (driver_.waitUntil(interrupted, end - service<Clock>().now())) {
+        QCoreApplication::processEvents();
+        if (condition())
+            return true;
+        if (service<Clock>().now() >= end)
+            break;
+        std::this_thread::sleep_for(REAL_TIME_STEP);
+        driver_.wait(REAL_TIME_STEP);
+    }
+    return false;
+}
+
+} // namespace fennick::tools

@@ -1,0 +1,24 @@
+// Runs a manual clock as fast as it goes, but in real time while the real network has to answer: otherwise every
+// request would time out at once.
+#pragma once
+
+#include "driver/StageDriver.h"
+
+namespace fennick::tools {
+
+class Pace {
+public:
+    /// Wraps the real transport, so make it before the app sends anything.
+    explicit Pace(StageDriver& driver);
+
+    /// Returns whether the condition came to hold within so much of the clock's time.
+    bool waitUntil(const std::function<bool()>& condition, Milliseconds limit);
+
+private:
+    class Transport;
+
+    StageDriver& driver_;
+    Transport& transport_;
+};
+
+} // namespace fennick::tools
