@@ -28,7 +28,8 @@ const Scene inPlay("game", [](Studio& studio) {
     studio.moveTo(nearTarget);
     studio.shoot("game-dragging");
 
-    studio.release(nearTarget);
+    studio.moveTo(stroke.to);
+    studio.release(stroke.to);
     player.awaitTurn();
     studio.tapText("Undo");
     studio.wait(1100ms);
