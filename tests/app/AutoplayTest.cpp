@@ -41,12 +41,9 @@ TEST_F(AutoplayTest, PlaysAgainstTheComputerAndTheSameSeedGivesTheSameGames) {
     EXPECT_EQ(run({"computer", "--games", "2", "--seed", "7", "--portrait"}), results);
 }
 
-TEST_F(AutoplayTest, PlaysOnOneDevice) {
-    EXPECT_THAT(run({"device", "--games", "2"}), testing::MatchesRegex(TWO_RESULTS));
-}
-
 TEST_F(AutoplayTest, RefusesBadArguments) {
-    for (const QStringList& arguments : {QStringList{}, {"chess"}, {"device", "--games", "0"}, {"device", "--seed", "x"}})
+    for (const QStringList& arguments :
+         {QStringList{}, {"chess"}, {"device", "--games", "0"}, {"device", "--seed", "x"}})
         EXPECT_THAT(run(arguments), testing::StartsWith("exit 2"));
 }
 

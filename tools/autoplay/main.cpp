@@ -47,11 +47,11 @@ std::optional<Arguments> parseArguments() {
 
     const QString mode = parser.positionalArguments().join(u' ');
     bool seedIsNumber = false;
-    const Arguments arguments{
-        .opponents = mode == u"device" ? AppPlayer::Opponents::ON_ONE_DEVICE : AppPlayer::Opponents::COMPUTER,
-        .games = parser.value("games").toUInt(),
-        .seed = parser.value("seed").toUInt(&seedIsNumber),
-        .portrait = parser.isSet("portrait")};
+    const Arguments arguments{.opponents = mode == u"device" ? AppPlayer::Opponents::ON_ONE_DEVICE
+                                                             : AppPlayer::Opponents::COMPUTER,
+                              .games = parser.value("games").toUInt(),
+                              .seed = parser.value("seed").toUInt(&seedIsNumber),
+                              .portrait = parser.isSet("portrait")};
     if (parsed && (mode == u"computer" || mode == u"device") && arguments.games > 0 && seedIsNumber)
         return arguments;
     std::cerr << parser.helpText().toStdString();
