@@ -1,6 +1,9 @@
 #include "online-match/OnlineMatch.h"
 
 #include "accounts/Authentication.h"
+#include "app-state/AppState.h"
+#include "app-state/FinishedGame.h"
+#include "online/results/OnlineGameOver.h"
 #include "online/session/SessionRequests.h"
 #include "table/controllers/GameMode.h"
 
@@ -49,6 +52,12 @@ bool OnlineMatch::playUntil(const std::function<bool()>& condition) {
         return false;
     };
     return driver_.waitUntil(playAndTest, 5min);
+}
+
+void OnlineMatch::finish(const std::vector<int>& stockCardsLeft) {
+    driver_.waitUntil([] { return game::PlayerSet::instance().activePlayer() != nullptr; });
+    finishGame(stockCardsLeft);
+    openScreen<online::OnlineGameOver>(driver_);
 }
 
 } // namespace fennick::tools

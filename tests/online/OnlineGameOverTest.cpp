@@ -1,0 +1,208 @@
+#include "online/results/OnlineGameOver.h"
+#include "display/controls/Scroller.h"
+#include "display/elements/Image.h"
+#include "online-match/OnlineMatch.h"
+#include "online/lobby/SessionTable.h"
+#include "online/session/Session.h"
+#include "online/session/SessionConnection.h"
+#include "screens/results/ResultBoxes.h"
+#include "screens/results/ResultTable.h"
+#include "support/AppFixture.h"
+#include "table/play/Game.h"
+#include "toolkit/buttons/ActionButtons.h"
+
+namespace fennick::online {
+namespace {
+
+using Routes = SessionConnection;
+using test_server::Account;
+using test_server::Fault;
+using toolkit::Symbols;
+
+constexpr auto GET_RANKING = "/userAccounts/getRanking";
+constexpr auto UPDATE_SCORE = "/userAccounts/updateScore";
+constexpr auto UPDATE_STATE = "/userAccounts/updateState";
+
+/// The player has the second seat, between Ann and Ben.
+class OnlineGameOverTest : public test::AppFixture {
+protected:
+    OnlineGameOverTest() {
+        openStage({{800, 700}});
+        navigator();
+        match.emplace(*this, server, tools::MatchSetup{.options = {.numPlayers = 3}, .mySeat = 1});
+    }
+
+    void finishTogether(const std::vector<int>& stockCardsLeft = {3, 0, 4}) {
+        match->finish(stockCardsLeft);
+        ann().bookResult();
+        ben().bookResult();
+        wait(10s);
+    }
+    void playAgain() {
+        tap(find<toolkit::PlayAgainButton>());
+        wait(1s);
+    }
+
+    tools::RemotePeer& ann() { return match->peers[0]; }
+    tools::RemotePeer& ben() { return match->peers[1]; }
+    Account& me() { return *server.data()->findAccount(accounts::Authentication::userAccount().id); }
+    const test_server::Form& uploaded() { return me().score(test_server::ONLINE_APP); }
+    bool sessionExists() { return !server.data()->sessions.empty(); }
+    bool offersPlayAgain() { return active<OnlineGameOver>()->playAgainButton().enabled(); }
+    bool hasRow(const QString& name) { return findText(name, find<screens::ResultTable>().get()) != nullptr; }
+    std::size_t numRanks() { return findAll<screens::MyRank>().size(); }
+    auto numMarks(toolkit::Symbol symbol) {
+        return std::ranges::count(findAll<display::Image>(find<SessionTable>().get()), Symbols::picture(symbol),
+                                  [](const auto& image) { return image->source(); });
+    }
+    bool isQuiet() {
+        wait(5s);
+        const std::size_t before = server.requests().size();
+        wait(5s);
+        return server.requests().size() == before;
+    }
+
+    std::optional<tools::OnlineMatch> match;
+};
+
+TEST_F(OnlineGameOverTest, AWinIsBookedOnceAndTheRowsFillAsThePlayersReport) {
+    match->finish({3, 0, 4});
+    wait(2s);
+    EXPECT_EQ(uploaded().number("total_score"), 12U);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+    EXPECT_TRUE(showsText("Online game") && showsText("Current streak of luck:"));
+    EXPECT_FALSE(find<screens::PlayersResult>());
+    EXPECT_TRUE(hasRow("Me"));
+    EXPECT_FALSE(hasRow("Ann"));
+
+    ann().bookResult();
+    wait(2s);
+    EXPECT_TRUE(hasRow("Ann"));
+    EXPECT_FALSE(hasRow("Ben") || offersPlayAgain());
+    EXPECT_EQ(numRanks(), 0U);
+
+    ben().bookResult();
+    wait(2s);
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben") && offersPlayAgain());
+    EXPECT_EQ(numRanks(), 2U);
+}
+
+TEST_F(OnlineGameOverTest, ALossShowsTheWinnersPoints) {
+    finishTogether({0, 2, 4});
+    ASSERT_TRUE(find<screens::PlayersResult>());
+    EXPECT_THAT(texts(find<screens::PlayersResult>().get()).join(u' ').toStdString(), testing::HasSubstr("11"));
+    EXPECT_EQ(uploaded().number("total_score"), 0U);
+    EXPECT_EQ(uploaded().number("current_streak_of_bad_luck"), 1U);
+}
+
+TEST_F(OnlineGameOverTest, ADrawCountsTheGameButNoStreak) {
+    finishTogether({2, 2, 4});
+    EXPECT_FALSE(find<screens::PlayersResult>());
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+    EXPECT_EQ(uploaded().number("current_streak_of_bad_luck"), 0U);
+}
+
+TEST_F(OnlineGameOverTest, ARefusedRankingAddsNoPlate) {
+    server.inject(Fault::refuse(), GET_RANKING, 1);
+    server.inject(Fault::answer("BEGIN\nEND"), GET_RANKING, 1);
+    finishTogether();
+    EXPECT_EQ(numRanks(), 0U);
+    EXPECT_TRUE(offersPlayAgain());
+}
+
+TEST_F(OnlineGameOverTest, AFailedPollFillsTheRowsFromWhatIsKnownHere) {
+    server.inject(Fault::refuse(), Routes::ROUTE_GET_USER_STATES);
+    match->finish({3, 0, 4});
+    wait(3s);
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
+    EXPECT_TRUE(server.requests(GET_RANKING).empty());
+    EXPECT_FALSE(offersPlayAgain());
+}
+
+TEST_F(OnlineGameOverTest, TheScreenCannotBeLeftUntilTheUploadHasEnded) {
+    server.inject(Fault::unavailable());
+    match->finish({3, 0, 4});
+    pressBack();
+    tap(findId("back"));
+    wait(10s);
+    ASSERT_TRUE(active<OnlineGameOver>());
+    EXPECT_FALSE(active<OnlineGameOver>()->busy() || hasRow("Me") || offersPlayAgain());
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 6U);
+
+    tap(findId("back"));
+    wait(10s);
+    EXPECT_EQ(navigator().length(), 1);
+    EXPECT_TRUE(server.requests(Routes::ROUTE_REMOVE_SESSION).empty());
+}
+
+TEST_F(OnlineGameOverTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessionOnce) {
+    match->finish({3, 0, 4});
+    wait(2s);
+    tap(findId("back"));
+    pressBack();
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(navigator().length(), 1);
+    EXPECT_EQ(server.requests(UPDATE_STATE).back().number("state"), 1U);
+    EXPECT_EQ(server.requests(Routes::ROUTE_REMOVE_SESSION).size(), 1U);
+}
+
+TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWhenAnotherPlayerLeaves) {
+    finishTogether();
+    ann().leave();
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(offersPlayAgain());
+}
+
+TEST_F(OnlineGameOverTest, PlayAgainWaitsForAllAndThenDealsTheNextGame) {
+    finishTogether();
+    ann().playAgain();
+    playAgain();
+    EXPECT_FALSE(find<toolkit::PlayAgainButton>());
+    EXPECT_EQ(numMarks(Symbols::CIRCLE_CHECK), 2);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_TRUE(find<display::Scroller>()->stageBounds().contains(find<SessionTable>()->stageBounds()));
+        rotate();
+    }
+
+    ben().playAgain();
+    wait(1s);
+    EXPECT_TRUE(active<table::Game>());
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {
+    finishTogether();
+    playAgain();
+    tap(findId(SessionTable::BUTTON_EXIT));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(sessionExists());
+    EXPECT_EQ(me().state, Account::INACTIVE);
+    EXPECT_EQ(numMarks(Symbols::CIRCLE_FORBIDDEN), 2);
+
+    pressBack();
+    wait(1s);
+    EXPECT_EQ(navigator().length(), 1);
+}
+
+TEST_F(OnlineGameOverTest, AFailedResetLeavesTheSession) {
+    finishTogether();
+    server.inject(Fault::unavailable(), Routes::ROUTE_RESET_SESSION);
+    playAgain();
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(sessionExists() || offersPlayAgain());
+}
+
+TEST_F(OnlineGameOverTest, ALateResetStartsNoGameAfterThePlayerHasLeft) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::delay(2s), Routes::ROUTE_RESET_SESSION);
+    server.inject(Fault::unavailable(), UPDATE_STATE);
+    playAgain();
+    pressBack();
+    EXPECT_FALSE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    EXPECT_EQ(navigator().length(), 1);
+}
+
+} // namespace
+} // namespace fennick::online

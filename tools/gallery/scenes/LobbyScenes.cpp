@@ -1,0 +1,92 @@
+#include "accounts/Authentication.h"
+#include "app-state/AppState.h"
+#include "display/controls/Scroller.h"
+#include "gallery/Scene.h"
+#include "online-match/OnlineMatch.h"
+#include "online/lobby/SessionTable.h"
+#include "online/lobby/StartOnlineGame.h"
+#include "test-server/EmbeddedServer.h"
+#include "toolkit/buttons/ActionButtons.h"
+
+namespace fennick::gallery {
+
+namespace {
+
+using online::SessionTable;
+using online::StartOnlineGame;
+using test_server::EmbeddedServer;
+using tools::RemotePeer;
+
+void signOn(Studio& studio, EmbeddedServer& server) {
+    const auto& account = server.data()->addAccount({.email = "tom@example.test", .userName = "Tom"});
+    accounts::Authentication::signOn(false, account.email, account.password);
+    studio.wait(1s);
+}
+
+const Scene lobby("lobby", [](Studio& studio) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    signOn(studio, server);
+    server.data()->lastSessionId = 776;
+    RemotePeer ann(server, "Annabelle");
+    const std::uint32_t id = ann.create({.numPlayers = 4, .descendingSequences = true});
+    RemotePeer(server, "A very long name that no row of a phone can hold").create({.numReserveCards = 10});
+
+    const auto screen = tools::openScreen<StartOnlineGame>(studio);
+    studio.wait(1s);
+    studio.shoot("lobby");
+
+    const auto join = studio.findId(SessionTable::BUTTON_JOIN + QString::number(id));
+    screen->contentContainer().scrollToTheBottom();
+    studio.shoot("lobby-foot");
+    screen->scroller().ensureElementIsVisible(*join);
+    studio.settle();
+    studio.tap(join);
+    studio.wait(6s);
+    studio.shoot("lobby-joined");
+
+    ann.leave();
+    studio.wait(1s);
+    studio.shoot("lobby-error");
+});
+
+const Scene lobbyUnreachable("lobby-unreachable", [](Studio& studio) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    signOn(studio, server);
+    server.inject(test_server::Fault::unavailable());
+    tools::openScreen<StartOnlineGame>(studio);
+    studio.wait(5s);
+});
+
+const Scene lobbySignedOff("lobby-signed-off", [](Studio& studio) {
+    tools::loadAppState(studio);
+    tools::openScreen<StartOnlineGame>(studio);
+    studio.wait(1s);
+});
+
+void showResult(Studio& studio, const QString& subject, const std::vector<int>& stockCards) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    tools::navigatorOf(studio);
+    tools::OnlineMatch match(studio, server, {.options = {.numPlayers = static_cast<int>(stockCards.size())}});
+    match.finish(stockCards);
+    auto& peers = match.peers;
+    for (RemotePeer& peer : peers)
+        peer.bookResult();
+    studio.wait(15s);
+    studio.shoot(subject);
+
+    peers.front().playAgain();
+    studio.tap(studio.find<toolkit::PlayAgainButton>());
+    studio.wait(1s);
+    if (peers.size() > 1)
+        studio.shoot("online-play-again");
+}
+
+const Scene won("online-won", [](Studio& studio) { showResult(studio, "online-won", {0, 4}); });
+const Scene lost("online-lost", [](Studio& studio) { showResult(studio, "online-lost", {2, 0, 4, 5}); });
+
+} // namespace
+
+} // namespace fennick::gallery
