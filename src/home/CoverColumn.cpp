@@ -18,6 +18,10 @@ namespace {
 // In dp
 constexpr double COVER_PADDING = 24;
 constexpr double LEAST_COVER_SIDE = 72;
+/// Beyond this side the cover takes only a share of further room, so that it does not dwarf the menu.
+constexpr double LARGE_COVER_SIDE = 400;
+
+constexpr double LARGE_COVER_GROWTH = 0.6;
 
 /// Home screens come and go; the picture stays, and with it its renderings.
 struct Cover {
@@ -50,7 +54,8 @@ void CoverColumn::resize(QSizeF room) {
                                                        : QMarginsF(padding, 0, padding, padding);
     const QRectF free(0, 0, room.width(), room.height() - MoreFromBanner::totalHeight());
     const QRectF area = free.marginsRemoved(margins);
-    const double side = std::floor(std::max(std::min(area.width(), area.height()), 0.0));
+    const double limit = std::max(std::min(area.width(), area.height()), 0.0);
+    const double side = std::floor(std::min(limit, std::lerp(dp(LARGE_COVER_SIDE), limit, LARGE_COVER_GROWTH)));
     coverPicture_->setSize(side, side);
     coverPicture_->setPosition((area.center() - QPointF(side, side) / 2).toPoint());
     coverPicture_->setVisible(side >= dp(LEAST_COVER_SIDE));

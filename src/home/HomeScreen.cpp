@@ -33,6 +33,10 @@ using toolkit::ServerConnectionProblem;
 
 namespace {
 
+// In a wider window, a share of the further width goes to each side of the menu.
+constexpr double PHONE_LENGTH = 800; // dp
+constexpr double GAP_SHARE = 0.1;
+
 void log(const QString& text) {
     foundation::SystemLogging::addEntry(text, "System start");
 }
@@ -87,10 +91,11 @@ void HomeScreen::onResize() {
 }
 
 void HomeScreen::arrangeInLandscape(QSizeF room) {
-    content().setRowLayout({.gap = 0, .verticalAlign = VerticalAlign::MIDDLE});
+    const double gap = std::floor(std::max(room.width() - dp(PHONE_LENGTH), 0.0) * GAP_SHARE);
+    content().setRowLayout({.gap = gap, .verticalAlign = VerticalAlign::MIDDLE});
     content().setElementIndex(coverColumn_.get(), 0);
     content().bringToFront(homeScreenBar_.get());
-    room.rwidth() -= HomeScreenBar::thickness();
+    room.rwidth() -= HomeScreenBar::thickness() + 2 * gap;
     const QSizeF menu = startMenu_->resize(room, MoreFromBanner::totalWidthInLandscapeMode());
     coverColumn_->resize({room.width() - menu.width(), room.height()});
 }

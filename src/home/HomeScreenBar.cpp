@@ -29,8 +29,8 @@ constexpr double ROW_PADDING_RIGHT = 16;
 constexpr double ROW_PADDING_BOTTOM = 5;
 
 void addLanguageCodeTo(BitmapButton& button) {
-    const auto code =
-        button.add<Label>(foundation::Localization::code().left(2).toUpper(), "sTextBold", BaseColors::darkColor());
+    const auto code = button.contentGroup()->add<Label>(foundation::Localization::code().left(2).toUpper(), "sTextBold",
+                                                        BaseColors::darkColor());
     code->setFullSize();
     code->setTextAlign(HorizontalAlign::CENTER);
     code->setVerticalAlign(VerticalAlign::MIDDLE);

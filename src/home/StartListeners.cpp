@@ -2,6 +2,7 @@
 
 #include "display/navigation/ViewNavigator.h"
 #include "home/HomeScreen.h"
+#include "online/lobby/StartOnlineGame.h"
 #include "screens/setup/StartGame.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
 
@@ -41,7 +42,7 @@ Task<> ShowAdAndStartGameListeners::gameVsNonHuman() {
 }
 
 Task<> ShowAdAndStartGameListeners::onlineGame() {
-    return {};
+    return showAdAndOpen(viewFactory<online::StartOnlineGame>());
 }
 
 } // namespace fennick::home

@@ -4,6 +4,7 @@
 #include "home/HomeFixture.h"
 #include "home/HomeScreenBar.h"
 #include "home/StartMenu.h"
+#include "online/lobby/StartOnlineGame.h"
 #include "screens/help/Info.h"
 #include "screens/help/Manual.h"
 #include "screens/settings/Admin.h"
@@ -63,6 +64,11 @@ TEST_F(HomeScreenTest, ThePlayButtonsPassThroughOneAdvert) {
     ASSERT_TRUE(active<StartGame>());
     EXPECT_EQ(*active<StartGame>()->dataAs<bool>(), false);
     EXPECT_EQ(ViewNavigator::current()->length(), 2);
+
+    pressBack();
+    tapText("Play online");
+    closeAdvert();
+    EXPECT_TRUE(active<online::StartOnlineGame>());
 }
 
 TEST_F(HomeScreenTest, ASavedGameIsOfferedWithItsOptions) {

@@ -37,7 +37,7 @@ void showScreen(Studio& studio) {
 
 const Scene firstStart("home-first-start", [](Studio& studio) {
     EmbeddedServer server;
-    server.latency = 2s;
+    server.latency = 900ms;
     tools::launchApp(studio);
     studio.shoot("home-splash");
     studio.wait(1500ms);
