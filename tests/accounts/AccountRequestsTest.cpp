@@ -1,6 +1,7 @@
 #include "accounts/routes/AccountRequests.h"
 
 #include "accounts/AwardSet.h"
+#include "support/DamagedReply.h"
 #include "support/TimeZone.h"
 #include "support/WithServer.h"
 
@@ -122,7 +123,6 @@ TEST_F(AccountRequestsTest, ScoresAndStateComeBackAtTheNextSignOn) {
     account.state = UserAccount::STATE_ACTIVE;
     const UserAccount played = account;
 
-    run(make<UserStateUpdateRequest>());
     run(make<ScoreUpdateRequest>(Score::OFFLINE));
     EXPECT_EQ(run(make<ScoreUpdateRequest>(Score::ONLINE)), "C");
     EXPECT_EQ(server.requests().back().fields, (FormFields{{"email", "tom@example.test"},
@@ -145,6 +145,7 @@ TEST_F(AccountRequestsTest, ScoresAndStateComeBackAtTheNextSignOn) {
                                                            {"longest_streak_of_luck", "2"},
                                                            {"current_streak_of_bad_luck", "1"},
                                                            {"longest_streak_of_bad_luck", "1"}}));
+    run(make<UserStateUpdateRequest>());
 
     account.reset();
     account.setAuthentication(played.email, played.password());
@@ -269,28 +270,6 @@ TEST_F(AccountRequestsTest, StartingAgainForAnotherAccountDropsTheEarlierReply) 
     EXPECT_EQ(account.userName, "Ann");
 }
 
-QString mutated(QString text, std::mt19937& random) {
-    static const QStringList scraps{"\n",
-                                    ":",
-                                    "[0]",
-                                    "-",
-                                    "99999999999999999999",
-                                    "BEGIN",
-                                    "END",
-                                    "ERROR",
-                                    "message:",
-                                    "created:",
-                                    "0000-00-00",
-                                    "9999-99-99 99:99:99.9e99",
-                                    QString(QChar(0xD800))};
-    for (auto edits = random() % 6; edits > 0; --edits) {
-        const auto place = static_cast<qsizetype>(random() % (text.size() + 1));
-        const auto length = static_cast<qsizetype>(random() % 8 == 0 ? random() % 2000 : random() % 3);
-        text = text.left(place) + scraps.at(random() % scraps.size()) + text.mid(place + length);
-    }
-    return text;
-}
-
 TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
     auto& me = signOnAsTom();
     server.data()->seedRanking(OFFLINE_APP, 3, &me, 2);
@@ -306,7 +285,7 @@ TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
 
     std::mt19937 random(1);
     for (int round = 0; round < 400; ++round) {
-        const QString reply = mutated(replies.at(round % replies.size()), random);
+        const QString reply = test::mutated(replies.at(round % replies.size()), random);
         server.clearFaults();
         server.inject(Fault::answer(reply));
         for (const auto& request : requests) {

@@ -1,3 +1,5 @@
+// An online table with its bar, the chat, and the pop-ups of a game that loses its server.
+
 #include "app-state/AppState.h"
 #include "gallery/Scene.h"
 #include "online-match/OnlineMatch.h"
@@ -33,7 +35,7 @@ const Scene onlineGame("online-game", [](Studio& studio) {
     server.inject(test_server::Fault::unavailable());
     studio.wait(10s);
     studio.shoot("online-game-outage");
-    studio.tapText("CANCEL");
+    studio.tapText("Cancel");
     studio.wait(10s);
     studio.shoot("online-game-aborted");
 });

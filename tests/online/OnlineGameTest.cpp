@@ -1,0 +1,243 @@
+#include "online/OnlineGameFixture.h"
+#include "online/chat/OnlineGameBar.h"
+#include "support/DamagedReply.h"
+#include "table/looks/PlayerLookSet.h"
+#include "table/play/GameTable.h"
+
+namespace fennick::online {
+namespace {
+
+using namespace game;
+using platform::FormFields;
+using test_server::Fault;
+using enum ActivityType;
+
+constexpr Move DISCARD{PLAYER_DISCARDS_HANDCARD_TO_HELPDECK, 1, 3};
+
+QString moveReply(int id) {
+    return u"BEGIN\nid:%1\ntype:7\nfrom_index:1\nto_index:3\nEND"_qs.arg(id);
+}
+
+class OnlineGameTest : public OnlineGameFixture {
+protected:
+    static int numDiscarded(int index) { return seat(index).repository.helpDecks.getDeckAt(3)->numCards(); }
+
+    void expectOneAbortThenHome() {
+        ASSERT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 10s));
+        EXPECT_TRUE(pollsHaveStopped());
+        EXPECT_EQ(timesShown(ABORTED), 1);
+        EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 0);
+        tapText("OK");
+        expectHome();
+    }
+
+    void expectHome() {
+        wait(1s);
+        EXPECT_EQ(navigator().length(), 1);
+        EXPECT_EQ(accounts::Authentication::userAccount().state, accounts::UserState::INACTIVE);
+        EXPECT_EQ(server.data()->findSession(777), nullptr);
+        EXPECT_TRUE(pollsHaveStopped());
+    }
+};
+
+TEST_F(OnlineGameTest, TheSessionDecidesTheDealAndTheSeats) {
+    begin({.options = *GameOptionSet::getGameOptionsAt(GameOptionSet::DEFAULT_SELECTED_INDEX), .mySeat = 1});
+
+    EXPECT_EQ(seat(0).repository.reserve.getCardAtTop()->fullName(), u"♢ 8"_qs);
+    EXPECT_EQ(seat(1).repository.reserve.getCardAtTop()->fullName(), u"♣ 6"_qs);
+    EXPECT_EQ(table::PlayerLookSet::activePlayerLooks()[0].playerName, "Ann");
+    EXPECT_EQ(table::PlayerLookSet::activePlayerLooks()[1].playerName, "Me");
+    EXPECT_FALSE(player.myTurn());
+}
+
+class WholeOnlineGameTest : public OnlineGameFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeOnlineGameTest, IsPlayedToItsEnd) {
+    const int numPlayers = GetParam();
+    begin({.options = {.numPlayers = numPlayers, .numReserveCards = 5, .descendingSequences = numPlayers == 3},
+           .mySeat = numPlayers - 2});
+    ASSERT_TRUE(player.playToEnd()) << player.problem().toStdString();
+
+    EXPECT_TRUE(PlayerSet::instance().determinePlayerWhoWon()->repository.reserve.empty());
+    EXPECT_EQ(Session::instance()->lastActivity, server.data()->lastPostId);
+    EXPECT_EQ(count(REMOVE_SESSION), 0U);
+    EXPECT_TRUE(pollsHaveStopped());
+    for (const auto& move : server.requests(CREATE_ACTIVITY))
+        EXPECT_EQ(move.text("from_index") == "-1", move.text("type") == "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WholeOnlineGameTest, testing::Values(2, 3, 4));
+
+TEST_F(OnlineGameTest, TheNextGameHasANewDealAndKeepsTheChat) {
+    begin({.options = {.numReserveCards = 5}});
+    const CardList firstStock = seat(0).repository.reserve.cards();
+    ann().say("Hello");
+    ASSERT_TRUE(player.playToEnd()) << player.problem().toStdString();
+
+    ann().bookResult();
+    wait(5s);
+    const auto chatPolls = count(GET_MESSAGE);
+    ann().playAgain();
+    ASSERT_TRUE(tapText("Play again"));
+    ASSERT_TRUE(waitUntil(player.game));
+    wait(3s);
+    EXPECT_FALSE(std::ranges::equal(firstStock, seat(0).repository.reserve.cards(), {}, &Card::id, &Card::id));
+    EXPECT_THAT(texts(find<ChatItem>().get()), testing::Contains("1"));
+
+    ASSERT_TRUE(player.playToEnd()) << player.problem().toStdString();
+    EXPECT_EQ(server.requests(GET_MESSAGE).at(chatPolls).number("id"), 1U);
+}
+
+TEST_F(OnlineGameTest, AnOwnMoveCountsOnceTheServerHasIt) {
+    beginInMyTurn();
+    server.inject(Fault::unavailable(), CREATE_ACTIVITY, 6);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    wait(10s);
+    EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+    EXPECT_TRUE(seat(0).isActive);
+    EXPECT_FALSE(player.game()->table().inputEnabled());
+    EXPECT_EQ(count(GET_ACTIVITY), 0U);
+
+    tapText("Repeat");
+    wait(3s);
+    EXPECT_TRUE(seat(1).isActive);
+    EXPECT_EQ(count(CREATE_ACTIVITY), 7U);
+    EXPECT_EQ(
+        server.requests(CREATE_ACTIVITY).back().fields,
+        (FormFields{{"session_id", "777"}, {"user_id", "1"}, {"type", "7"}, {"from_index", "1"}, {"to_index", "3"}}));
+    EXPECT_EQ(server.requests(GET_ACTIVITY).back().fields,
+              (FormFields{{"session_id", "777"}, {"user_id", "1"}, {"id", "1"}}));
+}
+
+TEST_F(OnlineGameTest, AnOwnMoveWithoutAnIdAbortsTheGame) {
+    beginInMyTurn();
+    server.inject(Fault::answer("BEGIN\nid:0\nEND"), CREATE_ACTIVITY);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    expectOneAbortThenHome();
+    EXPECT_TRUE(seat(0).isActive);
+}
+
+TEST_F(OnlineGameTest, RepliesWithoutANewMoveKeepThePollGoing) {
+    beginInAnnsTurn();
+    Session::instance()->lastActivity = 5;
+    for (const QString& reply : {u"ERROR"_qs, u"BEGINEND"_qs, u"BEGIN \r\n\nEND"_qs, QString(), moveReply(5)})
+        server.inject(Fault::answer(reply), GET_ACTIVITY, 1);
+    wait(5s);
+    EXPECT_EQ(numDiscarded(0), 0);
+
+    server.inject(Fault::answer(moveReply(6)), GET_ACTIVITY, 1);
+    EXPECT_TRUE(waitUntil(player.myTurn));
+    EXPECT_EQ(numDiscarded(0), 1);
+}
+
+class BadMoveTest : public OnlineGameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadMoveTest, AbortsTheGameAndMovesNoCard) {
+    beginInAnnsTurn();
+    server.inject(Fault::answer(u"BEGIN\n%1\nEND"_qs.arg(QString(GetParam()).replace(u' ', u'\n'))), GET_ACTIVITY);
+    expectOneAbortThenHome();
+    EXPECT_TRUE(seat(0).repository.handCards.filled());
+    EXPECT_EQ(seat(0).repository.reserve.numCards(), 20);
+    EXPECT_EQ(count(REMOVE_SESSION), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, BadMoveTest,
+                         testing::Values("id:1 type:4 from_index:-1 to_index:0", // An 8 opens no pile.
+                                         "id:1 type:6 from_index:0 to_index:0",  // The discard pile is empty.
+                                         "id:1 type:7 from_index:5 to_index:0", "id:1 type:7 from_index:0 to_index:4",
+                                         "id:1 type:2 from_index:0 to_index:0", "id:1 type:7 to_index:0",
+                                         "id:1 type:7 from_index:0 to_index:x", "type:7 from_index:0 to_index:0"));
+
+TEST_F(OnlineGameTest, AnOutageOpensOnePopUpAndRepeatResumesMovesAndChat) {
+    beginInAnnsTurn();
+    server.inject(Fault::unavailable());
+    wait(20s);
+    EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+    EXPECT_TRUE(pollsHaveStopped());
+    tapText("Repeat");
+    wait(20s);
+    EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+
+    server.clearFaults();
+    ann().send(DISCARD);
+    ann().say("Still there?");
+    tapText("Repeat");
+    wait(5s);
+    EXPECT_TRUE(player.myTurn());
+    EXPECT_EQ(Session::instance()->messageSet.numUnread(), 1);
+}
+
+TEST_F(OnlineGameTest, CancellingTheConnectionProblemAbortsTheGame) {
+    beginInAnnsTurn();
+    server.inject(Fault::unavailable(), GET_MESSAGE);
+    wait(10s);
+    tapText("Cancel");
+    expectOneAbortThenHome();
+}
+
+TEST_F(OnlineGameTest, APlayerWhoLeavesAbortsTheGameOverAnyOtherPopUp) {
+    beginInAnnsTurn();
+    server.inject(Fault::unavailable(), GET_ACTIVITY);
+    pressBack();
+    wait(10s);
+    EXPECT_FALSE(showsText("Abort game"));
+    pressBack();
+    EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+    EXPECT_FALSE(showsText("Abort game"));
+
+    ann().leave();
+    expectOneAbortThenHome();
+}
+
+TEST_F(OnlineGameTest, TheBackKeyAsksAndAbandoningRemovesTheSession) {
+    beginInAnnsTurn();
+    pressBack();
+    wait(1s);
+    tapText("Continue");
+    EXPECT_FALSE(pollsHaveStopped());
+
+    // A move that is still on its way must not reach the game that has ended.
+    pressBack();
+    wait(1s);
+    server.inject(Fault::delay(800ms), GET_ACTIVITY);
+    ann().send(DISCARD);
+    waitUntil([this, before = count(GET_ACTIVITY)] { return count(GET_ACTIVITY) > before; });
+    tapText("Abort game");
+    expectHome();
+    EXPECT_EQ(numDiscarded(0), 0);
+    EXPECT_EQ(count(REMOVE_SESSION), 1U);
+}
+
+class GarbledGameTest : public OnlineGameFixture, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(GarbledGameTest, GoesOnOrIsAborted) {
+    begin({.options = {.numPlayers = 4}, .mySeat = 3});
+    std::mt19937 random(GetParam());
+    const QString message = "BEGIN\nid:%1\nuser_id:1\nmessage:SGV5\nIEND\ncreated:2026-01-02 03:04:05\nEND";
+    for (int id = 1; id < 40 && !showsText(ABORTED); ++id) {
+        const auto garble = [&](const QString& reply, const char* route) {
+            server.inject(Fault::answer(random() % 3 == 0 ? test::mutated(reply, random) : reply), route, 1);
+        };
+        server.clearFaults();
+        garble(moveReply(id), GET_ACTIVITY);
+        garble(moveReply(id), CREATE_ACTIVITY);
+        garble(message.arg(id), GET_MESSAGE);
+        if (player.myTurn()) {
+            const auto stroke = player.strokeOf(DISCARD);
+            drag(stroke.from, stroke.to);
+        }
+        tapText("Chat");
+        wait(2s);
+        if (!showsText(ABORTED))
+            tapText("Chat");
+        wait(1s);
+    }
+    EXPECT_NE(showsText(ABORTED), !pollsHaveStopped());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GarbledGameTest, testing::Range(0U, 12U));
+
+} // namespace
+} // namespace fennick::online
