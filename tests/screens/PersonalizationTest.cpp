@@ -44,12 +44,8 @@ protected:
     void chooseColor(int color) { reachAndTap(findAll<GamblingTablePreview>().at(color)); }
     bool poppedOnce() { return navigator().length() == 2 && !active<AdminPersonalization>(); }
 
-    /// Has the player press the back key after this many turns of the event loop.
-    void pressBackAfter(int turns) {
-        if (turns > 0)
-            return callLater({processOwner(), [this, turns] { pressBackAfter(turns - 1); }});
-        stage().dispatchEvent(KeyEvent::KEY_DOWN, {.key = Qt::Key_Back});
-    }
+    /// Unlike pressBack(), it lets nothing else run.
+    void sendBackKey() { stage().dispatchEvent(KeyEvent::KEY_DOWN, {.key = Qt::Key_Back}); }
 
     static bool shows(const Picture& picture, const QString& file) {
         constexpr QSize SAMPLE{28, 40};
@@ -141,22 +137,26 @@ TEST_F(PersonalizationTest, TurningAndTheBackKeyDiscardADesignMark) {
 }
 
 TEST_F(PersonalizationTest, ANewFrontDesignLoadsToTheEndAfterTheBackKey) {
-    QString design = "1";
-    // Early in the load, and in its last turns, when the popped screen still lives.
-    for (const int turns : {1, CardDesign::NUM_FRONT_IMAGES - 2, CardDesign::NUM_FRONT_IMAGES - 1}) {
-        open<AdminPersonalization>();
-        mark(FRONT, design);
-        active<AdminPersonalization>()->topBar().taskClick();
-        pressBackAfter(turns);
-        settle();
+    open<AdminPersonalization>();
+    mark(FRONT, "1");
+    active<AdminPersonalization>()->topBar().taskClick();
+    sendBackKey();
+    settle();
 
-        EXPECT_EQ(supplier.frontDesign.name, design);
-        EXPECT_TRUE(shows(supplier.frontDesign.imageOf(12), "front/" + design + "/12.png"));
-        for (const auto& ad : std::exchange(ads, {}))
-            ad->taskCompletion();
-        EXPECT_TRUE(poppedOnce()) << turns;
-        design = design == "1" ? "0" : "1";
-    }
+    EXPECT_EQ(supplier.frontDesign.name, "1");
+    EXPECT_TRUE(shows(supplier.frontDesign.imageOf(12), "front/1/12.png"));
+    EXPECT_TRUE(ads.empty());
+    EXPECT_TRUE(poppedOnce());
+}
+
+TEST_F(PersonalizationTest, AnAdThatEndsJustAfterTheBackKeyPopsNothing) {
+    open<AdminPersonalization>();
+    reachAndTap(findText("Slow animation"));
+    tapBack();
+    sendBackKey();
+    ads.at(0)->taskCompletion();
+    settle();
+    EXPECT_TRUE(poppedOnce());
 }
 
 TEST_F(PersonalizationTest, StoredValuesThatAreNotOfferedSelectNothingAndStay) {
