@@ -41,6 +41,10 @@ TEST_F(AutoplayTest, PlaysAgainstTheComputerAndTheSameSeedGivesTheSameGames) {
     EXPECT_EQ(run({"computer", "--games", "2", "--seed", "7", "--portrait"}), results);
 }
 
+TEST_F(AutoplayTest, PlaysOnOneDevice) {
+    EXPECT_THAT(run({"device", "--games", "2"}), testing::MatchesRegex(TWO_RESULTS));
+}
+
 TEST_F(AutoplayTest, RefusesBadArguments) {
     for (const QStringList& arguments :
          {QStringList{}, {"chess"}, {"device", "--games", "0"}, {"device", "--seed", "x"}})
