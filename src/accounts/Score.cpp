@@ -53,7 +53,8 @@ void Score::addAt(std::uint32_t gamePoints, int slot, bool draw) {
     const bool won = gamePoints > 0;
     actualPoints = gamePoints;
     continueStreaks(won, draw);
-    beginMonthIfNew();
+    if (newMonthHasBegun())
+        beginMonth();
     for (const int index : {slot, monthlyIndex()}) {
         points.at(index).add({.total = gamePoints, .highest = gamePoints});
         games.at(index).add({.total = 1, .won = won ? 1U : 0U});
@@ -67,11 +68,12 @@ void Score::continueStreaks(bool won, bool draw) {
     longestStreakOfBadLuck = std::max(longestStreakOfBadLuck, currentStreakOfBadLuck);
 }
 
-void Score::beginMonthIfNew() {
-    const QDateTime month = currentUtcMonth();
-    if (foundation::DateTime::sameMonthAndYear(utcMonthAndYear, month))
-        return;
-    utcMonthAndYear = month;
+bool Score::newMonthHasBegun() const {
+    return !foundation::DateTime::sameMonthAndYear(utcMonthAndYear, currentUtcMonth());
+}
+
+void Score::beginMonth() {
+    utcMonthAndYear = currentUtcMonth();
     points.back() = {};
     games.back() = {};
 }

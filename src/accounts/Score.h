@@ -92,7 +92,8 @@ public:
 
 private:
     void continueStreaks(bool won, bool draw);
-    void beginMonthIfNew();
+    [[nodiscard]] bool newMonthHasBegun() const;
+    void beginMonth();
 
     ScoreType type_;
 };

@@ -3,11 +3,14 @@
 #include "foundation/StringOperation.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
+
 namespace fennick::foundation {
 
 namespace {
 
 constexpr int LABEL_BYTES = 128;
+constexpr const char* DEFAULT_CATALOGUE = "default.po";
 
 class Scanner {
 public:
@@ -40,6 +43,18 @@ private:
 };
 
 } // namespace
+
+QString GetTextReader::defaultFile(const QString& path, const QString& folder) {
+    return platform::installPath(defaultFileName(path, folder));
+}
+
+QString GetTextReader::defaultFileName(const QString& path, const QString& folder) {
+    return StringOperation::formattedPath(path) + folder + '/' + DEFAULT_CATALOGUE;
+}
+
+bool GetTextReader::isOtherGetTextFile(const QFileInfo& file) {
+    return file.suffix() == u"po" && file.fileName() != DEFAULT_CATALOGUE;
+}
 
 GetTextReader::GetTextReader(const QString& path) : content_(platform::readFile(path).value_or(QByteArray())) {}
 

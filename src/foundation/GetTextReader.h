@@ -8,10 +8,18 @@
 
 #include <QByteArray>
 
+class QFileInfo;
+
 namespace fennick::foundation {
 
 class GetTextReader {
 public:
+    /// The full path of the catalogue that a language's folder is read from first, and that holds its label.
+    static QString defaultFile(const QString& path, const QString& folder);
+    /// The same, relative to the install directory.
+    static QString defaultFileName(const QString& path, const QString& folder);
+    static bool isOtherGetTextFile(const QFileInfo& file);
+
     /// A file that cannot be read counts as empty.
     explicit GetTextReader(const QString& path);
 

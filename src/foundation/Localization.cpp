@@ -20,7 +20,6 @@ namespace {
 // "sv-SV" is not a slip for "sv-SE": stored settings and the game server know Swedish under this code.
 constexpr std::array TRANSLATED_LANGUAGES{"cs-CZ", "de-DE", "es-ES", "fr-FR", "it-IT",
                                           "nl-NL", "pl-PL", "pt-PT", "sv-SV", "tr-TR"};
-constexpr const char* DEFAULT_CATALOGUE = "default.po";
 
 struct LocalizationState {
     QString path = Localization::CATALOGUE_FOLDER;
@@ -34,12 +33,8 @@ LocalizationState& state() {
     return processWide<LocalizationState>();
 }
 
-QDir catalogueRoot() {
-    return platform::installPath(state().path);
-}
-
 QStringList languageFolders() {
-    return catalogueRoot().entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QDir(platform::installPath(state().path)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 QString replaceFirst(QString text, QChar before, QChar after) {
@@ -81,14 +76,16 @@ void Localization::setLanguageTo(const QString& code) {
 void Localization::restoreFromDevice() {
     if (!state().catalogue)
         return;
-    const QDir folder(catalogueRoot().filePath(state().folder));
-    QStringList files = folder.entryList({"*.po"}, QDir::Files | QDir::CaseSensitive, QDir::Name);
-    if (files.removeOne(DEFAULT_CATALOGUE)) {
-        files.prepend(DEFAULT_CATALOGUE);
-        state().label = GetTextReader(folder.filePath(DEFAULT_CATALOGUE)).readLabel();
+    const QFileInfo defaultFile(GetTextReader::defaultFile(state().path, state().folder));
+    if (defaultFile.exists()) {
+        const GetTextReader reader(defaultFile.filePath());
+        state().label = reader.readLabel();
+        reader.readContent(*state().catalogue);
     }
-    for (const QString& file : files)
-        GetTextReader(folder.filePath(file)).readContent(*state().catalogue);
+    for (const QFileInfo& file : defaultFile.dir().entryInfoList(QDir::Files, QDir::Name)) {
+        if (GetTextReader::isOtherGetTextFile(file))
+            GetTextReader(file.filePath()).readContent(*state().catalogue);
+    }
 }
 
 void Localization::loadLanguageOfSettings() {
@@ -104,7 +101,7 @@ QString Localization::translate(const QString& id, const QStringList& parameters
 std::vector<Language> Localization::availableLanguages() {
     std::vector<Language> languages;
     for (const QString& folder : languageFolders()) {
-        const QString file = catalogueRoot().filePath(folder + '/' + DEFAULT_CATALOGUE);
+        const QString file = GetTextReader::defaultFile(state().path, folder);
         if (QFile::exists(file))
             languages.push_back({codeOf(folder), GetTextReader(file).readLabel()});
     }

@@ -15,7 +15,7 @@ void logIfNecessary(const Activity& activity) {
         logging.add(activity);
 }
 
-void clearSequenceIfComplete(int index) {
+void startClearingIfComplete(int index) {
     auto& sequence = *CommonRepository::sequenceSet().getSequenceAt(index);
     if (!sequence.complete())
         return;
@@ -35,7 +35,7 @@ bool Move::goesToSequence() const {
 void Activity::completeAndLogIfNecessary(const Activity& activity) {
     logIfNecessary(activity);
     if (activity.move().goesToSequence())
-        clearSequenceIfComplete(activity.toIndex);
+        startClearingIfComplete(activity.toIndex);
     if (activity.isMove() || activity.type == PLAYER_DRAWS_HANDCARD_FROM_TALON)
         activity.player()->dispatchEvent(PlayerEvent::CARD_READY_TO_MOVE, {.activity = activity});
 }

@@ -1,3 +1,4 @@
+#include "foundation/SystemLogging.h"
 #include "game/GameFixture.h"
 #include "game/cards/FennickCardController.h"
 
@@ -47,6 +48,12 @@ TEST_F(CardsTest, AHandSortsByRankSuitAndId) {
         hand.addCard(cardWithId(id));
     hand.sort();
     EXPECT_THAT(idsOf(hand), ElementsAre(55 + 52, 25, 55 + 1, 40, 55 + 40));
+}
+
+TEST_F(CardsTest, TheSystemLogNamesTheOneStateThatShuffles) {
+    foundation::SystemLogging::setEnabled(true);
+    CommonRepository::initialize({}, 47);
+    EXPECT_EQ(foundation::SystemLogging::showEntries(), "[12:00:00] Random Generator - initialState - 1009317314\r");
 }
 
 TEST_F(CardsTest, WithoutASeedTheTimeOfDayDecidesTheShuffle) {

@@ -3,6 +3,7 @@
 #include "game/GameFixture.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QProcess>
 
 namespace fennick::game {
@@ -40,6 +41,28 @@ TEST_F(SelfplayTest, KnownGames) {
         ASSERT_EQ(lines.size(), numLines);
         EXPECT_EQ(lines.last(), lastLine);
     }
+}
+
+// The digest comes from a separate model of the rules. A change to it changes the deal that online games share, or
+// how the computer plays.
+TEST_F(SelfplayTest, EveryCombinationOfPlayersRulesAndLevelPlaysAsItAlwaysHas) {
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    for (int seed = 0; seed < 3 * 16 * 4; ++seed) {
+        const int rules = seed / 3;
+        const GameOptions options{.numPlayers = 2 + seed % 3,
+                                  .numReserveCards = 5 + seed % 26,
+                                  .descendingSequences = (rules & 1) != 0,
+                                  .placingJokerOnTopOfJoker = (rules & 2) != 0,
+                                  .kingAsJoker = (rules & 4) != 0,
+                                  .numCardsPerHand = (rules & 8) != 0 ? 55 : 52};
+        ScreenlessGame::deal(options, seed, static_cast<unsigned>(rules / 16))->playToEnd();
+        for (const auto& step : logging().log()) {
+            digest.addData(QString::asprintf("%d %d %d %d %d\n", static_cast<int>(step.type), step.card->id(),
+                                             step.playerIndex, step.fromIndex, step.toIndex)
+                               .toLatin1());
+        }
+    }
+    EXPECT_EQ(QString(digest.result().toHex()), "21192ca391d89f67cadeea3b0e6c321a7417e42a");
 }
 
 TEST_F(SelfplayTest, PrintsAndSavesEveryActivity) {

@@ -16,6 +16,15 @@ public:
     /// The rank of a joker while it stands for nothing.
     static constexpr int JOKER_RANK = 0;
     static constexpr int RANK_OF_ACE = 1;
+    static constexpr int RANK_OF_TWO = 2;
+    static constexpr int RANK_OF_THREE = 3;
+    static constexpr int RANK_OF_FOUR = 4;
+    static constexpr int RANK_OF_FIVE = 5;
+    static constexpr int RANK_OF_SIX = 6;
+    static constexpr int RANK_OF_SEVEN = 7;
+    static constexpr int RANK_OF_EIGHT = 8;
+    static constexpr int RANK_OF_NINE = 9;
+    static constexpr int RANK_OF_TEN = 10;
     static constexpr int RANK_OF_JACK = 11;
     static constexpr int RANK_OF_QUEEN = 12;
     static constexpr int RANK_OF_KING = 13;

@@ -3,12 +3,14 @@
 #include "game/cards/FennickCardController.h"
 #include "platform/core/ProcessWide.h"
 
+#include <optional>
+
 namespace fennick::game {
 
 namespace {
 
 struct CommonPiles {
-    explicit CommonPiles(const GameOptions& options = {}, int seed = 0)
+    CommonPiles(const GameOptions& options, int seed)
         : sequenceSet(options), deposit(FennickCardController::instance(), seed) {}
 
     std::shared_ptr<Talon> talon = make<Talon>();
@@ -16,22 +18,28 @@ struct CommonPiles {
     Deposit deposit;
 };
 
+/// Before the first game they are those of the default options.
+CommonPiles& piles() {
+    auto& piles = processWide<std::optional<CommonPiles>>();
+    return piles ? *piles : piles.emplace(GameOptions(), 0);
+}
+
 } // namespace
 
 void CommonRepository::initialize(const GameOptions& options, int seed) {
-    processWide<CommonPiles>() = CommonPiles(options, seed);
+    processWide<std::optional<CommonPiles>>() = CommonPiles(options, seed);
 }
 
 Deposit& CommonRepository::deposit() {
-    return processWide<CommonPiles>().deposit;
+    return piles().deposit;
 }
 
 Talon& CommonRepository::talon() {
-    return *processWide<CommonPiles>().talon;
+    return *piles().talon;
 }
 
 SequenceSet& CommonRepository::sequenceSet() {
-    return processWide<CommonPiles>().sequenceSet;
+    return piles().sequenceSet;
 }
 
 } // namespace fennick::game

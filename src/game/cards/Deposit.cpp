@@ -41,6 +41,10 @@ CardPtr makeCard(int id, const FennickCardController& cards) {
 } // namespace
 
 Deposit::Deposit(const FennickCardController& cards, int seed) : generator_(makeGenerator(seed)) {
+    createInitialDeck(cards);
+}
+
+void Deposit::createInitialDeck(const FennickCardController& cards) {
     for (int id = 0; id < cards.numHands() * cards.numCardsPerHand(); ++id)
         cards_.push_back(makeCard(id, cards));
     initialDeck_.restore(cards_);

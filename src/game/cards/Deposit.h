@@ -25,6 +25,8 @@ public:
     void shuffleFisherYates();
 
 private:
+    void createInitialDeck(const FennickCardController& cards);
+
     Deck initialDeck_;
     foundation::ParkMillerRandomGenerator generator_;
 };

@@ -6,21 +6,25 @@
 namespace fennick::game {
 
 CardPtr Talon::draw() {
-    if (empty())
-        fillFromDeposit();
+    startFillingIfEmpty();
     auto card = removeCardFromTop();
     if (!card)
         dispatchEvent(TALON_EMPTY);
     return card;
 }
 
-void Talon::fillFromDeposit() {
+void Talon::startFillingIfEmpty() {
+    if (!empty())
+        return;
     auto& deposit = CommonRepository::deposit();
     deposit.shuffleFisherYates();
-    while (const auto card = deposit.removeCardFromTop()) {
-        addCard(card);
-        Activity::completeAndLogIfNecessary({.type = ActivityType::TALON_IS_FILLED, .card = card});
-    }
+    while (!deposit.empty())
+        fillWithCardOfDeposit();
+}
+
+void Talon::fillWithCardOfDeposit() {
+    addCard(CommonRepository::deposit().removeCardFromTop());
+    Activity::completeAndLogIfNecessary({.type = ActivityType::TALON_IS_FILLED, .card = getCardAtTop()});
 }
 
 } // namespace fennick::game

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] CardPtr draw();
 
 private:
-    void fillFromDeposit();
+    void startFillingIfEmpty();
+    void fillWithCardOfDeposit();
 };
 
 } // namespace fennick::game

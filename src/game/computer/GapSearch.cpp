@@ -1,6 +1,7 @@
 #include "game/computer/GapSearch.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace fennick::game {
@@ -14,6 +15,22 @@ int numJokersOnTopOf(const Deck& deck) {
     return static_cast<int>(firstOther - cards.rbegin());
 }
 
+int numJokersInHelpDecks(const HelpDeckSet& helpDecks) {
+    return std::transform_reduce(helpDecks.begin(), helpDecks.end(), 0, std::plus(), numJokersOnTopOf);
+}
+
+int numPlayableCardsInHelpDecks(const HelpDeckSet& helpDecks) {
+    return static_cast<int>(std::ranges::count(helpDecks, false, &Deck::empty));
+}
+
+int numHandCardsOf(int rank, const HandCardSet& hand) {
+    return static_cast<int>(std::ranges::count(hand.cards(), rank, &Card::rank));
+}
+
+int numJokersInHandCards(const HandCardSet& hand) {
+    return numHandCardsOf(Card::JOKER_RANK, hand);
+}
+
 } // namespace
 
 int numPlayableCardsInHelpDecksOf(int rank, const HelpDeckSet& helpDecks) {
@@ -22,15 +39,11 @@ int numPlayableCardsInHelpDecksOf(int rank, const HelpDeckSet& helpDecks) {
 }
 
 GapSearch::GapSearch(const PlayerRepository& piles, const SequenceSet& sequences, const Targets& targets)
-    : piles_(piles), sequences_(sequences), targets_(targets), numPlayableCards_(piles.handCards.numCards()),
-      numJokers_(static_cast<int>(std::ranges::count_if(piles.handCards.cards(), &Card::isJoker))) {
-    for (const auto& helpDeck : piles.helpDecks) {
-        numPlayableCards_ += helpDeck.empty() ? 0 : 1;
-        numJokers_ += numJokersOnTopOf(helpDeck);
-    }
-}
+    : piles_(piles), sequences_(sequences), targets_(targets), 
+      numPlayableCards_(piles.handCards.numCards() + numPlayableCardsInHelpDecks(piles.helpDecks)),
+      numJokers_(numJokersInHandCards(piles.handCards) + numJokersInHelpDecks(piles.helpDecks)) {}
 
-std::optional<SmallestGap> GapSearch::determineSmallestGap(const Card& card, Move move) const {
+std::optional<SmallestGap> GapSearch::determineSmallestGapToReserve(const Card& card, Move move) const {
     std::optional<SmallestGap> smallest;
     for (move.toIndex = 0; move.toIndex < SequenceSet::MAX_SEQUENCES; ++move.toIndex) {
         if (!sequences_.matchesRankOf(card, move.toIndex))
@@ -48,7 +61,7 @@ std::optional<SmallestGap> GapSearch::findSmallestGap() const {
     std::optional<SmallestGap> best;
     const auto cost = [](const SmallestGap& run) { return std::pair(run.usedJokers, run.sizeOfGap); };
     const auto consider = [&](const Card& card, const Move& move) {
-        if (const auto run = determineSmallestGap(card, move); run && (!best || cost(*run) < cost(*best)))
+        if (const auto run = determineSmallestGapToReserve(card, move); run && (!best || cost(*run) < cost(*best)))
             best = run;
     };
     // The order decides between equals. One joker is as good as another, so only the first is tried.
@@ -96,7 +109,7 @@ std::optional<int> GapSearch::jokersToClose(const Card& first, int sequence, int
 }
 
 bool GapSearch::canSupply(int rank) const {
-    return std::ranges::count(piles_.handCards.cards(), rank, &Card::rank) > 0 ||
+    return numHandCardsOf(rank, piles_.handCards) > 0 ||
            numPlayableCardsInHelpDecksOf(rank, piles_.helpDecks) > 0;
 }
 

@@ -29,7 +29,7 @@ public:
     GapSearch(const PlayerRepository& piles, const SequenceSet& sequences, const Targets& targets);
 
     /// The shortest run that begins with this card, whatever jokers it needs. The move's target is filled in.
-    [[nodiscard]] std::optional<SmallestGap> determineSmallestGap(const Card& card, Move move) const;
+    [[nodiscard]] std::optional<SmallestGap> determineSmallestGapToReserve(const Card& card, Move move) const;
     /// Of the runs that begin in the hand or on a discard pile, that with the fewest jokers, and then the shortest.
     [[nodiscard]] std::optional<SmallestGap> findSmallestGap() const;
 
@@ -41,8 +41,8 @@ private:
     const PlayerRepository& piles_;
     const SequenceSet& sequences_;
     Targets targets_;
-    int numPlayableCards_ = 0;
-    int numJokers_ = 0;
+    int numPlayableCards_;
+    int numJokers_;
 };
 
 } // namespace fennick::game

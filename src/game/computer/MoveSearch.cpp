@@ -6,6 +6,7 @@
 #include "game/players/PlayerSet.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fennick::game {
 
@@ -21,8 +22,8 @@ class MoveSearch {
 public:
     MoveSearch(const RanvelPlayer& player, int smallestPermissibleGap)
         : player_(player), piles_(player.repository),
-          opponent_(PlayerSet::instance().getSubsequentPlayerAt(player.order)->repository),
-          ownCard_(*piles_.reserve.cards().back()), opponentsRank_(opponent_.reserve.cards().back()->rank()),
+          nextOpponent_(PlayerSet::instance().getSubsequentPlayerAt(player.order)->repository),
+          ownCard_(*piles_.reserve.cards().back()), opponentsRank_(nextOpponent_.reserve.cards().back()->rank()),
           smallestPermissibleGap_(smallestPermissibleGap) {}
 
     [[nodiscard]] Move choose() const {
@@ -41,21 +42,21 @@ private:
 
     [[nodiscard]] Choice tryToDiscardReserveCard() const {
         if (forceDiscardingOfReserveCard())
-            return discardReserveCardToAnySequence();
+            return tryToDiscardReserveCardToAnySequence();
         if (nextOpponentIsAboutToWin())
-            return discardReserveCardCarefully();
+            return tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap();
         // A joker fits nearly everywhere, so it can afford to look for the best place.
-        const auto careful = ownCard_.isJoker() ? discardReserveCardCarefully() : std::nullopt;
-        return careful ? careful : discardReserveCardToAnySequence();
+        const auto careful = ownCard_.isJoker() ? tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap() : std::nullopt;
+        return careful ? careful : tryToDiscardReserveCardToAnySequence();
     }
 
-    [[nodiscard]] Choice discardReserveCardToAnySequence() const {
+    [[nodiscard]] Choice tryToDiscardReserveCardToAnySequence() const {
         return discardReserveCardToFirst([](int) { return true; });
     }
 
-    [[nodiscard]] Choice discardReserveCardCarefully() const {
+    [[nodiscard]] Choice tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap() const {
         const Move move{PLAYER_DISCARDS_RESERVECARD_TO_SEQUENCE};
-        if (const auto run = searchPastOpponentsCard().determineSmallestGap(ownCard_, move))
+        if (const auto run = searchPastOpponentsCard().determineSmallestGapToReserve(ownCard_, move))
             return run->move;
         return discardReserveCardToFirst([this](int sequence) { return isSafe(sequence); });
     }
@@ -112,14 +113,18 @@ private:
         const auto& hand = piles_.handCards.cards();
         for (int place = 0; place < std::ssize(hand); ++place) {
             for (int helpDeck = 0; helpDeck < HelpDeckSet::MAX_DECKS; ++helpDeck) {
-                const auto top = piles_.helpDecks.getDeckAt(helpDeck)->getCardAtTop();
-                if (top && top->rank() == hand[place]->rank())
+                if (hasSameRankAsHelpDeck(*hand[place], helpDeck))
                     return {PLAYER_DISCARDS_HANDCARD_TO_HELPDECK, place, helpDeck};
             }
         }
         const auto noJoker = std::ranges::find(hand, false, &Card::isJoker);
         const int place = noJoker == hand.end() ? 0 : static_cast<int>(noJoker - hand.begin());
         return {PLAYER_DISCARDS_HANDCARD_TO_HELPDECK, place, smallestHelpDeckWithoutJokerOnTop()};
+    }
+
+    [[nodiscard]] bool hasSameRankAsHelpDeck(const Card& card, int helpDeck) const {
+        const auto top = piles_.helpDecks.getDeckAt(helpDeck)->getCardAtTop();
+        return top && top->rank() == card.rank();
     }
 
     /// The first pile if every one has a joker on top.
@@ -140,9 +145,12 @@ private:
 
     /// Whether one more card on the pile leaves the opponent far enough from playing its stock card there.
     [[nodiscard]] bool isSafe(int sequence) const {
+        return gapToOpponentsReserveIsLargeEnoughAt(sequence) && preventClosingTheGapToOpponentsReserveAt(sequence, 0);
+    }
+
+    [[nodiscard]] bool gapToOpponentsReserveIsLargeEnoughAt(int sequence) const {
         const auto distance = distanceToOpponentsCard(sequence, 0);
-        return (!distance || *distance > smallestPermissibleGap_) &&
-               preventClosingTheGapToOpponentsReserveAt(sequence, 0);
+        return !distance || *distance > smallestPermissibleGap_;
     }
 
     /// Whether the opponent's discard piles alone will not take it to its stock card, once the pile has grown by
@@ -152,7 +160,7 @@ private:
         if (!distance || *distance == 0)
             return true;
         for (int step = 1; step < *distance; ++step) {
-            if (numPlayableCardsInHelpDecksOf(upcomingRank(sequence, offset + step), opponent_.helpDecks) == 0)
+            if (numPlayableCardsInHelpDecksOf(upcomingRank(sequence, offset + step), nextOpponent_.helpDecks) == 0)
                 return true;
         }
         return false;
@@ -175,11 +183,11 @@ private:
         return piles_.reserve.numCards() <= NUM_RESERVE_CARDS_TO_FORCE_DISCARDING;
     }
 
-    [[nodiscard]] bool nextOpponentIsAboutToWin() const { return opponent_.reserve.numCards() == 1; }
+    [[nodiscard]] bool nextOpponentIsAboutToWin() const { return nextOpponent_.reserve.numCards() == 1; }
 
     const RanvelPlayer& player_;
     const PlayerRepository& piles_;
-    const PlayerRepository& opponent_;
+    const PlayerRepository& nextOpponent_;
     const SequenceSet& sequences_ = CommonRepository::sequenceSet();
     /// The top cards of the two stock piles.
     const Card& ownCard_;

@@ -44,7 +44,7 @@ int numberOf(const XmlElement& element, const QString& attribute) {
     return isNumber ? number : INDEX_OUT_OF_RANGE;
 }
 
-Activity activityOf(const XmlElement& element) {
+Activity createFromXml(const XmlElement& element) {
     return {.type = static_cast<ActivityType>(numberOf(element, TYPE)),
             .card = CommonRepository::deposit().findCardInInitialDeck(numberOf(element, CARD_ID)),
             .playerIndex = numberOf(element, PLAYER_INDEX),
@@ -101,7 +101,7 @@ bool GameLogging::exportGameOptionsAndActivities() const {
 
 void GameLogging::restoreGame() {
     log_.clear();
-    if (!readSavedGame([this](const XmlElement& entry) { log_.push_back(activityOf(entry)); }))
+    if (!readSavedGame([this](const XmlElement& entry) { log_.push_back(createFromXml(entry)); }))
         log_.clear();
     RestoringTheGame::execute(log_);
 }

@@ -21,7 +21,7 @@ int numReserveCardsOf(const std::shared_ptr<RanvelPlayer>& player) {
 
 /// The greatest key starts. With descending piles a high card is as easy to play as a low one, so the middle counts.
 int starterKeyOf(const std::shared_ptr<RanvelPlayer>& player) {
-    constexpr int MIDDLE_RANK = 7;
+    constexpr int MIDDLE_RANK = Card::RANK_OF_SEVEN;
     const auto& options = GameOptions::instance();
     const int rank = player->repository.reserve.getCardAtTop()->rank();
     if (!options.descendingSequences)
