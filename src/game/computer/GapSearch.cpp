@@ -39,7 +39,7 @@ int numPlayableCardsInHelpDecksOf(int rank, const HelpDeckSet& helpDecks) {
 }
 
 GapSearch::GapSearch(const PlayerRepository& piles, const SequenceSet& sequences, const Targets& targets)
-    : piles_(piles), sequences_(sequences), targets_(targets), 
+    : piles_(piles), sequences_(sequences), targets_(targets),
       numPlayableCards_(piles.handCards.numCards() + numPlayableCardsInHelpDecks(piles.helpDecks)),
       numJokers_(numJokersInHandCards(piles.handCards) + numJokersInHelpDecks(piles.helpDecks)) {}
 
@@ -109,8 +109,7 @@ std::optional<int> GapSearch::jokersToClose(const Card& first, int sequence, int
 }
 
 bool GapSearch::canSupply(int rank) const {
-    return numHandCardsOf(rank, piles_.handCards) > 0 ||
-           numPlayableCardsInHelpDecksOf(rank, piles_.helpDecks) > 0;
+    return numHandCardsOf(rank, piles_.handCards) > 0 || numPlayableCardsInHelpDecksOf(rank, piles_.helpDecks) > 0;
 }
 
 } // namespace fennick::game

@@ -46,7 +46,8 @@ private:
         if (nextOpponentIsAboutToWin())
             return tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap();
         // A joker fits nearly everywhere, so it can afford to look for the best place.
-        const auto careful = ownCard_.isJoker() ? tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap() : std::nullopt;
+        const auto careful =
+            ownCard_.isJoker() ? tryToDiscardReserveCardToAnySequenceIfAvoidClosingTheGap() : std::nullopt;
         return careful ? careful : tryToDiscardReserveCardToAnySequence();
     }
 
