@@ -127,6 +127,23 @@ TEST_F(FormInputsTest, AnInvalidFieldIsRedUnderTextAndEyeUntilItIsEnteredAgain) 
     EXPECT_EQ(underline(), BaseColors::GREY);
 }
 
+TEST_F(FormInputsTest, ACustomHandlerReplacesTheDefaultReactionButNotTheLocking) {
+    auto& field = addField<PasswordTextInput>();
+    QStringList log;
+    field.customFocusInHandler = {owner, [&](TextInput&) { log << "in"; }};
+    field.customChangeHandler = {owner, [&] { log << field.value(); }};
+    field.customFocusOutHandler = {owner, [&](TextInput&) { log << "out"; }};
+
+    tap(field);
+    type("ab");
+    EXPECT_EQ(field.toggle().borderLine().weight(), 2);
+    leave();
+    EXPECT_THAT(log, ElementsAre("in", "a", "ab", "out"));
+    EXPECT_TRUE(field.validated());
+    EXPECT_FALSE(field.textInput().enabled());
+    EXPECT_EQ(field.toggle().borderLine().weight(), 1);
+}
+
 TEST_F(FormInputsTest, TheEyeSwitchesTheMaskAndLeavesTheFieldFocused) {
     auto& field = addField<PasswordTextInput>();
     field.setValue("secret");
@@ -201,6 +218,9 @@ TEST_F(FormInputsTest, ADateShowsItsValueOrItsPattern) {
     settle();
     EXPECT_THAT(texts(), ElementsAre("TT", "MM", "JJJJ"));
     EXPECT_FALSE(date.value().isValid());
+
+    tap(date.textOf(DateTextInput::MONTH));
+    EXPECT_THAT(texts(), ElementsAre("TT", "JJJJ"));
 }
 
 TEST_F(FormInputsTest, TheStatusLineTakesTheLookOfEachMessageAndABlankOneClearsIt) {
@@ -214,6 +234,9 @@ TEST_F(FormInputsTest, TheStatusLineTakesTheLookOfEachMessageAndABlankOneClearsI
     EXPECT_EQ(flash->label().color(), BaseColors::BLACK);
     EXPECT_EQ(flash->image().source(), Symbols::picture(Symbols::FLASH_ERROR));
     EXPECT_EQ(flash->numElements(), 2);
+
+    flash->show({static_cast<FlashMessage::Type>(7), "Unknown"});
+    EXPECT_EQ(flash->image().source(), Symbols::picture(Symbols::FLASH_DEFAULT));
 
     flash->standard("   ");
     EXPECT_FALSE(flash->label().visible());

@@ -75,8 +75,7 @@ protected:
     std::vector<std::uint32_t> pagesOffered(const Paging& paging) {
         const auto paginator = show<Paginator>(paging);
         std::vector<std::uint32_t> pages;
-        paginator->addEventListener(PaginatorEvent::CLICK_PAGE, owner,
-                                    [&](const PaginatorEvent& event) { pages.back() = event.page; });
+        paginator->addPageListener({owner, [&](std::uint32_t page) { pages.back() = page; }});
         for (const auto& control : paginator->elements()) {
             pages.push_back(0);
             tap(control);
@@ -95,13 +94,17 @@ TEST_F(PaginatorTest, OffersThePagesThatExist) {
     EXPECT_THAT(pagesOffered({.resultsPerPage = 0, .firstResult = 5, .totalResults = 9}), testing::Each(0));
 }
 
-TEST_F(PaginatorTest, TakesOneTapOnly) {
+TEST_F(PaginatorTest, TakesOneTapOnlyAndTellsWhichControlItWas) {
     const auto paginator = show<Paginator>(Paging{.firstResult = 11, .totalResults = 37});
     int requests = 0;
-    paginator->addEventListener(PaginatorEvent::CLICK_PAGE, owner, [&] { ++requests; });
+    int nextPages = 0;
+    paginator->addPageListener({owner, [&](std::uint32_t) { ++requests; }});
+    paginator->addEventListener(PaginatorEvent::CLICK_NEXT_PAGE, owner, [&] { ++nextPages; });
+    tap(paginator->elementAt(Paginator::NEXT_PAGE));
     for (const auto& control : paginator->elements())
         tap(control);
     EXPECT_EQ(requests, 1);
+    EXPECT_EQ(nextPages, 1);
 }
 
 TEST_F(PaginatorTest, TheNumberWidensOnlyWhenItIsLong) {

@@ -158,9 +158,9 @@ void SessionTable::createFooter() {
     showTableFooter();
     tableFooter().setGap(dp(VERTICAL_GAP_OF_FOOTER));
     paginator_ = tableFooter().add<Paginator>(SessionSet::instance().paginator);
-    paginator_->addEventListener(PaginatorEvent::CLICK_PAGE, this, [this](const PaginatorEvent& click) {
-        report(SessionTableEvent::CLICK_PENDING_SESSIONS_UPDATE, {.page = click.page});
-    });
+    paginator_->addPageListener({this, [this](std::uint32_t page) {
+                                     report(SessionTableEvent::CLICK_PENDING_SESSIONS_UPDATE, {.page = page});
+                                 }});
     tableFooter().addElement(paginator_->createEntryInfo())->setStyleName("sTextNormal");
 }
 

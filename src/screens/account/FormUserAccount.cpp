@@ -42,7 +42,11 @@ void FormUserAccount::createCredentialFields() {
 
     Group& passwords = addLine();
     password_ = &addPasswordField(passwords);
-    password_->taskFocusOut = {this, [this] { confirmation_->validate(); }};
+    const auto validateBoth = [this](display::TextInput& input) {
+        password_->defaultFocusOut(input);
+        confirmation_->validate();
+    };
+    password_->customFocusOutHandler = {this, validateBoth};
 
     confirmation_ = &addField<PasswordTextInput>(passwords);
     confirmation_->setName(translate("Confirm"));
@@ -101,7 +105,7 @@ void FormUserAccount::setUpEditing() {
     lastName_->setValue(current.lastName);
     dateOfBirth_->setValue(current.dateOfBirth);
     for (FormField* field : fields())
-        field->taskChange = {this, &FormUserAccount::updateSaveButton};
+        field->customChangeHandler = {this, &FormUserAccount::updateSaveButton};
 }
 
 Profile FormUserAccount::profile() const {

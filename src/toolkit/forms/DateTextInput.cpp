@@ -81,10 +81,10 @@ int DateTextInput::lengthOfMonth() const {
     return numberOf(MONTH) > 0 ? DateTime::daysPerMonth(numberOf(MONTH) - 1, numberOf(YEAR)) : LONGEST_MONTH;
 }
 
-void DateTextInput::onFocusOut(TextInput& input) {
+void DateTextInput::defaultFocusOut(TextInput& input) {
     if (!input.text().isEmpty())
         correct(static_cast<Part>(inputRow().indexOf(&input)));
-    FormField::onFocusOut(input);
+    FormField::defaultFocusOut(input);
 }
 
 void DateTextInput::correct(Part part) {

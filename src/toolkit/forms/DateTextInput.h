@@ -32,8 +32,8 @@ public:
     void resetValue();
     [[nodiscard]] bool emptyDate() const { return filledParts() == 0; }
 
-protected:
-    void onFocusOut(display::TextInput& input) override;
+    /// Corrects the part before it validates.
+    void defaultFocusOut(display::TextInput& input) override;
 
 private:
     [[nodiscard]] int filledParts() const;

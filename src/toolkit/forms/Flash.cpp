@@ -13,6 +13,10 @@ constexpr double PICTURE_GAP_DP = 16;
 /// By the type of the message.
 constexpr std::array PICTURES{&Symbols::flashDefault, &Symbols::flashSuccess, &Symbols::flashError};
 
+FlashMessage::Type shownTypeOf(const FlashMessage& message) {
+    return message.type <= FlashMessage::ERROR_MESSAGE ? message.type : FlashMessage::STANDARD_MESSAGE;
+}
+
 } // namespace
 
 Flash::Flash() : HGroup({.verticalAlign = VerticalAlign::MIDDLE}) {
@@ -22,7 +26,7 @@ Flash::Flash() : HGroup({.verticalAlign = VerticalAlign::MIDDLE}) {
 }
 
 void Flash::show(const FlashMessage& message) {
-    looks_.at(message.type).applyTo(*label_);
+    looks_[shownTypeOf(message)].applyTo(*label_);
     label_->setText(foundation::StringOperation::allTrim(message.value));
     label_->setVisible(!label_->text().isEmpty());
 }
@@ -33,12 +37,15 @@ PictorialFlash::PictorialFlash() {
 
 void PictorialFlash::show(const FlashMessage& message) {
     Flash::show(message);
-    if (label().text().isEmpty()) {
+    if (label().text().isEmpty())
         image_->setSource({});
-        return;
-    }
+    else
+        setImage(PICTURES[shownTypeOf(message)]());
+}
+
+void PictorialFlash::setImage(ImagePtr image) {
     removeElement(image_);
-    image_ = addElementAt(PICTURES.at(message.type)(), 0);
+    image_ = addElementAt(std::move(image), 0);
 }
 
 } // namespace fennick::toolkit

@@ -11,7 +11,8 @@
 namespace fennick::toolkit {
 
 struct FlashMessage {
-    enum Type { STANDARD_MESSAGE, SUCCESS_MESSAGE, ERROR_MESSAGE };
+    /// Any other type is shown as a standard message.
+    enum Type : unsigned { STANDARD_MESSAGE, SUCCESS_MESSAGE, ERROR_MESSAGE };
 
     Type type = STANDARD_MESSAGE;
     /// Translated.
@@ -48,6 +49,7 @@ public:
     void show(const FlashMessage& message) override;
 
     [[nodiscard]] display::Image& image() const { return *image_; }
+    void setImage(ImagePtr image);
 
 private:
     ImagePtr image_ = addElementAt(make<display::Image>(), 0);

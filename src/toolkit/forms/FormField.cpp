@@ -46,16 +46,9 @@ void FormField::initialize() {
 }
 
 void FormField::listenTo(TextInput& input) {
-    input.addEventListener(FocusEvent::FOCUS_IN, this, [this, &input] {
-        onFocusIn(input);
-        input.setEnabled(true);
-    });
-    input.addEventListener(FocusEvent::FOCUS_OUT, this, [this, &input] {
-        onFocusOut(input);
-        input.setEnabled(false);
-        taskFocusOut();
-    });
-    input.addEventListener(ControlEvent::CHANGE, this, [this] { taskChange(); });
+    input.addEventListener(FocusEvent::FOCUS_IN, this, [this, &input] { onFocusIn(input); });
+    input.addEventListener(FocusEvent::FOCUS_OUT, this, [this, &input] { onFocusOut(input); });
+    input.addEventListener(ControlEvent::CHANGE, this, [this] { customChangeHandler(); });
 }
 
 void FormField::onClick(const PointerEvent& event) {
@@ -80,11 +73,27 @@ bool FormField::focusNextInput() {
     return true;
 }
 
-void FormField::onFocusIn(TextInput&) {
+void FormField::onFocusIn(TextInput& input) {
+    if (customFocusInHandler)
+        customFocusInHandler(input);
+    else
+        defaultFocusIn(input);
+    input.setEnabled(true);
+}
+
+void FormField::onFocusOut(TextInput& input) {
+    if (customFocusOutHandler)
+        customFocusOutHandler(input);
+    else
+        defaultFocusOut(input);
+    input.setEnabled(false);
+}
+
+void FormField::defaultFocusIn(TextInput&) {
     changeValidationStyle({});
 }
 
-void FormField::onFocusOut(TextInput&) {
+void FormField::defaultFocusOut(TextInput&) {
     validate();
 }
 

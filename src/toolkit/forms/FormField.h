@@ -20,9 +20,16 @@ public:
     QString hintInsert;
     QString hintInvalid;
 
-    /// Each runs after the field's own reaction.
-    Task<> taskChange;
-    Task<> taskFocusOut;
+    /// After the user has changed a text.
+    Task<> customChangeHandler;
+    /// Each runs in place of the default reaction below, and calls that itself if it wants it too.
+    Task<display::TextInput&> customFocusInHandler;
+    Task<display::TextInput&> customFocusOutHandler;
+
+    /// Takes the error look away.
+    virtual void defaultFocusIn(display::TextInput& input);
+    /// Validates.
+    virtual void defaultFocusOut(display::TextInput& input);
 
     /// Shows the outcome, and returns it.
     virtual bool validate();
@@ -55,9 +62,9 @@ protected:
     void focus(display::TextInput& input);
 
     virtual void onClick(const display::PointerEvent& event);
-    /// Runs before the input becomes editable. It takes the error look away.
+    /// Reacts, and makes the input editable.
     virtual void onFocusIn(display::TextInput& input);
-    /// Runs before the input is locked again. It validates.
+    /// Reacts, and locks the input again.
     virtual void onFocusOut(display::TextInput& input);
     /// Shows the error look with the hint, or the normal look for an empty one.
     virtual void changeValidationStyle(const QString& hint);

@@ -26,9 +26,9 @@ void FormTextInput::placeName() {
     textInput_.setPrompt(floats ? QString() : name_);
 }
 
-void FormTextInput::onFocusIn(TextInput& input) {
+void FormTextInput::defaultFocusIn(TextInput& input) {
     placeName();
-    FormField::onFocusIn(input);
+    FormField::defaultFocusIn(input);
 }
 
 bool FormTextInput::validate() {

@@ -28,8 +28,7 @@ public:
     /// What a validator returns for its verdict.
     [[nodiscard]] QString hintUnless(bool valid) const;
 
-protected:
-    void onFocusIn(display::TextInput& input) override;
+    void defaultFocusIn(display::TextInput& input) override;
 
 private:
     void placeName();

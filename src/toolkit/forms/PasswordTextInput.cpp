@@ -82,11 +82,13 @@ void PasswordTextInput::changeValidationStyle(const QString& hint) {
 void PasswordTextInput::onFocusIn(TextInput& input) {
     FormTextInput::onFocusIn(input);
     toggle_->setEnabled(true);
+    toggle_->updateBorderLine();
 }
 
 void PasswordTextInput::onFocusOut(TextInput& input) {
     FormTextInput::onFocusOut(input);
     toggle_->setEnabled(false);
+    toggle_->updateBorderLine();
 }
 
 } // namespace fennick::toolkit

@@ -20,6 +20,11 @@ constexpr double NUMBER_SIZE = 32;
 
 constexpr std::uint32_t FIRST_WIDE_NUMBER = 100;
 
+/// By control.
+constexpr std::array EVENTS{&PaginatorEvent::CLICK_FIRST_PAGE, &PaginatorEvent::CLICK_PREV_PAGE,
+                            &PaginatorEvent::CLICK_CURRENT_PAGE, &PaginatorEvent::CLICK_NEXT_PAGE,
+                            &PaginatorEvent::CLICK_LAST_PAGE};
+
 } // namespace
 
 Paginator::Paginator(const server::Paging& paging)
@@ -29,20 +34,20 @@ Paginator::Paginator(const server::Paging& paging)
 }
 
 void Paginator::initialize() {
-    addArrow(Symbols::leftQuotationMark(), server::Paging::firstPage());
-    addArrow(Symbols::smallerThan(), paging_.currentPage() - 1);
+    addArrow(Symbols::leftQuotationMark(), FIRST_PAGE, server::Paging::firstPage());
+    addArrow(Symbols::smallerThan(), PREV_PAGE, paging_.currentPage() - 1);
     addCurrentPage();
-    addArrow(Symbols::greaterThan(), paging_.currentPage() + 1);
-    addArrow(Symbols::rightQuotationMark(), paging_.lastPage());
+    addArrow(Symbols::greaterThan(), NEXT_PAGE, paging_.currentPage() + 1);
+    addArrow(Symbols::rightQuotationMark(), LAST_PAGE, paging_.lastPage());
     enable();
 }
 
-void Paginator::addArrow(ElementPtr symbol, std::uint32_t page) {
+void Paginator::addArrow(ElementPtr symbol, Control control, std::uint32_t page) {
     const auto button = add<BitmapButton>(std::move(symbol), ButtonOptions{.radius = dp(ARROW_RADIUS),
                                                                            .horizontalPadding = dp(ARROW_PADDING),
                                                                            .verticalPadding = dp(ARROW_PADDING)});
     button->setColors(BaseColors::GREY, BaseColors::PALE_GREY);
-    button->onClick(this, [this, page] { request(page); });
+    button->onClick(this, [this, control, page] { request(control, page); });
 }
 
 void Paginator::addCurrentPage() {
@@ -52,7 +57,12 @@ void Paginator::addCurrentPage() {
     button->setMinWidth(dp(NUMBER_SIZE));
     if (paging_.currentPage() < FIRST_WIDE_NUMBER)
         button->setWidth(dp(NUMBER_SIZE));
-    button->addEventListener(PointerEvent::CLICK, this, [this] { request(paging_.currentPage()); });
+    button->addEventListener(PointerEvent::CLICK, this, [this] { request(CURRENT_PAGE, paging_.currentPage()); });
+}
+
+void Paginator::addPageListener(const Task<std::uint32_t>& listener) {
+    for (const auto* type : EVENTS)
+        addEventListener(*type, this, [listener](const PaginatorEvent& click) { listener(click.page); });
 }
 
 void Paginator::enable() {
@@ -68,9 +78,9 @@ void Paginator::disable() {
         control->setEnabled(false);
 }
 
-void Paginator::request(std::uint32_t page) {
+void Paginator::request(Control control, std::uint32_t page) {
     disable();
-    dispatchEvent(PaginatorEvent::CLICK_PAGE, {.page = page});
+    dispatchEvent(*EVENTS[control], {.page = page});
 }
 
 std::shared_ptr<Label> Paginator::createEntryInfo() const {

@@ -4,7 +4,7 @@
 // made with; its owner fetches the page that is asked for and makes a new one.
 //
 //     const auto paginator = tableFooter().add<Paginator>(paging);
-//     paginator->addEventListener(PaginatorEvent::CLICK_PAGE, this, [this](const PaginatorEvent& e) { load(e.page); });
+//     paginator->addPageListener({this, &Rankings::loadPage});
 //     tableFooter().addElement(paginator->createEntryInfo());
 
 #include "display/elements/Group.h"
@@ -13,14 +13,20 @@
 
 namespace fennick::toolkit {
 
+/// A click on one of the controls. The paginator has disabled itself by then, so that one request runs per click.
 struct PaginatorEvent : Event {
-    /// The paginator has disabled itself by then, so that one request runs per click.
-    static const EventType<PaginatorEvent> CLICK_PAGE;
+    using Type = EventType<PaginatorEvent>;
+    static const Type CLICK_FIRST_PAGE, CLICK_PREV_PAGE, CLICK_CURRENT_PAGE, CLICK_NEXT_PAGE, CLICK_LAST_PAGE;
 
+    /// The page that the control leads to.
     std::uint32_t page = 0;
 };
 
-inline constexpr EventType<PaginatorEvent> PaginatorEvent::CLICK_PAGE{"clickPage"};
+inline constexpr PaginatorEvent::Type PaginatorEvent::CLICK_FIRST_PAGE{"clickFirstPage"};
+inline constexpr PaginatorEvent::Type PaginatorEvent::CLICK_PREV_PAGE{"clickPrevPage"};
+inline constexpr PaginatorEvent::Type PaginatorEvent::CLICK_CURRENT_PAGE{"clickCurrentPage"};
+inline constexpr PaginatorEvent::Type PaginatorEvent::CLICK_NEXT_PAGE{"clickNextPage"};
+inline constexpr PaginatorEvent::Type PaginatorEvent::CLICK_LAST_PAGE{"clickLastPage"};
 
 class Paginator : public display::HGroup {
 public:
@@ -29,6 +35,9 @@ public:
 
     /// Starts enabled.
     explicit Paginator(const server::Paging& paging);
+
+    /// Listens to the events of all five controls, for an owner that only needs the page.
+    void addPageListener(const Task<std::uint32_t>& listener);
 
     /// Enables the controls that lead to a page.
     void enable();
@@ -41,9 +50,9 @@ protected:
     void initialize() override;
 
 private:
-    void addArrow(display::ElementPtr symbol, std::uint32_t page);
+    void addArrow(display::ElementPtr symbol, Control control, std::uint32_t page);
     void addCurrentPage();
-    void request(std::uint32_t page);
+    void request(Control control, std::uint32_t page);
 
     server::Paging paging_;
 };

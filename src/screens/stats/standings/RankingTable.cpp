@@ -89,8 +89,7 @@ void RankingTable::initialize() {
     tableBorder().setFilters({rankingShadow()});
 
     paginator_ = make<Paginator>(page_.paginator);
-    paginator_->addEventListener(PaginatorEvent::CLICK_PAGE, this,
-                                 [this](const PaginatorEvent& click) { taskClickPage(click.page); });
+    paginator_->addPageListener({this, [this](std::uint32_t page) { taskClickPage(page); }});
     createAll();
 }
 
