@@ -71,7 +71,8 @@ MyRank::MyRank(std::uint32_t rank, RankingType rankingType) {
     content().setRowLayout({.gap = 0});
     content().add<RankSymbol>(rank, CornerRadii{.topLeft = radius, .bottomLeft = radius})->setWidth(dp(PLATE_WIDTH));
 
-    const auto text = content().addRow({.padding = Padding::all(spacing()), .verticalAlign = VerticalAlign::MIDDLE});
+    const auto text = content().addRow(
+        {.padding = Padding::symmetric(spacing() / 2, spacing()), .verticalAlign = VerticalAlign::MIDDLE});
     text->setFullSize();
     text->add<Label>(nameOf(rankingType), "mTextCondensed center", BaseColors::GREY)->setFullWidth();
 }

@@ -45,23 +45,24 @@ void ResultScreen::createContent() {
 
 void ResultScreen::showBusyIndicator() {
     Screen::showBusyIndicator();
-    placePlayAgainButton();
+    arrange();
 }
 
 void ResultScreen::hideBusyIndicator() {
     Screen::hideBusyIndicator();
-    placePlayAgainButton();
+    arrange();
 }
 
 void ResultScreen::removePlayAgainButton() {
     offersPlayAgain_ = false;
-    placePlayAgainButton();
+    arrange();
 }
 
-void ResultScreen::placePlayAgainButton() {
+void ResultScreen::arrange() {
     if (!stage())
         return;
     const bool wide = AdaptiveGroup::wide(stage());
+    content().setVerticalAlign(wide ? VerticalAlign::MIDDLE : VerticalAlign::TOP);
     const bool offered = offersPlayAgain_ && !busy();
     footer_->setIncludeInLayout(offered && !wide);
 

@@ -41,14 +41,15 @@ protected:
     /// Takes "Play again" away for good.
     void removePlayAgainButton();
 
-    void onAddedToStage() override { placePlayAgainButton(); }
-    void onResize() override { placePlayAgainButton(); }
+    void onAddedToStage() override { arrange(); }
+    void onResize() override { arrange(); }
 
 private:
     void createContent() final;
     void onTopBarClick() final { leave(); }
     void onBackKeyPressed(const Event& event) final;
-    void placePlayAgainButton();
+    /// Places the page and "Play again".
+    void arrange();
 
     std::shared_ptr<Page> page_;
     std::shared_ptr<BoxRow> headline_;

@@ -27,7 +27,7 @@ std::shared_ptr<BoxRow> createTabContent(const Score& score, const ElementPtr& f
 
 } // namespace
 
-Stats::Stats() : Screen({.title = textId("Statistics"), .hasAdBanner = true, .shadedBackground = true}) {}
+Stats::Stats() : Screen({.title = textId("Stats"), .hasAdBanner = true, .shadedBackground = true}) {}
 
 void Stats::createContent() {
     tabBar_ = OfflineAndOnlineGameTabBar::addTo(topBar());

@@ -17,7 +17,9 @@ namespace {
 
 // In dp
 constexpr double SIDE_PADDING = 16;
+constexpr double MAX_TAB_WIDTH = 424;
 constexpr double SYMBOL_GAP = 8;
+constexpr double MIN_GAP_BETWEEN_LABELS = 8;
 constexpr double TAB_TOP_PADDING = 8;
 
 constexpr int ONLINE_TAB = 1;
@@ -57,6 +59,7 @@ std::shared_ptr<OfflineAndOnlineGameTabBar> OfflineAndOnlineGameTabBar::addTo(To
 
 OfflineAndOnlineGameTabBar::OfflineAndOnlineGameTabBar() : TabBar(BaseColors::paleColor(), BaseColors::WHITE, true) {
     setPadding(Padding::symmetric(dp(SIDE_PADDING), 0));
+    setHorizontalAlign(HorizontalAlign::CENTER);
 }
 
 accounts::ScoreType OfflineAndOnlineGameTabBar::scoreType() const {
@@ -68,6 +71,7 @@ void OfflineAndOnlineGameTabBar::resizeItems() {
     const double gap = withSymbol ? dp(SYMBOL_GAP) : 0;
     const double symbolWidth = withSymbol ? Symbols::SCALE_FACTOR_XXS.regularSize() : 0;
     for (const auto& item : items()) {
+        item->setMaxWidth(dp(MAX_TAB_WIDTH));
         item->toggleBetweenAllAndLabel();
         item->button().contentGroup()->setGap(gap);
         item->tabLine().setWidth(symbolWidth + gap + item->labelWidth());
@@ -87,11 +91,18 @@ void NumPlayersTabBar::initialize() {
 }
 
 void NumPlayersTabBar::resizeItems() {
+    const auto fits = [this](const auto& item) {
+        return item->labelWidth() + dp(MIN_GAP_BETWEEN_LABELS) <= width() / NUM_PLAYERS_TABS.size();
+    };
+    const bool labelsFit = std::ranges::all_of(items(), fits);
     for (std::size_t index = 0; index < items().size(); ++index) {
         TabItem& item = *items()[index];
         item.setPercentWidth(AspectRatio::landscape() ? 100.0 / NUM_PLAYERS_TABS.size()
                                                       : NUM_PLAYERS_TABS[index].percentInPortrait);
-        item.toggleBetweenLabelAndSymbol();
+        if (labelsFit)
+            item.toggleBetweenLabelAndSymbol();
+        else
+            item.showOnlyTheSymbol();
     }
 }
 

@@ -23,7 +23,7 @@ public:
     void resizeItems() override;
 };
 
-/// All games, and those of two, three and four players.
+/// All games, and those of two, three and four players: as words in landscape if they fit, else as pictograms.
 class NumPlayersTabBar final : public toolkit::TabBar {
 public:
     NumPlayersTabBar();

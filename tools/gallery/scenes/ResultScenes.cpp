@@ -46,13 +46,12 @@ void openAndShoot(Studio& studio, const QString& subject) {
 const Scene levels("levels", [](Studio& studio) {
     tools::loadAppState(studio);
     const auto page = studio.addPage();
-    for (const auto& totals : {std::array<std::uint32_t, 2>{0, 49}, {420, 1830}, {3999, 5120}, {10010, 61234}}) {
+    for (const std::uint32_t points : {0, 420, 1830, 3120, 3999, 10010, 61234}) {
+        const accounts::Level level(points);
         const auto row = page->addRow({.verticalAlign = display::VerticalAlign::MIDDLE});
-        for (const std::uint32_t points : totals) {
-            const accounts::Level level(points);
-            row->addElement(LevelRing::createSmallLevelWithSector(level));
-            row->add<Title>(level, toolkit::LabelPosition::BOTTOM, toolkit::Symbols::SCALE_FACTOR_4XS);
-        }
+        row->addElement(LevelRing::createSmallLevel(level.value()));
+        row->addElement(LevelRing::createSmallLevelWithSector(level));
+        row->add<Title>(level, toolkit::LabelPosition::RIGHT, toolkit::Symbols::SCALE_FACTOR_4XS);
     }
     studio.settle();
 });
@@ -83,6 +82,7 @@ const Scene statistics("statistics", [](Studio& studio) {
     EmbeddedServer server;
     openAndShoot<Stats>(studio, "statistics-new");
     signOn(studio, server);
+    Authentication::userAccount().onlineScore.points.front().total = 49'321;
     openAndShoot<Stats>(studio, "statistics-offline");
     studio.tapText("Online game");
     studio.shoot("statistics-online");

@@ -1,13 +1,12 @@
 #include "screens/stats/progress/PlayersRating.h"
 
 #include "accounts/Authentication.h"
+#include "display/stage/Stage.h"
 #include "foundation/AppAppearance.h"
-#include "screens/stats/Boxes.h"
 #include "table/undo/UndoLastMoveControl.h"
 #include "toolkit/animations/Fades.h"
 #include "toolkit/buttons/CounterTimer.h"
 #include "toolkit/placements/VideoAdHandler.h"
-#include "toolkit/shapes/SolidLine.h"
 
 namespace fennick::screens {
 
@@ -18,8 +17,12 @@ using accounts::Level;
 namespace {
 
 // In dp
-constexpr double MIN_WIDTH = 280;
+constexpr double MIN_WIDTH = 240;
 constexpr double SIDE_PADDING = 12;
+constexpr double MIN_HIGH_STAGE = 480;
+constexpr double MIN_STAGE_WIDTH_BESIDE_RING = 760;
+constexpr double TITLE_WIDTH_BESIDE_RING = 136;
+constexpr double TITLE_TEXT_WIDTH_BESIDE_RING = 100;
 
 bool undoStockFull() {
     return accounts::Authentication::userAccount().undoLastMoveSet.fullyEquipped();
@@ -31,36 +34,59 @@ int pointsMissing(const LevelRing& ring) {
 
 } // namespace
 
-PlayersRating::PlayersRating() : VGroup({.gap = Box::spacing()}) {
+PlayersRating::PlayersRating() {
+    setColumnLayout({.gap = Box::spacing()});
     setFullWidth();
     setMinWidth(dp(MIN_WIDTH));
 
     const auto box = add<Box>();
     box->setFullHeight();
-    const auto column =
-        box->addColumn({.gap = Box::spacing(), .padding = Padding::symmetric(dp(SIDE_PADDING), Box::spacing())});
-    column->setFullSize();
-    containerTitle_ = column->add<Group>();
-    containerTitle_->setFullWidth();
-    column->add<SolidLine>(foundation::BaseColors::PALE_GREY);
-    containerLevel_ = column->add<Group>();
+    boxContent_ = box->add<Group>();
+    boxContent_->setFullSize();
+    containerTitle_ = boxContent_->add<Group>();
+    separator_ = boxContent_->add<Rect>(SolidColor{foundation::BaseColors::PALE_GREY});
+    containerLevel_ = boxContent_->add<Group>();
     containerLevel_->setFullSize();
+}
+
+void PlayersRating::arrange() {
+    const bool beside =
+        stage() && stage()->width() >= dp(MIN_STAGE_WIDTH_BESIDE_RING) && stage()->height() < dp(MIN_HIGH_STAGE);
+    const ListLayout layout{.gap = Box::spacing(),
+                            .padding = Padding::symmetric(dp(SIDE_PADDING), Box::spacing()),
+                            .verticalAlign = VerticalAlign::MIDDLE};
+    if (beside) {
+        boxContent_->setRowLayout(layout);
+        containerTitle_->setWidth(dp(TITLE_WIDTH_BESIDE_RING));
+        separator_->setWidth(dp(1));
+        separator_->setFullHeight();
+    } else {
+        boxContent_->setColumnLayout(layout);
+        containerTitle_->setFullWidth();
+        separator_->setFullWidth();
+        separator_->setHeight(dp(1));
+    }
+    for (const auto& title : {previousTitle_, recentTitle_}) {
+        if (title)
+            title->label()->setMaxWidth(beside ? std::optional(dp(TITLE_TEXT_WIDTH_BESIDE_RING)) : std::nullopt);
+    }
 }
 
 void PlayersRating::initializeContent(std::uint32_t previousPoints, std::uint32_t recentPoints) {
     previousTitle_ = addTitle(Level(previousPoints));
     previousLevel_ = addRing(Level(previousPoints));
-    if (recentPoints <= previousPoints)
-        return;
-    recentTitle_ = addTitle(Level(recentPoints));
-    recentLevel_ = addRing(Level(recentPoints));
-    recentTitle_->setAlpha(0);
-    recentLevel_->setAlpha(0);
+    if (recentPoints > previousPoints) {
+        recentTitle_ = addTitle(Level(recentPoints));
+        recentLevel_ = addRing(Level(recentPoints));
+        recentTitle_->setAlpha(0);
+        recentLevel_->setAlpha(0);
+    }
+    arrange();
 }
 
 std::shared_ptr<Title> PlayersRating::addTitle(Level level) {
     auto title = containerTitle_->add<Title>(level, LabelPosition::RIGHT, Symbols::SCALE_FACTOR_4XS);
-    title->setFullWidth();
+    title->setFullSize();
     return title;
 }
 
@@ -175,7 +201,8 @@ void OfflinePlayersRating::onAnimationEnd() {
         showUndoControl();
 }
 
-void OfflinePlayersRating::onResize() {
+void OfflinePlayersRating::arrange() {
+    PlayersRating::arrange();
     if (undoLastMoveControl_)
         undoLastMoveControl_->resize();
 }

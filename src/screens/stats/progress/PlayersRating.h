@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/Clock.h"
+#include "screens/stats/Boxes.h"
 #include "screens/stats/progress/LevelRing.h"
 #include "screens/stats/progress/Title.h"
 
@@ -18,7 +19,7 @@ class CounterTimer;
 
 namespace fennick::screens {
 
-class PlayersRating : public display::VGroup {
+class PlayersRating : public AdaptiveGroup {
 public:
     static constexpr Milliseconds FADEIN_DURATION = 2000ms;
     static constexpr Milliseconds CROSSFADE_DURATION = 3000ms;
@@ -44,6 +45,8 @@ public:
 
 protected:
     virtual void onAnimationEnd() {}
+    /// The title lies above the ring; on a phone's side, where height is scarce, beside it.
+    void arrange() override;
 
 private:
     std::shared_ptr<Title> addTitle(accounts::Level level);
@@ -54,7 +57,9 @@ private:
     void countDown(int from, int to);
     void onCountdownStop();
 
+    std::shared_ptr<Group> boxContent_;
     std::shared_ptr<Group> containerTitle_;
+    display::ElementPtr separator_;
     std::shared_ptr<Group> containerLevel_;
     std::shared_ptr<Title> previousTitle_;
     std::shared_ptr<Title> recentTitle_;
@@ -79,7 +84,7 @@ public:
 
 private:
     void onAnimationEnd() override;
-    void onResize() override;
+    void arrange() override;
     void showUndoControl();
 
     std::shared_ptr<table::UndoLastMoveControl> undoLastMoveControl_;

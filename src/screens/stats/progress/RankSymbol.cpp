@@ -22,7 +22,7 @@ RankSymbol::RankSymbol(std::uint32_t rank, const CornerRadii& radii)
     label->setMaxDisplayedLines(1);
     label->setVerticalAlign(VerticalAlign::MIDDLE);
     // White on gold or silver needs an edge.
-    label->setFilters({DropShadow{.alpha = 0.5, .blur = dp(2)}});
+    label->setFilters({DropShadow{.alpha = 0.6, .blur = dp(3), .strength = 2}});
 }
 
 } // namespace fennick::screens

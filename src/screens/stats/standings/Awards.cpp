@@ -62,6 +62,7 @@ void Awards::showGrid() {
 
 void Awards::showMessage(const ElementPtr& message) {
     const auto block = content().add<toolkit::VContent>();
+    block->setMaxWidth(dp(MAX_GRID_WIDTH_PORTRAIT));
     block->hideSpacer();
     block->addElement(message);
 }

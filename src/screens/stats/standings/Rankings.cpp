@@ -33,6 +33,8 @@ void Rankings::createContent() {
     period_ = page_->add<OverallAndMonthlyButtonGroup>();
     period_->create();
     period_->setFullWidth();
+    for (const auto& segment : period_->elements())
+        segment->setFullWidth();
     period_->setFilters({rankingShadow()});
     period_->addEventListener(ButtonGroup::ITEM_CLICK, this, &Rankings::requestSelection);
 
