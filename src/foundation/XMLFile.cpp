@@ -5,88 +5,14 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <span>
-#include <string_view>
 
 namespace fennick::foundation {
 
 namespace {
 
-constexpr QStringView ROOT_START = u"<root>";
-constexpr char16_t LINE_START[] = u"\n  <";
-
 void overwrite(QString& text, QStringView with) {
     if (text != with)
         text.setUnicode(with.data(), with.size());
-}
-
-void setAttribute(XmlElement& element, std::size_t index, QStringView name, QStringView value) {
-    if (index == element.attributes.size())
-        element.attributes.emplace_back();
-    overwrite(element.attributes[index].first, name);
-    overwrite(element.attributes[index].second, value);
-}
-
-/// Reads elements that stand exactly as toText() writes them, with only letters in their names and nothing but letters,
-/// digits and hyphens in their values. Those are all the lines of a saved game, for which QXmlStreamReader alone would
-/// need most of a frame. Whatever is different, right or wrong, is left to it.
-class PlainLines {
-public:
-    explicit PlainLines(QStringView text) : rest_(text) {}
-
-    /// Where the line is not plain, the element is spoiled and the reader is of no further use.
-    bool read(XmlElement& element) {
-        const QStringView name = skip(LINE_START) ? takeWhile(isLetter) : QStringView();
-        overwrite(element.name, name);
-        std::size_t count = 0;
-        while (skip(u" ")) {
-            if (!readAttribute(element, count++))
-                return false;
-        }
-        element.attributes.resize(count);
-        return !name.isEmpty() && skip(u"/>");
-    }
-
-    [[nodiscard]] QStringView rest() const { return rest_; }
-
-private:
-    static bool isLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-    static bool isPlain(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || isLetter(c); }
-
-    bool readAttribute(XmlElement& element, std::size_t index) {
-        const QStringView name = takeWhile(isLetter);
-        const auto isSame = [name](const auto& earlier) { return earlier.first == name; };
-        if (name.isEmpty() || std::ranges::any_of(std::span(element.attributes).first(index), isSame) || !skip(u"=\""))
-            return false;
-        setAttribute(element, index, name, takeWhile(isPlain));
-        return skip(u"\"");
-    }
-
-    bool skip(std::u16string_view expected) {
-        const bool found = std::u16string_view(rest_.utf16(), rest_.size()).starts_with(expected);
-        if (found)
-            rest_ = rest_.sliced(std::ssize(expected));
-        return found;
-    }
-
-    QStringView takeWhile(bool (*accepts)(QChar)) {
-        const QStringView taken(rest_.begin(), std::find_if_not(rest_.begin(), rest_.end(), accepts));
-        rest_ = rest_.sliced(taken.size());
-        return taken;
-    }
-
-    QStringView rest_;
-};
-
-/// Hands over the plain elements with which the root begins, and returns the document without them.
-QString scanPlainLines(const QString& text, const XmlVisitor& visit) {
-    if (!text.startsWith(ROOT_START))
-        return text;
-    QStringView unread = QStringView(text).sliced(ROOT_START.size());
-    XmlElement element;
-    for (PlainLines lines(unread); lines.read(element); unread = lines.rest())
-        visit(element);
-    return ROOT_START % unread;
 }
 
 /// One element is used over and over: a saved game has thousands, and they are nearly alike.
@@ -95,15 +21,16 @@ bool scanText(const QString& text, const XmlVisitor& visit) {
         return true;
 
     XmlElement element;
-    QXmlStreamReader reader(scanPlainLines(text, visit));
+    QXmlStreamReader reader(text);
     reader.readNextStartElement();
     while (reader.readNextStartElement()) {
         const QXmlStreamAttributes attributes = reader.attributes();
         overwrite(element.name, reader.name());
-        std::size_t count = 0;
-        for (const QXmlStreamAttribute& attribute : attributes)
-            setAttribute(element, count++, attribute.name(), attribute.value());
-        element.attributes.resize(count);
+        element.attributes.resize(attributes.size());
+        for (qsizetype index = 0; index < attributes.size(); ++index) {
+            overwrite(element.attributes[index].first, attributes[index].name());
+            overwrite(element.attributes[index].second, attributes[index].value());
+        }
         visit(element);
         reader.skipCurrentElement();
     }
@@ -146,17 +73,17 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text) {
 
 // Not by QXmlStreamWriter: with it, saving a long game took most of a frame.
 QString XmlDocument::toText() const {
-    QString text = ROOT_START.toString();
+    QString text = "<root>\n";
     for (const XmlElement& element : elements) {
-        text += LINE_START % element.name;
+        text += u"  <" % element.name;
         for (const auto& [name, value] : element.attributes) {
             text += u' ' % name % u"=\"";
             appendEscaped(text, value);
             text += u'"';
         }
-        text += u"/>";
+        text += u"/>\n";
     }
-    text += u"\n</root>";
+    text += u"</root>";
     return text;
 }
 

@@ -15,17 +15,5 @@ TEST(XmlDocumentTest, CharactersThatXmlCannotHoldAreLeftOut) {
     EXPECT_EQ(XmlDocument::parse(document.toText()).value().elements.at(0).attribute("value"), "a-b");
 }
 
-TEST(XmlDocumentTest, ADamagedFileReadsAlikeWhateverItsFirstLine) {
-    const QString lines = "\n  <a b=\"-1\" c=\"x\"/>\n  <d/>\n  <a b=\"\"/>\n</root>";
-    for (qsizetype position = 0; position < lines.size(); ++position) {
-        for (const char* damage : {"", " ", "b", "1", "-", "<", ">", "/", "&", "=", "\"", "\n", "ä"}) {
-            const QString damaged = QString(lines).replace(position, 1, damage);
-            // The blank keeps the file from the short cut for plain lines.
-            EXPECT_EQ(XmlDocument::parse("<root>" + damaged), XmlDocument::parse("<root >" + damaged))
-                << qPrintable(damaged);
-        }
-    }
-}
-
 } // namespace
 } // namespace fennick::foundation
