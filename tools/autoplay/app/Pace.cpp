@@ -43,18 +43,24 @@ private:
 
 Pace::Pace(StageDriver& driver) : driver_(driver), transport_(replaceService<HttpTransport, Transport>()) {}
 
+void Pace::handleEvents() {
+    QCoreApplication::processEvents();
+    // A reply may have changed the screen, and nobody is to look at that before it is laid out.
+    driver_.settle();
+}
+
 bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
     // Handling Qt's events paints the window, which is not worth doing for each frame that nobody sees.
     const bool watched = QGuiApplication::platformName() != u"offscreen";
     const auto interrupted = [&] {
         if (watched)
-            QCoreApplication::processEvents();
+            handleEvents();
         return transport_.busy() || condition();
     };
 
     const Milliseconds end = service<Clock>().now() + limit;
     while (driver_.waitUntil(interrupted, end - service<Clock>().now())) {
-        QCoreApplication::processEvents();
+        handleEvents();
         if (condition())
             return true;
         if (service<Clock>().now() >= end)

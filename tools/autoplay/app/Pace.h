@@ -17,6 +17,8 @@ public:
 private:
     class Transport;
 
+    void handleEvents();
+
     StageDriver& driver_;
     Transport& transport_;
 };
