@@ -19,6 +19,7 @@ constexpr double SHADE_ALPHA = 0.2;
 void HomeScreenContainer::createBackground() {
     const auto background = parentView()->addElementAt(make<Group>(), 0);
     background->setFullSize();
+    background->keepAsLayer();
     background->add<Rect>(SolidColor{foundation::BaseColors::primaryColor()})->setFullSize();
     for (auto* shade : {&horizontalShade_, &verticalShade_}) {
         *shade = background->add<Rect>();

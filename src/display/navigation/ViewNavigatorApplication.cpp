@@ -1,6 +1,5 @@
 #include "display/navigation/ViewNavigatorApplication.h"
 
-#include "display/animation/ElementAnimation.h"
 #include "display/elements/Image.h"
 #include "display/elements/Shapes.h"
 
@@ -10,7 +9,6 @@ namespace {
 
 /// Lets the window paint the splash picture before the first view's work begins.
 constexpr Milliseconds FIRST_VIEW_DELAY{100};
-constexpr Milliseconds SPLASH_FADE{250};
 
 class Splash : public Group {
 public:
@@ -41,13 +39,8 @@ void ViewNavigatorApplication::start(ViewFactory firstView, const std::optional<
     }
     splash_ = add<Splash>(*splash);
     firstViewTimer_.startOnce(FIRST_VIEW_DELAY, {this, [this, firstView] { navigator_->pushView(firstView); }});
-    splashTimer_.startOnce(SPLASH_TIME - SPLASH_FADE, {this, &ViewNavigatorApplication::fadeSplash});
-}
-
-void ViewNavigatorApplication::fadeSplash() {
-    const auto fade = make<Fade>(splash_, SPLASH_FADE, 1, 0);
-    fade->addEventListener(Animation::END, this, [this] { removeElement(splash_.lock()); });
-    fade->play();
+    // No fade: its few full-screen frames would cost a quarter of the whole start.
+    splashTimer_.startOnce(SPLASH_TIME, {this, [this] { removeElement(splash_.lock()); }});
 }
 
 } // namespace fennick::display

@@ -18,7 +18,7 @@ struct SplashScreen {
 
 class ViewNavigatorApplication : public Group {
 public:
-    static constexpr Milliseconds SPLASH_TIME{900};
+    static constexpr Milliseconds SPLASH_TIME{800};
 
     ViewNavigatorApplication();
 
@@ -28,8 +28,6 @@ public:
     [[nodiscard]] bool showsSplash() const { return !splash_.expired(); }
 
 private:
-    void fadeSplash();
-
     std::shared_ptr<ViewNavigator> navigator_;
     std::weak_ptr<Element> splash_;
     Timer firstViewTimer_;

@@ -46,12 +46,14 @@ bool openDevice() {
     // SDL would otherwise swallow the signals that ask the app to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const auto quiet = silenceStandardError();
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     // Sounds are decoded into the device's format, which must therefore be the same at every opening.
     constexpr int NO_CHANGES = 0;
-    if (Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES, nullptr, NO_CHANGES) != 0)
+    if (Mix_OpenAudioDevice(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_FRAMES, nullptr, NO_CHANGES) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
+    }
     Mix_AllocateChannels(VOICES);
     return true;
 }
@@ -112,6 +114,7 @@ private:
             return;
         idleTimer_.stop();
         Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO); // which polls for new devices
         deviceOpen_ = false;
     }
 
