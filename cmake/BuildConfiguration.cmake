@@ -57,7 +57,6 @@ set(FENNICK_DATA_DIR share/fennick)
 fennick_constant(DATA_FROM_PROGRAM ../${FENNICK_DATA_DIR})
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/${FENNICK_DATA_DIR})
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/${FENNICK_DATA_DIR}/assets SYMBOLIC)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets DESTINATION ${FENNICK_DATA_DIR})
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildConfiguration.h.in
                ${PROJECT_BINARY_DIR}/generated/platform/BuildConfiguration.h @ONLY)
