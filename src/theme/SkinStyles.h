@@ -26,6 +26,8 @@ inline constexpr StyleKey<bool> BORDER_VISIBLE{"borderVisible"};
 inline constexpr StyleKey<Rgb> BORDER_COLOR{"borderColor", Inherits::YES};
 inline constexpr StyleKey<double> BORDER_ALPHA{"borderAlpha"};
 inline constexpr StyleKey<display::Padding> PADDING{"padding"};
+/// For a pop-up that draws a rounded ground of its own; unless it is set, the shadow has square corners.
+inline constexpr StyleKey<double> DROP_SHADOW_RADIUS{"dropShadowRadius"};
 inline constexpr StyleKey<bool> DIMS_WHEN_DISABLED{"dimsWhenDisabled"};
 
 // Buttons and bars

@@ -106,7 +106,10 @@ TEST_F(AnimationsTest, TheCirclesSwellAndComeRoundAfterThirtySteps) {
 
 TEST_F(AnimationsTest, ASecondBusyIndicatorReplacesTheFirst) {
     EXPECT_FALSE(BusyIndicatorGroup::remove());
-    const auto first = BusyIndicatorGroup::addTo(*target);
+    EXPECT_FALSE(BusyIndicatorGroup::addToContainer());
+    BusyIndicatorGroup::addTo(*target);
+    const auto first = BusyIndicatorGroup::addToContainer();
+    EXPECT_EQ(first->parent(), target.get());
     const auto second = BusyIndicatorGroup::addTo(stage(), true);
     EXPECT_EQ(target->numElements(), 0);
     EXPECT_FALSE(first->symbol().running());

@@ -74,6 +74,21 @@ TEST_F(MenuBarTest, ACollapsedBarTakesItsSizeBackOnlyWhenAsked) {
     EXPECT_EQ(bar->size(), QSizeF(63, 480));
 }
 
+TEST_F(MenuBarTest, AnotherEdgeAppliesFromTheNextSizingOn) {
+    bar->setToTheRight();
+    bar->setToTheBottom();
+    bar->resize();
+    EXPECT_EQ(bar->styleName(), "vLeftMenuBar");
+
+    bar->setSizeDependingOnAlignment();
+    settle();
+    EXPECT_EQ(bar->styleName(), "vRightMenuBar");
+    EXPECT_EQ(bar->back->stageBounds().topLeft(), QPointF(5, 0));
+    turn();
+    EXPECT_EQ(bar->styleName(), "hBottomMenuBar");
+    EXPECT_EQ(bar->back->stageBounds().topLeft(), QPointF(0, 5));
+}
+
 TEST_F(MenuBarTest, WithoutAnOrientationABarHasNoForm) {
     AspectRatio::setInstance(nullptr);
     const auto formless = show<SampleBar>();

@@ -1,6 +1,7 @@
 #include "toolkit/ScreenFixture.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 #include "toolkit/popups/Warning.h"
+#include "toolkit/symbols/Symbols.h"
 
 namespace fennick::toolkit {
 namespace {
@@ -56,6 +57,33 @@ TEST_F(PopUpTest, ALongMessageWrapsWithinThePopUp) {
         EXPECT_LE(warning->messageLabel().stageBounds().bottom(), warning->buttonOk().stageBounds().top());
         rotate();
     }
+}
+
+TEST_F(PopUpTest, AWarningKeepsItsSignInFrontOfItsTextInPortraitToo) {
+    rotate();
+    const auto warning = open<Warning>("Careful");
+    EXPECT_LT(find<Image>(warning.get())->stageBounds().right(), warning->messageLabel().stageBounds().left());
+}
+
+TEST_F(PopUpTest, ALargeSymbolStandsAboveItsMessageOnlyWhereBothFit) {
+    const auto popup = open<MessageCallout>("A message that takes two lines in a narrow window.");
+    const auto symbol = Symbols::createAndScale(Symbols::ADVERTISEMENT, Symbols::SCALE_FACTOR_3XL);
+    popup->setSymbol(symbol);
+    const auto button = popup->addButton("OK", 120);
+
+    resize(360, 640);
+    EXPECT_LT(symbol->stageBounds().bottom(), popup->messageLabel().stageBounds().top());
+    resize(360, 360);
+    const QRectF content = symbol->stageBounds() | popup->messageLabel().stageBounds();
+    EXPECT_TRUE(popup->stageBounds().contains(content | button->stageBounds()));
+    EXPECT_LE(content.bottom(), button->stageBounds().top());
+    EXPECT_FALSE(popup->messageLabel().isTruncated());
+}
+
+TEST_F(PopUpTest, TheShadowFollowsTheRoundedCorners) {
+    const QRectF bounds = open<Warning>("Careful")->stageBounds();
+    const Rgb unshaded = pixel({100, bounds.bottom()});
+    EXPECT_LT(qGray(pixel(bounds.bottomLeft() + QPointF(2, -2))), qGray(unshaded) - 5);
 }
 
 TEST_F(PopUpTest, StackedPopUpsShareOneLayerThatGoesWithTheLast) {

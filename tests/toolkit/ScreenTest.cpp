@@ -84,6 +84,8 @@ TEST_F(ScreenTest, TheBannerStripOrElseThePaddingCoversACutOutAtTheBottom) {
     const auto screen = push({.hasAdBanner = true});
     EXPECT_EQ(screen->content().stageBounds().bottom(), 480 - 71);
     EXPECT_EQ(BannerAdHandler::bannerBar()->stageBounds(), QRectF(0, 480 - 71, 800, 71));
+    EXPECT_EQ(pixel({400, 480 - 71}), BaseColors::LIGHT_GREY);
+    EXPECT_EQ(pixel({400, 479}), BaseColors::PALE_GREY);
 
     setNotch(Qt::BottomEdge, 30);
     resize(810, 480);

@@ -44,7 +44,8 @@ void CalloutSkin::commitCurrentState() {
 void CalloutSkin::drawBackground(Drawing& drawing, double, double) {
     const bool framed = style(SkinStyle::CONTENT_BACKGROUND_APPEARANCE) != BackgroundAppearance::NONE;
     contentGroup()->setClipped(framed);
-    drawing.addShadow(box(), sizes_.shadow.cast(SHADOW_ALPHA));
+    drawing.addShadow(box(), sizes_.shadow.cast(SHADOW_ALPHA),
+                      CornerRadii::all(style(SkinStyle::DROP_SHADOW_RADIUS, 0)));
     if (framed && style(SkinStyle::CONTENT_BACKGROUND_ALPHA, 1) > 0)
         drawing.addRect(box(), contentFill(*this), CornerRadii::all(sizes_.cornerRadius));
 }

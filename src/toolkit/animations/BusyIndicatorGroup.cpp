@@ -14,6 +14,7 @@ constexpr double SYMBOL_SCALE_FACTOR = 4;
 
 struct CurrentIndicator {
     std::weak_ptr<BusyIndicatorGroup> instance;
+    std::weak_ptr<Group> container;
 };
 
 } // namespace
@@ -23,8 +24,12 @@ std::shared_ptr<BusyIndicatorGroup> BusyIndicatorGroup::addTo(Group& container, 
     auto indicator = make<BusyIndicatorGroup>();
     if (darkMode)
         indicator->switchToDarkMode();
-    processWide<CurrentIndicator>().instance = indicator;
+    processWide<CurrentIndicator>() = {indicator, weak(&container)};
     return container.addElement(indicator);
+}
+
+std::shared_ptr<BusyIndicatorGroup> BusyIndicatorGroup::addToContainer() {
+    return container() ? addTo(*container()) : nullptr;
 }
 
 std::shared_ptr<BusyIndicatorGroup> BusyIndicatorGroup::remove() {
@@ -34,6 +39,10 @@ std::shared_ptr<BusyIndicatorGroup> BusyIndicatorGroup::remove() {
     indicator->symbol_->stop();
     indicator->removeFromParent();
     return indicator;
+}
+
+Group* BusyIndicatorGroup::container() {
+    return processWide<CurrentIndicator>().container.lock().get();
 }
 
 BusyIndicatorGroup* BusyIndicatorGroup::instance() {

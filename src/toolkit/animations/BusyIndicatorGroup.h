@@ -12,10 +12,13 @@ class BusyIndicatorGroup : public display::VGroup {
 public:
     /// Takes the current indicator away and appends a new one.
     static std::shared_ptr<BusyIndicatorGroup> addTo(display::Group& container, bool darkMode = false);
+    /// Likewise, in the container of the last addTo(). Null if that is gone.
+    static std::shared_ptr<BusyIndicatorGroup> addToContainer();
     /// Stops the current indicator and returns it; null if none is in a container.
     static std::shared_ptr<BusyIndicatorGroup> remove();
     static void removeAndDeallocate() { remove(); }
 
+    [[nodiscard]] static display::Group* container();
     /// The indicator made last, or null once it is gone.
     [[nodiscard]] static BusyIndicatorGroup* instance();
     /// Whether the current indicator is in its container.

@@ -9,7 +9,7 @@ using foundation::BaseColors;
 
 namespace {
 
-/// Lengths in dp. The ring keeps its width at every scale; it covers the smallest circle entirely.
+/// Lengths in dp. The ring keeps its width at every scale; the smallest circle is a plain dot.
 struct CircleSize {
     double radius;
     double alpha;

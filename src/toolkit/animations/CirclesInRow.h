@@ -13,6 +13,8 @@ public:
     static constexpr Milliseconds DEFAULT_ANIMATION_INTERVAL = 40ms;
     static constexpr double DEFAULT_SCALE_FACTOR = 1;
 
+    static double defaultPadding() { return dp(6); }
+
     /// An argument that is not above 0 takes its default. Leaving the stage stops the circles.
     void start(double scaleFactor = 0, Milliseconds interval = 0ms);
     /// The last phase stays drawn.
@@ -40,8 +42,8 @@ private:
     void setDarkMode(bool darkMode);
     void addCircle(display::Drawing& drawing, int place, int sizeIndex) const;
 
-    double horizontalPadding_ = dp(6);
-    double verticalPadding_ = dp(6);
+    double horizontalPadding_ = defaultPadding();
+    double verticalPadding_ = defaultPadding();
     double scaleFactor_ = DEFAULT_SCALE_FACTOR;
     bool darkMode_ = false;
     /// Counts from 1; 0 before the first step.

@@ -6,12 +6,20 @@ namespace fennick::toolkit {
 
 using namespace display;
 
+namespace {
+
+constexpr double BLUR_GLOWFILTER = 12; // dp
+constexpr double ALPHA_GLOWFILTER = 1;
+
+} // namespace
+
 FlashingAnimation::FlashingAnimation(std::weak_ptr<Element> target, const Glow& glow, Milliseconds startDelay)
     : Animation(DURATION), target_(std::move(target)), glow_(glow) {
     setStartDelay(startDelay);
-    addPath([this](double blur) { glow_.blur = blur; },
-            {{0ms, dp(12)}, {INTERVAL, dp(24)}, {2 * INTERVAL, dp(48)}, {DURATION, dp(72)}});
-    addPath([this](double alpha) { update(alpha); }, {{0ms, 1}, {INTERVAL, 0.7}, {2 * INTERVAL, 0.5}, {DURATION, 0.3}});
+    addPath([this](double times) { glow_.blur = times * dp(BLUR_GLOWFILTER); },
+            {{0ms, 1}, {INTERVAL, 2}, {2 * INTERVAL, 4}, {DURATION, 6}});
+    addPath([this](double alpha) { update(alpha); },
+            {{0ms, ALPHA_GLOWFILTER}, {INTERVAL, 0.7}, {2 * INTERVAL, 0.5}, {DURATION, 0.3}});
 }
 
 void FlashingAnimation::update(double alpha) {

@@ -87,15 +87,22 @@ void MenuBarBase::setAlignment(BarAlignment alignment) {
 }
 
 void MenuBarBase::setSizeDependingOnAlignment() {
-    if (alignment_ == BarAlignment::VERTICAL) {
-        fixTo(horizontalFixing_);
-        setWidth(verticalTotalWidth());
-        setFullHeight();
-    } else if (alignment_ == BarAlignment::HORIZONTAL) {
-        fixTo(verticalFixing_);
-        setFullWidth();
-        setHeight(horizontalTotalHeight());
-    }
+    if (alignment_ == BarAlignment::VERTICAL)
+        setToVertical();
+    else if (alignment_ == BarAlignment::HORIZONTAL)
+        setToHorizontal();
+}
+
+void MenuBarBase::setToHorizontal() {
+    fixTo(verticalFixing_);
+    setFullWidth();
+    setHeight(horizontalTotalHeight());
+}
+
+void MenuBarBase::setToVertical() {
+    fixTo(horizontalFixing_);
+    setWidth(verticalTotalWidth());
+    setFullHeight();
 }
 
 void MenuBarBase::fixTo(BarFixing edge) {

@@ -56,6 +56,12 @@ public:
     /// Also gives a bar that was collapsed to size 0 its size back.
     void setSizeDependingOnAlignment();
 
+    // Each chooses the edge of one form. It applies from the next setSizeDependingOnAlignment() on.
+    void setToTheLeft() { horizontalFixing_ = BarFixing::LEFT; }
+    void setToTheRight() { horizontalFixing_ = BarFixing::RIGHT; }
+    void setToTheTop() { verticalFixing_ = BarFixing::TOP; }
+    void setToTheBottom() { verticalFixing_ = BarFixing::BOTTOM; }
+
     /// Null until the bar has an alignment.
     [[nodiscard]] MenuBarSkin* skin() const { return skin_.get(); }
 
@@ -66,6 +72,8 @@ protected:
     void setLayout(BarAlignment alignment, BarFixing horizontalFixing, BarFixing verticalFixing);
 
 private:
+    void setToHorizontal();
+    void setToVertical();
     void fixTo(BarFixing edge);
 
     BarAlignment alignment_ = BarAlignment::UNDEFINED;

@@ -12,7 +12,7 @@ namespace {
 // In dp
 constexpr double PADDING_HORIZONTAL = 2;
 constexpr double PADDING_VERTICAL = 4;
-constexpr double GAP_BETWEEN_IMAGE_AND_TEXT = 2;
+constexpr double VERTICAL_GAP_BETWEEN_IMAGE_AND_TEXT = 2;
 constexpr double STICKER_HORIZONTAL_OFFSET = 3;
 constexpr double STICKER_VERTICAL_OFFSET = 1;
 
@@ -25,7 +25,7 @@ MenuItem::MenuItem(Symbol symbol, BarAlignment alignment, QString text)
 
 void MenuItem::initialize() {
     BitmapButton::initialize();
-    setUpLabel(text_, "xxxsTextBold", dp(GAP_BETWEEN_IMAGE_AND_TEXT));
+    setUpLabel(text_, "xxxsTextBold", dp(VERTICAL_GAP_BETWEEN_IMAGE_AND_TEXT));
     label()->setTextAlign(HorizontalAlign::CENTER);
     applyAlignment();
 }
@@ -80,7 +80,7 @@ double MenuItem::horizontalPadding() const {
 }
 
 double MenuItem::verticalPadding() const {
-    return (background()->height() - label()->height() - dp(GAP_BETWEEN_IMAGE_AND_TEXT) - symbolSize()) / 2;
+    return (background()->height() - label()->height() - dp(VERTICAL_GAP_BETWEEN_IMAGE_AND_TEXT) - symbolSize()) / 2;
 }
 
 void MenuItemWithCounterSticker::initialize() {

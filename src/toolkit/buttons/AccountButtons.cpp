@@ -17,6 +17,8 @@ namespace {
 constexpr double PADDING = 6;
 constexpr double GAP = 8;
 
+constexpr Rgb ERROR_BACKGROUND_COLOR = BaseColors::DARK_RED;
+
 ButtonOptions accountButtonOptions(LabelPosition labelPosition, double horizontalPadding) {
     return {.labelPosition = labelPosition,
             .radius = AuthenticationButton::radius(),
@@ -97,7 +99,7 @@ void UserAccountButton::showOnlyTheSymbol() {
 }
 
 void UserAccountButton::updateBackgroundColor(bool error) {
-    look()->changeBackgroundColor(error ? BaseColors::DARK_RED : BaseColors::primaryColor());
+    look()->changeBackgroundColor(error ? ERROR_BACKGROUND_COLOR : BaseColors::primaryColor());
 }
 
 void UserAccountButton::updateSymbolSource(bool online) {

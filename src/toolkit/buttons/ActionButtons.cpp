@@ -17,6 +17,7 @@ constexpr double RADIUS = 4;
 constexpr double GAP = 8;
 constexpr double PADDING = 6;
 constexpr double SMALL_PADDING = 4;
+constexpr double LARGE_PADDING = 8;
 constexpr double PLAY_NOW_WIDTH = 180;
 constexpr double REFILL_GAP = 4;
 constexpr double REFILL_BADGE_RADIUS = 8.5;
@@ -44,7 +45,7 @@ ElementPtr refillSymbol(int count) {
 
 RestoreDefaultsButton::RestoreDefaultsButton()
     : BitmapButton(Symbols::createAndScale(Symbols::UPDATE, Symbols::SCALE_FACTOR_XXS),
-                   labelOnTheLeft(0, 8, lookClass<SimpleDarkenedButtonLook>())) {}
+                   labelOnTheLeft(0, LARGE_PADDING, lookClass<SimpleDarkenedButtonLook>())) {}
 
 void RestoreDefaultsButton::initialize() {
     BitmapButton::initialize();

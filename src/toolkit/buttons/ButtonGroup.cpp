@@ -65,13 +65,14 @@ ButtonGroupItem* ButtonGroup::getItemAt(int index) const {
 void ButtonGroup::addEventListeners() {
     for (int index = 0; index < numElements(); ++index) {
         if (getItemAt(index)->enabled())
-            getItemAt(index)->onClick(this, [this, index] { select(index); });
+            getItemAt(index)->onClick(this, [this, index] { onItemClick(index); });
     }
 }
 
-void ButtonGroup::select(int index) {
-    if (std::exchange(selectedIndex_, index) == index)
+void ButtonGroup::onItemClick(int index) {
+    if (index == selectedIndex_)
         return;
+    setSelectedIndex(index);
     updateItems();
     dispatchEvent(ITEM_CLICK);
 }

@@ -60,7 +60,7 @@ protected:
     void setSelectedIndex(int index) { selectedIndex_ = index; }
 
 private:
-    void select(int index);
+    void onItemClick(int index);
 
     SegmentColors colors_;
     double radius_;

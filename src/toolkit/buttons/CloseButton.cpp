@@ -14,7 +14,7 @@ namespace {
 constexpr double RADIUS = 4;
 constexpr double INNER_PADDING = 6;
 
-constexpr Milliseconds STEP = 1s;
+constexpr Milliseconds DEFAULT_DELAY = 1s;
 
 } // namespace
 
@@ -45,7 +45,7 @@ void CloseButton::startCounter(int from, int to) {
     setEnabled(false);
     showLabel();
     hideSymbol();
-    counter_ = make<CounterTimer>(STEP, from, to, shared(label()));
+    counter_ = make<CounterTimer>(DEFAULT_DELAY, from, to, shared(label()));
     counter_->addEventListener(CounterTimer::TIMER_STOP, this, &CloseButton::endCounter);
     counter_->start();
 }

@@ -1,5 +1,6 @@
-// The tiles from which games and their statistics are opened: a pictogram under a framed label. They start disabled.
 #pragma once
+
+// The tiles from which games and their statistics are opened: a pictogram under a framed label. They start disabled.
 
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/buttons/ShadedButtonLooks.h"

@@ -8,6 +8,12 @@ namespace fennick::toolkit {
 using namespace display;
 using foundation::BaseColors;
 
+namespace {
+
+constexpr double HORIZONTAL_GAP = 4; // dp
+
+} // namespace
+
 ContentBlock::ContentBlock(Arrangement arrangement, const QString& styleName) {
     setStyleName(styleName);
     setFullWidth();
@@ -45,7 +51,7 @@ void ContentBlock::setSpacerHeight(double height) {
 HContentBar::HContentBar(const QString& text, const QString& preview)
     : label_(add<Label>(text, "mTextNormal", BaseColors::BLACK)),
       preview_(add<Label>(preview, "sTextHContentBar", BaseColors::GREY)), symbol_(addElement(Symbols::greaterThan())) {
-    setGap(dp(4));
+    setGap(dp(HORIZONTAL_GAP));
     label_->setFullWidth();
 }
 

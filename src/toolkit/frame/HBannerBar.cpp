@@ -8,7 +8,7 @@ using namespace display;
 
 namespace {
 
-constexpr double DEFAULT_INNER_HEIGHT = 50;
+constexpr double DEFAULT_INNER_HEIGHT = 50; // dp
 
 } // namespace
 
@@ -21,12 +21,21 @@ double HBannerBar::outerHeight() {
 }
 
 HBannerBar::HBannerBar(bool borderOnTheBottom)
-    : background_(add<SolidLine>(DEFAULT_BACKGROUND_COLOR)),
+    : background_(add<Rect>(SolidColor{DEFAULT_BACKGROUND_COLOR, DEFAULT_BACKGROUND_ALPHA})),
       content_(addRow({.gap = 0, .verticalAlign = VerticalAlign::MIDDLE})),
       border_(add<SolidLine>(DEFAULT_STROKE_COLOR)), borderOnTheBottom_(borderOnTheBottom) {
     setFullWidth();
+    background_->setFullSize();
     content_->setFullWidth();
     resize();
+}
+
+void HBannerBar::setBackgroundColor(Rgb color) {
+    background_->setFill(SolidColor{color, background_->solidFill()->alpha});
+}
+
+void HBannerBar::setBackgroundAlpha(double alpha) {
+    background_->setFill(SolidColor{background_->solidFill()->color, alpha});
 }
 
 void HBannerBar::setBorderToTheTop() {
@@ -41,7 +50,6 @@ void HBannerBar::setBorderToTheBottom() {
 
 void HBannerBar::resize() {
     setHeight(outerHeight());
-    background_->setWeight(outerHeight());
     content_->setHeight(innerHeight());
     content_->setY(borderOnTheBottom_ ? 0 : border_->weight());
     border_->setY(borderOnTheBottom_ ? innerHeight() : 0);

@@ -11,6 +11,7 @@ namespace fennick::toolkit {
 class HBannerBar : public display::Group {
 public:
     static constexpr Rgb DEFAULT_BACKGROUND_COLOR = foundation::BaseColors::PALE_GREY;
+    static constexpr double DEFAULT_BACKGROUND_ALPHA = 1;
     static constexpr Rgb DEFAULT_STROKE_COLOR = foundation::BaseColors::LIGHT_GREY;
 
     /// Without and with the border line. Both follow the cut-out.
@@ -21,9 +22,10 @@ public:
 
     /// The row that holds what the strip shows, centred vertically.
     [[nodiscard]] Group& content() const { return *content_; }
+    [[nodiscard]] SolidLine& horizontalBorder() const { return *border_; }
 
-    void setBackgroundColor(Rgb color) { background_->setFillColor(color); }
-    void setBackgroundAlpha(double alpha) { background_->setFillAlpha(alpha); }
+    void setBackgroundColor(Rgb color);
+    void setBackgroundAlpha(double alpha);
     [[nodiscard]] Rgb strokeColor() const { return border_->fillColor(); }
     void setStrokeColor(Rgb color) { border_->setFillColor(color); }
     [[nodiscard]] double strokeAlpha() const { return border_->fillAlpha(); }
@@ -40,7 +42,7 @@ public:
     void resize();
 
 private:
-    std::shared_ptr<SolidLine> background_;
+    std::shared_ptr<display::Rect> background_;
     std::shared_ptr<Group> content_;
     std::shared_ptr<SolidLine> border_;
     bool borderOnTheBottom_;

@@ -1,6 +1,6 @@
 #include "toolkit/frame/Screen.h"
-#include "foundation/Dimensions.h"
 
+#include "foundation/Dimensions.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/popups/Warning.h"
 
@@ -81,8 +81,7 @@ void Screen::hideBusyIndicator() {
 }
 
 void Screen::onTopBarClick() {
-    if (navigator())
-        navigator()->popView();
+    viewContainer().popScreen();
 }
 
 void Screen::limitContentWidth() {

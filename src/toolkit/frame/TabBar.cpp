@@ -12,19 +12,26 @@ TabItem& TabBar::addItem(const QString& text, Symbol symbol, double scaleFactor,
     const auto item = add<TabItem>(text, symbol, scaleFactor, colors_, labelPosition);
     item->taskClick = {this, [this, index] { onItemClick(index); }};
     items_.push_back(item);
-    for (const auto& each : items_) {
-        each->setPercentWidth(100.0 / (index + 1));
-        each->setFullHeight();
-    }
+    item->setFullHeight();
+    setSizeOfItems();
     if (index == 0)
         setSelectedIndex(0);
     return *item;
 }
 
+void TabBar::setSizeOfItems() {
+    for (const auto& item : items_)
+        item->setPercentWidth(100.0 / static_cast<double>(items_.size()));
+}
+
 void TabBar::setSelectedIndex(int index) {
     selectedIndex_ = index;
-    for (int each = 0; each < std::ssize(items_); ++each)
-        getItemAt(each).update(each == index);
+    updateItems();
+}
+
+void TabBar::updateItems() {
+    for (int index = 0; index < std::ssize(items_); ++index)
+        getItemAt(index).update(index == selectedIndex_);
 }
 
 void TabBar::setLookOfItems(Rgb backgroundColor, const QString& labelStyleName) {

@@ -42,6 +42,8 @@ protected:
     void onResize() override { resizeItems(); }
 
 private:
+    void setSizeOfItems();
+    void updateItems();
     void onItemClick(int index);
 
     TabColors colors_;

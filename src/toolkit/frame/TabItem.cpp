@@ -9,13 +9,16 @@ using foundation::BaseColors;
 
 namespace {
 
-constexpr double VERTICAL_PADDING = 4;
+constexpr double VERTICAL_PADDING = 4; // dp
+constexpr double PRESSED_ALPHA = 0.3;
+constexpr SolidColor BASE_LINE{BaseColors::BLACK, 0.1};
+constexpr SolidColor BASE_LINE_IN_DARK_MODE{BaseColors::WHITE, 0.2};
 
 /// Carries the press over to the tab's two lines.
 class TabItemButtonLook : public InvertedButtonLook {
 public:
     TabItemButtonLook(BitmapButton& button, TabItem* tabItem) : InvertedButtonLook(button), tabItem_(weak(tabItem)) {
-        alphaBackgroundMouseOver = 0.3;
+        alphaBackgroundMouseOver = PRESSED_ALPHA;
     }
 
     void showMouseOverEffect() override {
@@ -46,8 +49,8 @@ TabLine::TabLine(Rgb color) : SolidLine(color, defaultWeight()) {
 }
 
 void TabLine::updateLook(bool selected, bool pressed) {
-    const double alphaSelected = pressed ? 0.5 : 1;
-    setFillAlpha(selected ? alphaSelected : 0);
+    const double whenSelected = pressed ? alphaSelectedMouseOver : alphaSelected;
+    setFillAlpha(selected ? whenSelected : alphaNotSelected);
 }
 
 TabLineBackground::TabLineBackground(double height, bool darkMode)
@@ -57,7 +60,7 @@ TabLineBackground::TabLineBackground(double height, bool darkMode)
 }
 
 void TabLineBackground::setDefaultLook() {
-    setFill(darkMode_ ? SolidColor{BaseColors::WHITE, 0.2} : SolidColor{BaseColors::BLACK, 0.1});
+    setFill(darkMode_ ? BASE_LINE_IN_DARK_MODE : BASE_LINE);
 }
 
 TabItem::TabItem(QString text, Symbol symbol, double scaleFactor, const TabColors& colors, LabelPosition labelPosition)

@@ -14,6 +14,11 @@ public:
 
     explicit TabLine(Rgb color);
 
+    /// They take effect at the next updateLook().
+    double alphaNotSelected = 0;
+    double alphaSelected = 1;
+    double alphaSelectedMouseOver = 0.5;
+
     void updateLook(bool selected, bool pressed = false);
 };
 

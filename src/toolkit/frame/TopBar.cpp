@@ -14,11 +14,13 @@ using foundation::BaseColors;
 
 namespace {
 
+// In dp
 constexpr double BUTTON_OUTER_PADDING = 2;
 constexpr double BUTTON_INNER_HORIZONTAL_PADDING = 22;
 constexpr double BUTTON_INNER_VERTICAL_PADDING = 8;
 constexpr double BUTTON_INNER_GAP = 16;
 constexpr double BUTTON_RADIUS = 4;
+
 constexpr double BUTTON_PRESSED_ALPHA = 0.3;
 constexpr double SHADOW_ALPHA = 0.3;
 

@@ -19,7 +19,8 @@ public:
     [[nodiscard]] TopBar& topBar() const { return *topBar_; }
     /// Takes the bar and its shadow off the screen.
     void removeTopBar();
-    /// The back action, in place of popping the screen.
+    /// The back action, unless another is set.
+    void popScreen();
     void setTopBarClick(Task<> task);
 
     /// Takes an id: setTitle(textId("Statistics")).
@@ -51,7 +52,6 @@ private:
     [[nodiscard]] bool showsBannerStrip() const;
     [[nodiscard]] double heightToBeSubtracted() const;
     void updateAd();
-    void popScreen();
 
     std::shared_ptr<TopBar> topBar_;
     std::shared_ptr<HBannerBar> bannerBar_;

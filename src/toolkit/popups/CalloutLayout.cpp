@@ -9,8 +9,21 @@ namespace fennick::toolkit {
 
 using namespace display;
 
+namespace {
+
+// In dp
+constexpr double DEFAULT_SMALL_WIDTH_IN_LANDSCAPE_MODE = 480;
+constexpr double DEFAULT_SMALL_HEIGHT_IN_LANDSCAPE_MODE = 180;
+constexpr double RADIUS = 12;
+
+} // namespace
+
+CalloutLayout::CalloutLayout(Callout& callout)
+    : callout_(callout),
+      smallSize_(dp(DEFAULT_SMALL_WIDTH_IN_LANDSCAPE_MODE), dp(DEFAULT_SMALL_HEIGHT_IN_LANDSCAPE_MODE)) {}
+
 double CalloutLayout::radiusDependingOnAspectRatio() {
-    return AspectRatio::landscape() ? dp(12) : 0;
+    return AspectRatio::landscape() ? dp(RADIUS) : 0;
 }
 
 void CalloutLayout::setRadiusDependingOnAspectRatio(Rect& background) {

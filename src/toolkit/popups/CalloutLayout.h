@@ -21,7 +21,7 @@ public:
     static void setRadiusDependingOnAspectRatio(display::Rect& background);
 
     /// The layout belongs to the pop-up, and must not outlive it.
-    explicit CalloutLayout(display::Callout& callout) : callout_(callout) {}
+    explicit CalloutLayout(display::Callout& callout);
 
     void setSmallWidthInLandscapeMode(double width) { smallSize_.setWidth(width); }
     void setSmallHeightInLandscapeMode(double height) { smallSize_.setHeight(height); }
@@ -42,7 +42,7 @@ private:
     [[nodiscard]] QRectF freeArea() const;
 
     display::Callout& callout_;
-    QSizeF smallSize_{dp(480), dp(180)};
+    QSizeF smallSize_;
 };
 
 } // namespace fennick::toolkit

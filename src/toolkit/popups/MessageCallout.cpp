@@ -10,9 +10,13 @@ using foundation::BaseColors;
 
 namespace {
 
+// In dp
 constexpr double INNER_PADDING = 16;
+constexpr double HORIZONTAL_GAP_BETWEEN_IMAGE_AND_TEXT = 16;
 constexpr double GAP = 8;
 constexpr double WARNING_HEIGHT_IN_LANDSCAPE = 200;
+/// What the largest symbol needs above two lines of text and the buttons.
+constexpr double LEAST_HEIGHT_FOR_A_COLUMN = 240;
 
 } // namespace
 
@@ -20,7 +24,7 @@ MessageCallout::MessageCallout(const QString& message) {
     const auto column = addColumn({.gap = dp(GAP), .padding = Padding::all(dp(INNER_PADDING))});
     column->setFullSize();
 
-    messageGroup_ = column->addRow({.gap = dp(INNER_PADDING),
+    messageGroup_ = column->addRow({.gap = dp(HORIZONTAL_GAP_BETWEEN_IMAGE_AND_TEXT),
                                     .padding = Padding::symmetric(dp(GAP), 0),
                                     .horizontalAlign = HorizontalAlign::CENTER,
                                     .verticalAlign = VerticalAlign::MIDDLE});
@@ -54,15 +58,20 @@ std::shared_ptr<Button> MessageCallout::addButton(const QString& label, double w
 }
 
 void MessageCallout::takeWarningLook() {
+    warningLook_ = true;
     setSymbol(Symbols::createAndScale(Symbols::WARNING, Symbols::SCALE_FACTOR_M, BaseColors::RED));
     messageLabel_->setColor(BaseColors::GREY);
     calloutLayout().setSmallHeightInLandscapeMode(dp(WARNING_HEIGHT_IN_LANDSCAPE));
 }
 
+bool MessageCallout::symbolStandsBeside() const {
+    return symbol_ && (warningLook_ || AspectRatio::landscape() || height() < dp(LEAST_HEIGHT_FOR_A_COLUMN));
+}
+
 void MessageCallout::resize() {
     CenteredCallout::resize();
 
-    const bool beside = symbol_ && AspectRatio::landscape();
+    const bool beside = symbolStandsBeside();
     const ListLayout layout = messageGroup_->listLayout();
     if (beside)
         messageGroup_->setRowLayout(layout);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A small pop-up with a message, optionally a symbol, and a row of buttons that close it. The symbol stands beside the
-// message in landscape and above it in portrait.
+// message in landscape, and above it in portrait where there is room.
 //
 //     AbortQuestion() : MessageCallout(translate("Abort the game?")) {
 //         addButton(translate("Continue"), dp(120), {.data = false}, "plainLight");
@@ -41,16 +41,19 @@ public:
                                                const QString& styleName = {});
 
 protected:
-    /// Gives the pop-up the red sign, the grey text and the height of a warning.
+    /// Gives the pop-up the red sign in front of a grey text, and the height of a warning.
     void takeWarningLook();
 
     void resize() override;
 
 private:
+    [[nodiscard]] bool symbolStandsBeside() const;
+
     std::shared_ptr<Group> messageGroup_;
     std::shared_ptr<Group> buttonRow_;
     std::shared_ptr<display::Label> messageLabel_;
     display::ElementPtr symbol_;
+    bool warningLook_ = false;
 };
 
 } // namespace fennick::toolkit

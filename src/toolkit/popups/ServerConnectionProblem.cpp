@@ -6,7 +6,7 @@ namespace fennick::toolkit {
 
 namespace {
 
-constexpr double BUTTON_WIDTH = 120;
+constexpr double BUTTON_WIDTH = 120; // dp
 
 } // namespace
 

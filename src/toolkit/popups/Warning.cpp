@@ -4,9 +4,15 @@
 
 namespace fennick::toolkit {
 
+namespace {
+
+constexpr double BUTTON_WIDTH = 140; // dp
+
+} // namespace
+
 Warning::Warning(const QString& message)
     : MessageCallout(message),
-      buttonOk_(addButton(translate("Ok").toUpper(), dp(140), {.commit = false}, "plainDark")) {
+      buttonOk_(addButton(translate("Ok").toUpper(), dp(BUTTON_WIDTH), {.commit = false}, "plainDark")) {
     takeWarningLook();
 }
 

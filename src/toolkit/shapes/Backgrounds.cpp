@@ -5,6 +5,13 @@ namespace fennick::toolkit {
 using namespace display;
 using foundation::BaseColors;
 
+namespace {
+
+constexpr double PANEL_RADIUS = 6; // dp
+constexpr int PANEL_STROKE_DARKENING = -32;
+
+} // namespace
+
 DarkenedBackground::DarkenedBackground() : Rect(SolidColor{DEFAULT_COLOR}) {
     setFullSize();
     setAlpha(DEFAULT_ALPHA);
@@ -19,9 +26,9 @@ Rgb CalloutBackground::color() const {
     return solidFill().value_or(SolidColor{}).color;
 }
 
-AuthenticationBackground::AuthenticationBackground() : Rect(SolidColor{BaseColors::menuBarColor()}, dp(6)) {
+AuthenticationBackground::AuthenticationBackground() : Rect(SolidColor{BaseColors::menuBarColor()}, dp(PANEL_RADIUS)) {
     setConstraints(Constraints::edges());
-    const Rgb dark = foundation::RGBColor::changeColorByOffsetOf(BaseColors::menuBarColor(), -32);
+    const Rgb dark = foundation::RGBColor::changeColorByOffsetOf(BaseColors::menuBarColor(), PANEL_STROKE_DARKENING);
     const LinearGradient sheen{.stops = {{dark, 0}, {BaseColors::WHITE, 1, 0.3}}, .rotation = 80};
     setStroke(Stroke{sheen, strokeWeight()});
 }

@@ -1,6 +1,7 @@
 #include "toolkit/tables/ValueRows.h"
 
 #include "foundation/Localization.h"
+#include "toolkit/forms/TextLook.h"
 #include "toolkit/shapes/Backgrounds.h"
 
 namespace fennick::toolkit {
@@ -13,9 +14,8 @@ namespace {
 constexpr double VALUE_GAP = 4;
 constexpr double MESSAGE_PADDING = 12;
 
-void showIn(Label& label, const QString& text, Rgb color, const QString& styleName) {
-    label.setStyleName(styleName);
-    label.setColor(color);
+void showIn(Label& label, const QString& text, const TextLook& look) {
+    look.applyTo(label);
     label.setText(text);
 }
 
@@ -29,11 +29,11 @@ IdentifierAndValue::IdentifierAndValue() : HGroup({.gap = dp(VALUE_GAP), .vertic
 
 void IdentifierAndValue::setIdentifier(const QString& id, Rgb color, const QString& styleName) {
     const QString translation = translate(id);
-    showIn(*identifier_, (translation.isEmpty() ? id : translation) + u':', color, styleName);
+    showIn(*identifier_, (translation.isEmpty() ? id : translation) + u':', {styleName, color});
 }
 
 void IdentifierAndValue::setValue(const QString& text, Rgb color, const QString& styleName) {
-    showIn(*value_, text, color, styleName);
+    showIn(*value_, text, {styleName, color});
 }
 
 BorderedMessage::BorderedMessage() {
