@@ -13,6 +13,7 @@
 #include "screens/stats/Stats.h"
 #include "screens/stats/standings/Awards.h"
 #include "screens/stats/standings/Rankings.h"
+#include "table/play/Game.h"
 #include "toolkit/buttons/CloseButton.h"
 
 #include <QCoreApplication>
@@ -71,15 +72,19 @@ TEST_F(HomeScreenTest, ThePlayButtonsPassThroughOneAdvert) {
     EXPECT_TRUE(active<online::StartOnlineGame>());
 }
 
-TEST_F(HomeScreenTest, ASavedGameIsOfferedWithItsOptions) {
+TEST_F(HomeScreenTest, ASavedGameIsContinuedWithItsOptions) {
     tap(findId("info"));
     game::ScreenlessGame::deal({.numPlayers = 3}, 777)->playRounds(2);
     game::GameLogging::instance().exportGameOptionsAndActivities();
-    game::GameLogging::instance().gameOptions = {};
+    game::GameLogging::instance().gameOptions = game::GameOptions::instance() = {};
     pressBack();
 
-    EXPECT_TRUE(showsText("Continue"));
-    EXPECT_EQ(game::GameLogging::instance().gameOptions.numPlayers, 3);
+    ASSERT_TRUE(tapText("Continue"));
+    closeAdvert();
+    ASSERT_TRUE(tapText("Continue"));
+    wait(5s);
+    EXPECT_TRUE(active<table::Game>());
+    EXPECT_EQ(game::GameOptions::instance().numPlayers, 3);
 }
 
 TEST_F(HomeScreenTest, TheExitButtonEndsTheApplication) {

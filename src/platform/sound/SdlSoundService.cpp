@@ -58,6 +58,13 @@ bool openDevice() {
     return true;
 }
 
+/// Left to itself, the mixer forgets to close a file whose format it does not know.
+Mix_Chunk* readSound(const QString& path) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), &SDL_RWclose);
+    return file ? Mix_LoadWAV_RW(file.get(), SDL_FALSE) : nullptr;
+}
+
 Uint8 panningLevel(double volume) {
     return static_cast<Uint8>(std::lround(std::clamp(volume, 0.0, 1.0) * SDL_MAX_UINT8));
 }
@@ -94,7 +101,7 @@ public:
 private:
     SoundId decode(const QString& path) override {
         const bool ready = supported_ && keepOpenFor(OPEN_AFTER_LOADING);
-        Mix_Chunk* sound = ready ? Mix_LoadWAV(QFile::encodeName(path).constData()) : nullptr;
+        Mix_Chunk* sound = ready ? readSound(path) : nullptr;
         if (!sound)
             return NO_SOUND;
         sounds_.push_back(sound);
