@@ -15,6 +15,8 @@ enum class RankingType { OVERALL = 0, MONTHLY = 1 };
 struct Rank {
     explicit Rank(ScoreType scoreType) : score(scoreType) {}
 
+    void reset(ScoreType scoreType) { *this = Rank(scoreType); }
+
     QString userName;
     Score score;
 };

@@ -113,8 +113,8 @@ public:
         auto exchange = make<Exchange>(std::move(done));
         const QUrl url(request.url);
         if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")) {
-            exchange->failAfter(request.connectTimeout);
             exchange->watch(send(url, encodeForm(request.fields)), request.idleTimeout);
+            exchange->failAfter(request.connectTimeout);
         } else {
             exchange->failAfter(0ms);
         }

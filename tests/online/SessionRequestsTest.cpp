@@ -40,6 +40,8 @@ protected:
             request->taskError = report('E');
         if constexpr (requires { request->taskIncomplete; })
             request->taskIncomplete = report('I');
+        if constexpr (requires { request->taskStateChange; })
+            request->taskStateChange = report('I');
         request->start();
         return request;
     }

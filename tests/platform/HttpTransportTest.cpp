@@ -171,6 +171,15 @@ TEST_F(HttpTransportTest, GivesUpOnAHandshakeThatNeverEnds) {
     EXPECT_FALSE(received.contains("field"));
 }
 
+TEST_F(HttpTransportTest, ARefusedConnectionFailsWithoutWaitingForATimeOut) {
+    const QString deserted = url();
+    peer.close();
+    post(deserted);
+    pumpUntil([this] { return !replies.empty(); });
+    clock.advance(5s);
+    EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+}
+
 TEST_F(HttpTransportTest, WhatIsNoWebAddressFailsOnTheNextTurn) {
     for (const char* address : {"/userAccounts/get", "file:///tmp/reply", "http://["}) {
         post(address);

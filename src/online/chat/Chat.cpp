@@ -133,7 +133,7 @@ void Chat::updateSendButton() {
 }
 
 void Chat::updateMessages() {
-    session_->messageSet.markAllRead();
+    session_->messageSet.numRead = session_->messageSet.numReceived();
     scroller_->viewport().removeAllElements();
     for (const Message& message : session_->messageSet.messages())
         addRowOf(message);

@@ -6,9 +6,9 @@
 
 namespace fennick::online {
 
-using server::ResponseReader;
-
 namespace {
+
+constexpr auto MESSAGE = "message";
 
 /// UTF-8 in Base64, with a line feed behind each full line.
 QString encode(const QString& text) {
@@ -19,45 +19,60 @@ QString encode(const QString& text) {
     return QString::fromLatin1(encoded);
 }
 
-class ChatConnection final : public RelayConnection {
+class ChatResponse final : public RelayResponse {
 public:
-    using RelayConnection::RelayConnection;
+    using RelayResponse::RelayResponse;
 
-    void submitCreateMessage(const QString& text) {
-        submit(ROUTE_CREATE_MESSAGE, {{MESSAGE, encode(text)}}, [this, text](ResponseReader& reply) {
-            if (reply.getUnsigned(ID) == 0)
-                return false;
-            session().messageSet.addMessage({.text = text,
-                                             .senderId = accounts::Authentication::userAccount().id,
-                                             .created = reply.getDateTime(CREATED)});
+    bool handleCreateMessageResponse(Session& session, const QString& textSent) {
+        if (reader_.getUnsigned(ID) == 0)
+            return false;
+        addWithItsTimes(session, {.text = textSent, .senderId = accounts::Authentication::userAccount().id});
+        return true;
+    }
+
+    /// Skips the message of a sender who has no seat.
+    bool handleGetMessageResponse(Session& session) {
+        return readNext(session.lastMessage, [&] {
+            const std::uint32_t senderId = reader_.getUnsigned(USER_ID);
+            if (session.playerSet().indexOf(senderId) >= 0)
+                addWithItsTimes(session, {.id = session.lastMessage, .text = readText(), .senderId = senderId});
             return true;
         });
     }
 
-    void submitGetMessage() {
-        submit(ROUTE_GET_MESSAGE, {{ID, QString::number(session().lastMessage)}}, [this](ResponseReader& reply) {
-            return readNext(reply, session().lastMessage, [&] {
-                readMessage(reply);
-                return true;
-            });
+private:
+    static constexpr auto USER_ID = "user_id";
+    static constexpr auto CREATED = "created";
+    static constexpr auto MODIFIED = "modified";
+
+    QString readText() {
+        return foundation::Decoder::decodeToText(
+            reader_.getKeyValueAndTruncateStream(MESSAGE, server::ResponseReader::PLAIN, QString(CREATED) + u':'));
+    }
+
+    void addWithItsTimes(Session& session, Message message) {
+        message.created = reader_.getDateTime(CREATED);
+        message.modified = reader_.getDateTime(MODIFIED);
+        session.messageSet.addMessage(std::move(message));
+    }
+};
+
+class ChatConnection final : public RelayConnection {
+public:
+    static constexpr auto ROUTE_CREATE_MESSAGE = "/chats/createMessage";
+    static constexpr auto ROUTE_GET_MESSAGE = "/chats/getMessage";
+
+    using RelayConnection::RelayConnection;
+
+    void submitCreateMessage(const QString& text) {
+        submit(ROUTE_CREATE_MESSAGE, {{MESSAGE, encode(text)}}, [this, text](const QString& reply) {
+            return ChatResponse(reply).handleCreateMessageResponse(session(), text);
         });
     }
 
-private:
-    static constexpr auto ROUTE_CREATE_MESSAGE = "/chats/createMessage";
-    static constexpr auto ROUTE_GET_MESSAGE = "/chats/getMessage";
-    static constexpr auto USER_ID = "user_id";
-    static constexpr auto MESSAGE = "message";
-    static constexpr auto CREATED = "created";
-
-    /// Skips the message of a sender who has no seat.
-    void readMessage(ResponseReader& reply) {
-        Message message{.senderId = reply.getUnsigned(USER_ID)};
-        message.text = foundation::Decoder::decodeToText(
-            reply.getKeyValueAndTruncateStream(MESSAGE, ResponseReader::PLAIN, QString(CREATED) + u':'));
-        message.created = reply.getDateTime(CREATED);
-        if (session().playerSet().indexOf(message.senderId) >= 0)
-            session().messageSet.addMessage(std::move(message));
+    void submitGetMessage() {
+        submit(ROUTE_GET_MESSAGE, {{ChatResponse::ID, QString::number(session().lastMessage)}},
+               [this](const QString& reply) { return ChatResponse(reply).handleGetMessageResponse(session()); });
     }
 };
 
@@ -68,12 +83,16 @@ void MessageCreateRequest::submit() {
 }
 
 void MessageGetRequest::submit() {
+    numReceivedBefore_ = session().messageSet.numReceived();
     newConnection<ChatConnection>(session()).submitGetMessage();
 }
 
 void MessageGetRequest::onResponseComplete() {
     restart();
-    taskComplete();
+    if (session().messageSet.numReceived() > numReceivedBefore_)
+        taskComplete();
+    else
+        taskEmptyResponse();
 }
 
 } // namespace fennick::online

@@ -18,7 +18,7 @@ private:
     QString text_;
 };
 
-/// Polls for the other players' messages until it is stopped, and runs `taskComplete` after each reply. A refusal runs
+/// Polls for the other players' messages until it is stopped, and runs `taskComplete` for each of them. A refusal runs
 /// `taskError`: the session is gone, which is how a game learns that a player has left it.
 class MessageGetRequest final : public SessionRequest {
 public:
@@ -26,10 +26,15 @@ public:
 
     using SessionRequest::SessionRequest;
 
+    /// After each reply that brings no message.
+    Task<> taskEmptyResponse;
+
 private:
     void initialize() override { delayBeforeStart = POLL_INTERVAL; }
     void submit() override;
     void onResponseComplete() override;
+
+    int numReceivedBefore_ = 0;
 };
 
 } // namespace fennick::online

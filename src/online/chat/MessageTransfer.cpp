@@ -10,7 +10,8 @@ using Problem = toolkit::ServerConnectionProblem;
 
 void MessageTransfer::initialize() {
     const auto poll = make<MessageGetRequest>(session_);
-    poll->taskComplete = {this, &MessageTransfer::onPollAnswered};
+    poll->taskComplete = {this, &MessageTransfer::onMessageReceived};
+    poll->taskEmptyResponse = {this, &MessageTransfer::onNothingReceived};
     controller_.watch(poll, Problem::MESSAGE_RECEIVING);
     poll->start();
 }
@@ -29,11 +30,16 @@ void MessageTransfer::closeTheChatIfNecessary() {
         chat->close();
 }
 
-void MessageTransfer::onPollAnswered() {
+void MessageTransfer::onMessageReceived() {
+    if (chat_)
+        chat_->updateMessages();
+    else
+        taskAfterReceiving();
+}
+
+void MessageTransfer::onNothingReceived() {
     if (!chat_)
         taskAfterReceiving();
-    else if (session_->messageSet.numUnread() > 0)
-        chat_->updateMessages();
 }
 
 void MessageTransfer::startCreationOfMessage(const QString& text) {

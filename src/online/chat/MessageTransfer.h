@@ -24,7 +24,8 @@ public:
 
 private:
     void initialize() override;
-    void onPollAnswered();
+    void onMessageReceived();
+    void onNothingReceived();
     void startCreationOfMessage(const QString& text);
     void onMessageCreated(const QString& text);
 

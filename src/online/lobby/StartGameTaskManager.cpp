@@ -79,7 +79,7 @@ void StartGameTaskManager::runSubscribeToSession(const SessionTableEvent& click)
 void StartGameTaskManager::runGetSession() {
     view_.showJoinedSession();
     const auto request = make<SessionGetRequest>();
-    request->taskIncomplete = {&view_.sessionTable(), &SessionTable::updateUsersDuringSubscriptionPhase};
+    request->taskStateChange = {&view_.sessionTable(), &SessionTable::updateUsersDuringSubscriptionPhase};
     request->taskComplete = {this, &StartGameTaskManager::runActivateUser};
     request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
     run(request);

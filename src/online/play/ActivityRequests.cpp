@@ -5,51 +5,65 @@
 namespace fennick::online {
 
 using game::Move;
-using server::ResponseReader;
 
 namespace {
 
-class ActivityConnection final : public RelayConnection {
-public:
-    using RelayConnection::RelayConnection;
+constexpr auto TYPE = "type";
+constexpr auto FROM_INDEX = "from_index";
+constexpr auto TO_INDEX = "to_index";
 
-    void submitCreateActivity(const Move& move) {
-        submit(ROUTE_CREATE_ACTIVITY,
-               {{TYPE, QString::number(static_cast<int>(move.type))},
-                {FROM_INDEX, QString::number(move.fromIndex)},
-                {TO_INDEX, QString::number(move.toIndex)}},
-               [this](ResponseReader& reply) {
-                   const std::uint32_t id = reply.getUnsigned(ID);
-                   if (id > 0)
-                       session().lastActivity = id;
-                   return id > 0;
-               });
+class ActivityResponse final : public RelayResponse {
+public:
+    using RelayResponse::RelayResponse;
+
+    bool handleCreateActivityResponse(Session& session) {
+        const std::uint32_t id = reader_.getUnsigned(ID);
+        if (id > 0)
+            session.lastActivity = id;
+        return id > 0;
     }
 
-    void submitGetActivity(std::optional<Move>& received) {
-        submit(ROUTE_GET_ACTIVITY, {{ID, QString::number(session().lastActivity)}},
-               [this, &received](ResponseReader& reply) {
-                   return reply.isError() || readNext(reply, session().lastActivity, [&] {
-                              received = readMove(reply);
-                              return received.has_value();
-                          });
-               });
+    bool handleGetActivityResponse(Session& session, std::optional<Move>& received) {
+        if (reader_.isError())
+            return true;
+        return readNext(session.lastActivity, [&] {
+            received = readMove();
+            return received.has_value();
+        });
     }
 
 private:
-    static constexpr auto ROUTE_CREATE_ACTIVITY = "/activities/createActivity";
-    static constexpr auto ROUTE_GET_ACTIVITY = "/activities/getActivity";
-    static constexpr auto TYPE = "type";
-    static constexpr auto FROM_INDEX = "from_index";
-    static constexpr auto TO_INDEX = "to_index";
-
-    static std::optional<Move> readMove(ResponseReader& reply) {
-        const auto type = reply.getInteger(TYPE);
-        const auto from = reply.getInteger(FROM_INDEX);
-        const auto to = reply.getInteger(TO_INDEX);
+    std::optional<Move> readMove() {
+        const auto type = reader_.getInteger(TYPE);
+        const auto from = reader_.getInteger(FROM_INDEX);
+        const auto to = reader_.getInteger(TO_INDEX);
         if (!type || !from || !to)
             return std::nullopt;
         return Move{game::ActivityType{*type}, *from, *to};
+    }
+};
+
+class ActivityConnection final : public RelayConnection {
+public:
+    static constexpr auto ROUTE_CREATE_ACTIVITY = "/activities/createActivity";
+    static constexpr auto ROUTE_GET_ACTIVITY = "/activities/getActivity";
+
+    using RelayConnection::RelayConnection;
+
+    void submitCreateActivity(const Move& move) {
+        submit(
+            ROUTE_CREATE_ACTIVITY,
+            {{TYPE, QString::number(static_cast<int>(move.type))},
+             {FROM_INDEX, QString::number(move.fromIndex)},
+             {TO_INDEX, QString::number(move.toIndex)}},
+            [this](const QString& reply) { return ActivityResponse(reply).handleCreateActivityResponse(session()); });
+    }
+
+    void submitGetActivity(std::optional<Move>& received) {
+        submit(ROUTE_GET_ACTIVITY, {{ActivityResponse::ID, QString::number(session().lastActivity)}},
+               [this, &received](const QString& reply) {
+                   return ActivityResponse(reply).handleGetActivityResponse(session(), received);
+               });
     }
 };
 

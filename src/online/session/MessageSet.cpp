@@ -15,8 +15,17 @@ void MessageSet::addMessage(Message message) {
     messages_.insert(place, std::move(message));
 }
 
-int MessageSet::numReceived() const {
-    return static_cast<int>(std::ranges::count(messages_, false, &Message::isOwn));
+const Message* MessageSet::getMessageAt(int index) const {
+    return index >= 0 && index < std::ssize(messages_) ? &messages_[index] : nullptr;
+}
+
+int MessageSet::indexOf(std::uint32_t id) const {
+    const auto found = std::ranges::find(messages_, id, &Message::id);
+    return found == messages_.end() ? -1 : static_cast<int>(found - messages_.begin());
+}
+
+int MessageSet::numSent() const {
+    return static_cast<int>(std::ranges::count_if(messages_, &Message::isOwn));
 }
 
 } // namespace fennick::online

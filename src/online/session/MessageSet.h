@@ -10,10 +10,13 @@
 namespace fennick::online {
 
 struct Message {
+    /// The server's id of a received message; 0 for the user's own.
+    std::uint32_t id = 0;
     QString text;
     /// The account id of one of the session's players.
     std::uint32_t senderId = 0;
     QDateTime created;
+    QDateTime modified;
 
     /// Whether the signed-on user wrote it.
     [[nodiscard]] bool isOwn() const;
@@ -23,16 +26,22 @@ class MessageSet {
 public:
     /// The earliest first; those of the same second in their order of arrival.
     [[nodiscard]] const std::vector<Message>& messages() const { return messages_; }
+    /// Null outside the list.
+    [[nodiscard]] const Message* getMessageAt(int index) const;
+    /// -1 if no message has this id.
+    [[nodiscard]] int indexOf(std::uint32_t id) const;
     void addMessage(Message message);
 
+    [[nodiscard]] int numSent() const;
     /// The messages of the other players.
-    [[nodiscard]] int numReceived() const;
-    [[nodiscard]] int numUnread() const { return numReceived() - numRead_; }
-    void markAllRead() { numRead_ = numReceived(); }
+    [[nodiscard]] int numReceived() const { return static_cast<int>(messages_.size()) - numSent(); }
+    [[nodiscard]] int numUnread() const { return numReceived() - numRead; }
+
+    /// How many of the received messages the user has seen.
+    int numRead = 0;
 
 private:
     std::vector<Message> messages_;
-    int numRead_ = 0;
 };
 
 } // namespace fennick::online

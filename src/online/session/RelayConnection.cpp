@@ -5,21 +5,17 @@
 
 namespace fennick::online {
 
-using server::ResponseReader;
-
 void RelayConnection::submit(const char* route, server::FormFields fields,
-                             std::function<bool(ResponseReader&)> handler) {
+                             std::function<bool(const QString&)> handler) {
     fields.insert({{"session_id", QString::number(session_.id)}, callerField()});
-    submitRequest(route, std::move(fields), [handler = std::move(handler)](const QString& text) {
-        ResponseReader reply(text);
-        return outcomeOf(handler(reply));
-    });
+    submitRequest(route, std::move(fields),
+                  [handler = std::move(handler)](const QString& reply) { return outcomeOf(handler(reply)); });
 }
 
-bool RelayConnection::readNext(ResponseReader& reply, std::uint32_t& lastId, const std::function<bool()>& readPost) {
-    if (reply.stream().trimmed().isEmpty())
+bool RelayResponse::readNext(std::uint32_t& lastId, const std::function<bool()>& readPost) {
+    if (reader_.stream().trimmed().isEmpty())
         return true;
-    const std::uint32_t id = reply.getUnsigned(ID);
+    const std::uint32_t id = reader_.getUnsigned(ID);
     if (id == 0)
         return false;
     if (id <= lastId)

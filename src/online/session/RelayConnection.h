@@ -4,7 +4,7 @@
 // the others' posts out one at a time: a poll asks for the one behind the last id that it knows.
 
 #include "server/GameServerConnection.h"
-#include "server/ResponseReader.h"
+#include "server/ResponseBase.h"
 
 namespace fennick::online {
 
@@ -16,19 +16,25 @@ public:
     explicit RelayConnection(Session& session) : session_(session) {}
 
 protected:
-    static constexpr const char* ID = "id";
-
     [[nodiscard]] Session& session() const { return session_; }
 
     /// Adds the session and the caller to the fields. The handler returns whether it accepts the reply.
-    void submit(const char* route, server::FormFields fields, std::function<bool(server::ResponseReader&)> handler);
-
-    /// Reads a poll's reply, and returns whether it is acceptable. If it holds a post that is new, `lastId` moves on
-    /// and `readPost` decides.
-    static bool readNext(server::ResponseReader& reply, std::uint32_t& lastId, const std::function<bool()>& readPost);
+    void submit(const char* route, server::FormFields fields, std::function<bool(const QString& reply)> handler);
 
 private:
     Session& session_;
+};
+
+class RelayResponse : public server::ResponseBase {
+public:
+    static constexpr const char* ID = "id";
+
+    using ResponseBase::ResponseBase;
+
+protected:
+    /// Reads a poll's reply, and returns whether it is acceptable. If it holds a post that is new, `lastId` moves on
+    /// and `readPost` decides.
+    bool readNext(std::uint32_t& lastId, const std::function<bool()>& readPost);
 };
 
 } // namespace fennick::online

@@ -67,4 +67,17 @@ void SessionSet::addSession(std::shared_ptr<Session> session) {
     paginator.visibleResults = static_cast<std::uint32_t>(sessions.size());
 }
 
+std::shared_ptr<Session> SessionSet::getSessionAt(int index) const {
+    return index >= 0 && index < std::ssize(sessions) ? sessions[index] : nullptr;
+}
+
+int SessionSet::indexOf(std::uint32_t id) const {
+    const auto found = std::ranges::find(sessions, id, &Session::id);
+    return found == sessions.end() ? -1 : static_cast<int>(found - sessions.begin());
+}
+
+void SessionSet::sort() {
+    std::ranges::sort(sessions, {}, &Session::id);
+}
+
 } // namespace fennick::online

@@ -58,8 +58,14 @@ struct SessionSet {
 
     /// Also counts it among the paginator's visible results.
     void addSession(std::shared_ptr<Session> session);
+    /// Null outside the page.
+    [[nodiscard]] std::shared_ptr<Session> getSessionAt(int index) const;
+    /// -1 if no session of the page has this id.
+    [[nodiscard]] int indexOf(std::uint32_t id) const;
+    /// By ascending id.
+    void sort();
 
-    /// In the server's order.
+    /// In the server's order, until they are sorted.
     std::vector<std::shared_ptr<Session>> sessions;
     server::Paging paginator;
 };

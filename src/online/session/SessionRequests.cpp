@@ -29,7 +29,7 @@ void SessionGetRequest::onResponseComplete() {
     if (session().full())
         return taskComplete();
     restart();
-    taskIncomplete();
+    taskStateChange();
 }
 
 void SessionGetUserStatesRequest::submit() {

@@ -45,8 +45,8 @@ class SessionGetRequest final : public SessionRequest {
 public:
     using SessionRequest::SessionRequest;
 
-    /// After each reply that leaves a seat free.
-    Task<> taskIncomplete;
+    /// After each reply that leaves a seat free, whether or not somebody has come.
+    Task<> taskStateChange;
 
 private:
     void initialize() override { delayBeforeStart = DEFAULT_DELAY; }
