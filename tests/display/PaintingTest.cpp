@@ -203,7 +203,7 @@ TEST_F(PaintingTest, PicturesAreFittedTurnedAndMirrored) {
     for (const Case& each :
          {Case{flag(), ScaleMode::LETTERBOX, WHITE, RED}, Case{flag(), ScaleMode::STRETCH, RED, RED},
           Case{flag().mirrored(Qt::Horizontal), ScaleMode::ZOOM, BLUE, BLUE},
-          Case{flag().rotated(1), ScaleMode::STRETCH, RED, BLUE}, Case{Picture(), ScaleMode::STRETCH, WHITE, WHITE}}) {
+          Case{flag().rotated(90), ScaleMode::STRETCH, RED, BLUE}, Case{Picture(), ScaleMode::STRETCH, WHITE, WHITE}}) {
         image->setSource(each.picture);
         image->setScaleMode(each.mode);
         EXPECT_EQ(pixel({5, 5}), each.topLeft);

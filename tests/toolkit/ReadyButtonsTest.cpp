@@ -134,6 +134,24 @@ TEST_F(ReadyButtonsTest, LeavingDuringACountdownLeavesNoTimerRunning) {
     EXPECT_EQ(clock.pendingTasks(), 0);
 }
 
+TEST_F(ReadyButtonsTest, AStoppedCounterGoesOnFromWhereItStandsAndEqualEndsNeverStopIt) {
+    const auto timer = make<CounterTimer>(1s, 5, 0);
+    const auto endless = make<CounterTimer>(1s, 2, 2);
+    std::vector<int> stoppedAt;
+    for (const auto& each : {timer, endless}) {
+        each->addEventListener(CounterTimer::TIMER_STOP, owner,
+                               [&, &stopped = *each] { stoppedAt.push_back(stopped.counter()); });
+        each->start();
+    }
+    wait(2s);
+    timer->stop();
+    wait(5s);
+    timer->start();
+    wait(3s);
+    EXPECT_EQ(stoppedAt, (std::vector{3, 0}));
+    EXPECT_EQ(endless->label()->text(), "2");
+}
+
 TEST_F(ReadyButtonsTest, TheCounterStopsBeforeItWritesItsLastValueEvenIfItIsDroppedThen) {
     auto timer = make<CounterTimer>(50ms, 0, 3);
     timer->unit = " pt";

@@ -127,6 +127,9 @@ TEST_F(ScreenTest, TheAdIsAwayWhileTheScreenIsDarkenedBusyOrLeft) {
     EXPECT_TRUE(BannerAdHandler::bannerBar()->visible());
     warning->close();
     EXPECT_TRUE(banner.showing);
+    screen->viewContainer().hideAdBanner();
+    screen->viewContainer().undoDarkenView();
+    EXPECT_TRUE(banner.showing);
 
     pressBack();
     EXPECT_FALSE(banner.showing);

@@ -83,7 +83,8 @@ TEST_F(SymbolsTest, TheAngleSignsPointTheirFourWays) {
     const std::pair<ImagePtr, QPoint> tips[] = {{Symbols::smallerThan(), {33, 50}},
                                                 {Symbols::greaterThan(), {67, 50}},
                                                 {Symbols::logicalAnd(), {50, 33}},
-                                                {Symbols::logicalOr(), {50, 67}}};
+                                                {Symbols::logicalOr(), {50, 67}},
+                                                {Symbols::createAndRotate(Symbols::SMALLER_THAN, 0, {}, 45), {38, 38}}};
     for (const auto& [sign, tip] : tips) {
         const QImage image = pixelsOf(sign->source());
         EXPECT_EQ(qAlpha(image.pixel(tip)), 255);

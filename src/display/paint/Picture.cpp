@@ -100,11 +100,13 @@ QImage Picture::rendered(QSize pixels) const {
     return kept.front();
 }
 
-Picture Picture::rotated(int quarterTurns) const {
-    const bool sideways = quarterTurns % 2 != 0;
-    return {sideways ? size().transposed() : size(), [original = *this, quarterTurns, sideways](QSize pixels) {
+Picture Picture::rotated(double degrees) const {
+    const bool sideways = std::fmod(degrees, 180) != 0;
+    return {sideways ? size().transposed() : size(), [original = *this, degrees, sideways](QSize pixels) {
                 const QImage upright = original.rendered(sideways ? pixels.transposed() : pixels);
-                return upright.transformed(QTransform().rotate(90.0 * quarterTurns));
+                const QImage turned = upright.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+                const QSize margin = (turned.size() - pixels) / 2;
+                return turned.copy({QPoint(margin.width(), margin.height()), pixels});
             }};
 }
 

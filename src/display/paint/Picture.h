@@ -38,8 +38,9 @@ public:
     /// The picture stretched to this many pixels. The last few sizes are kept.
     [[nodiscard]] QImage rendered(QSize pixels) const;
 
-    /// A new picture, turned clockwise by quarter turns.
-    [[nodiscard]] Picture rotated(int quarterTurns) const;
+    /// A new picture, turned clockwise about its centre. Its sides are exchanged unless it lies level again, and what
+    /// an oblique angle puts beyond them is cut off.
+    [[nodiscard]] Picture rotated(double degrees) const;
     [[nodiscard]] Picture mirrored(Qt::Orientations directions) const;
 
 private:

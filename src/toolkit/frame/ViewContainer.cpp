@@ -90,6 +90,8 @@ void ViewContainer::darkenView() {
 }
 
 void ViewContainer::undoDarkenView() {
+    if (!darkened())
+        return showAdBanner();
     ViewContainerBase::undoDarkenView();
     updateAd();
 }

@@ -27,8 +27,8 @@ ImagePtr Symbols::createAndFlip(const Source& source, double scale, const Tint& 
     return createAndScale(source.picture.mirrored(directions), scale, tint);
 }
 
-ImagePtr Symbols::createAndRotate(const Source& source, double scale, const Tint& tint, int degrees) {
-    return createAndScale(source.picture.rotated(degrees / 90), scale, tint);
+ImagePtr Symbols::createAndRotate(const Source& source, double scale, const Tint& tint, double degrees) {
+    return createAndScale(source.picture.rotated(degrees), scale, tint);
 }
 
 ColorMatrix Symbols::invertFromBlackToWhite() {

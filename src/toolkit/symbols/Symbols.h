@@ -60,7 +60,7 @@ public:
     static constexpr Qt::Orientations FLIP_VERTICAL = Qt::Vertical;
     static constexpr Qt::Orientations FLIP_BOTH = FLIP_HORIZONTAL | FLIP_VERTICAL;
 
-    static constexpr int DEFAULT_ROTATION = 90;
+    static constexpr double DEFAULT_ROTATION = 90;
 
     /// A pictogram of the catalogue, or any other picture.
     struct Source {
@@ -87,9 +87,9 @@ public:
     static ImagePtr createAndScale(const Source& source, double scale = 0, const Tint& tint = {});
     static ImagePtr createAndFlip(const Source& source, double scale, const Tint& tint = {},
                                   Qt::Orientations directions = FLIP_BOTH);
-    /// Clockwise, by a multiple of 90 degrees.
+    /// Clockwise.
     static ImagePtr createAndRotate(const Source& source, double scale = 0, const Tint& tint = {},
-                                    int degrees = DEFAULT_ROTATION);
+                                    double degrees = DEFAULT_ROTATION);
 
     /// Makes every pixel white and keeps its opacity.
     static display::ColorMatrix invertFromBlackToWhite();

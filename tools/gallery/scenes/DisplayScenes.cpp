@@ -86,9 +86,9 @@ void addTransforms(Group& row, const Picture& picture) {
     turned->setRotation(15);
     turned->setFilters({DropShadow{.blur = 6}});
     addTile<Image>(row, picture.mirrored(Qt::Vertical));
-    addTile<Image>(row, picture.rotated(1));
+    addTile<Image>(row, picture.rotated(90));
     addTile<Image>(row, picture, ScaleMode::STRETCH);
-    addTile<Image>(row, picture.rotated(1), ScaleMode::ZOOM);
+    addTile<Image>(row, picture.rotated(90), ScaleMode::ZOOM);
 }
 
 const Scene shapes("shapes", [](Studio& studio) {
