@@ -2,7 +2,7 @@
 // folder. Fails if a game stalls, or if the table ever differs from the model.
 
 #include "app/Main.h"
-#include "autoplay/app/AppPlayer.h"
+#include "autoplay/app/OnlinePlayer.h"
 #include "autoplay/app/Pace.h"
 #include "driver/Sandbox.h"
 #include "foundation/DateTime.h"
@@ -24,8 +24,10 @@ using tools::AppPlayer;
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 
+enum class Mode { COMPUTER, DEVICE, ONLINE_CREATE, ONLINE_JOIN };
+
 struct Arguments {
-    AppPlayer::Opponents opponents;
+    Mode mode;
     unsigned games;
     unsigned seed;
     bool portrait;
@@ -34,25 +36,27 @@ struct Arguments {
 std::optional<Arguments> parseArguments() {
     QCommandLineParser parser;
     parser.setApplicationDescription("Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME.");
-    parser.addPositionalArgument("mode", "'computer' plays against the computer, 'device' on one device.");
+    parser.addPositionalArgument(
+        "mode", "'computer' plays against the computer, 'device' on one device. 'online-create' opens a session on the "
+                "server of the settings, and 'online-join' joins the first one there.");
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
         {"games", "The number of games, 1 or more.", "N", "1"},
-        {"seed", "Decides the shuffles, 0 or more.", "N", "0"},
+        {"seed", "Decides the shuffles of offline games, 0 or more.", "N", "0"},
         {"portrait", "Plays on an upright phone instead of a desktop window."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
         parser.showHelp();
 
-    const QString mode = parser.positionalArguments().join(u' ');
+    const QStringList modeNames{"computer", "device", "online-create", "online-join"};
+    const auto mode = modeNames.indexOf(parser.positionalArguments().join(u' '));
     bool seedIsNumber = false;
-    const Arguments arguments{.opponents = mode == u"device" ? AppPlayer::Opponents::ON_ONE_DEVICE
-                                                             : AppPlayer::Opponents::COMPUTER,
+    const Arguments arguments{.mode = static_cast<Mode>(mode),
                               .games = parser.value("games").toUInt(),
                               .seed = parser.value("seed").toUInt(&seedIsNumber),
                               .portrait = parser.isSet("portrait")};
-    if (parsed && (mode == u"computer" || mode == u"device") && arguments.games > 0 && seedIsNumber)
+    if (parsed && mode >= 0 && arguments.games > 0 && seedIsNumber)
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -71,8 +75,9 @@ void printResult() {
     std::cout << "end winner=" << seat << " points=" << players.determineActualPointsAt(seat, winner) << std::endl;
 }
 
-bool playGames(AppPlayer& player, platform::ManualClock& clock, const Arguments& arguments) {
-    if (!player.goToSetUp(arguments.opponents))
+bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Arguments& arguments) {
+    using enum AppPlayer::Opponents;
+    if (!player.goToSetUp(arguments.mode == Mode::DEVICE ? ON_ONE_DEVICE : COMPUTER))
         return false;
     std::mt19937 random(arguments.seed);
     for (unsigned game = 0; game < arguments.games; ++game) {
@@ -82,6 +87,25 @@ bool playGames(AppPlayer& player, platform::ManualClock& clock, const Arguments&
         printResult();
     }
     return true;
+}
+
+bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
+    if (!(arguments.mode == Mode::ONLINE_CREATE ? player.createSession() : player.joinSession()))
+        return false;
+    for (unsigned game = 0; game < arguments.games; ++game) {
+        if ((game > 0 && !player.playAgain()) || !player.playToResult())
+            return false;
+        printResult();
+        player.readResult();
+    }
+    return player.leaveSession();
+}
+
+int exitCodeOf(bool succeeded, const AppPlayer& player) {
+    if (succeeded)
+        return EXIT_SUCCESS;
+    std::cerr << "fennick-autoplay: " << player.problem().toStdString() << '\n';
+    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -96,15 +120,17 @@ int main(int argc, char** argv) {
 
     const tools::Sandbox sandbox;
     processWide<platform::Directories>().storage = platform::Directories().storage;
-    sandbox.clock.setCurrentDateTime(QDateTime::currentDateTime());
+    // A guest is known by the millisecond of its first start, which players that are launched together may share.
+    sandbox.clock.setCurrentDateTime(QDateTime::currentDateTime().addSecs(-QCoreApplication::applicationPid() % 60));
     tools::StageDriver driver(sandbox.clock, arguments->portrait ? tools::PHONE_PORTRAIT : tools::DESKTOP);
     tools::Pace pace(driver);
+    driver.show<app::Main>();
+
+    if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
+        tools::OnlinePlayer player(driver, pace);
+        return exitCodeOf(playOnline(player, *arguments), player);
+    }
     AppPlayer player(driver);
     player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
-
-    driver.show<app::Main>();
-    if (playGames(player, sandbox.clock, *arguments))
-        return EXIT_SUCCESS;
-    std::cerr << "fennick-autoplay: " << player.problem().toStdString() << '\n';
-    return EXIT_FAILURE;
+    return exitCodeOf(playOffline(player, sandbox.clock, *arguments), player);
 }

@@ -102,7 +102,9 @@ SessionTable& OnlineGameOver::showSessionTable() {
     removePlayAgainButton();
     sessionTable_ = page().add<SessionTable>();
     sessionTable_->recreateAll();
-    onResize();
+    for (display::Element* resized : std::initializer_list<display::Element*>{&page(), &scroller()})
+        resized->addEventListener(display::ElementEvent::RESIZE, this, &OnlineGameOver::fitSessionTable);
+    fitSessionTable();
     return *sessionTable_;
 }
 
@@ -114,12 +116,9 @@ void OnlineGameOver::disableSessionTable() {
     sessionTable_->setEnabled(false);
 }
 
-void OnlineGameOver::onResize() {
-    ResultScreen::onResize();
-    if (!sessionTable_)
-        return;
+void OnlineGameOver::fitSessionTable() {
     sessionTable_->setExpandedView(AdaptiveGroup::wide(stage()));
-    scroller().ensureElementIsVisible(*sessionTable_);
+    contentContainer().scrollToTheBottom();
 }
 
 void OnlineGameOver::leave() {

@@ -35,9 +35,9 @@ private:
     void createResult() override;
     void playAgain() override;
     void leave() override;
-    void onResize() override;
     void onDeactivate() override { stopAllRequests(); }
 
+    void fitSessionTable();
     void stopAllRequests();
 
     std::shared_ptr<screens::PlayersRating> playersRating_;

@@ -47,4 +47,12 @@ PlayOnDeviceButton::PlayOnDeviceButton()
     setWidth(dp(ON_DEVICE_WIDTH));
 }
 
+void PlayOnDeviceButton::initialize() {
+    StartMenuButton::initialize();
+    // The pictogram's empty top and bottom take no room.
+    const double emptyStrip = Symbols::LARGE_SIZE * Symbols::SCALE_FACTOR_XS / 6;
+    contentGroup()->setGap(dp(PADDING_BOTTOM) - emptyStrip);
+    contentGroup()->setPaddingBottom(dp(PADDING_BOTTOM) - emptyStrip);
+}
+
 } // namespace fennick::toolkit

@@ -34,6 +34,9 @@ public:
 class PlayOnDeviceButton : public StartMenuButton {
 public:
     PlayOnDeviceButton();
+
+protected:
+    void initialize() override;
 };
 
 } // namespace fennick::toolkit

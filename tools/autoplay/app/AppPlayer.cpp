@@ -29,9 +29,13 @@ bool scrolledOutOfView(const ElementPtr& element) {
 bool AppPlayer::goToSetUp(Opponents opponents) {
     const bool reached = opponents == Opponents::COMPUTER
                              ? driver().tap(reach<home::PlayButton>("Start game", PLAY_OFFLINE))
-                             : driver().tap(reach<home::PlayButton>("Play online", PLAY_ONLINE)) &&
-                                   driver().tap(reach<toolkit::PlayOnDeviceButton>("Play on this device"));
+                             : goToLobby() && driver().tap(reach<toolkit::PlayOnDeviceButton>("Play on this device"));
     return reached && reach<toolkit::PlayNowButton>("Play now");
+}
+
+bool AppPlayer::goToLobby() {
+    return driver().tap(reach<home::PlayButton>("Play online", PLAY_ONLINE)) &&
+           reach<toolkit::PlayOnDeviceButton>("Play on this device");
 }
 
 bool AppPlayer::startGame() {

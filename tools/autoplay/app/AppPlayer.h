@@ -35,8 +35,12 @@ public:
         });
     }
 
-private:
+protected:
+    /// From the home screen.
+    bool goToLobby();
     display::ElementPtr reach(const QString& name, const std::function<display::ElementPtr()>& find);
+
+private:
     bool enterGameBy(const display::ElementPtr& button);
     [[nodiscard]] bool takesTap(const display::ElementPtr& element) const;
     /// The button that takes the topmost pop-up away, once it works.

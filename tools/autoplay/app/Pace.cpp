@@ -2,6 +2,7 @@
 
 #include "platform/HttpTransport.h"
 #include "platform/core/ProcessWide.h"
+#include "server/RequestBase.h"
 
 #include <QGuiApplication>
 
@@ -19,6 +20,9 @@ constexpr Milliseconds REAL_TIME_STEP{2};
 class Pace::Transport final : public HttpTransport {
 public:
     std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const HttpReply&> done) override {
+        std::this_thread::sleep_until(lastPosted_[request.url] + pauseBetweenPosts);
+        lastPosted_[request.url] = std::chrono::steady_clock::now();
+
         const int id = ++lastId_;
         const auto finish = [this, id, done](const HttpReply& reply) {
             underWay_.erase(id);
@@ -33,7 +37,11 @@ public:
         return std::ranges::any_of(underWay_, [](const auto& entry) { return !entry.second.expired(); });
     }
 
+    /// Of the same URL.
+    Milliseconds pauseBetweenPosts{0};
+
 private:
+    std::map<QString, std::chrono::steady_clock::time_point> lastPosted_;
     std::unique_ptr<HttpTransport> network_ = makeDefault();
     std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
     /// An abandoned exchange has expired.
@@ -47,6 +55,10 @@ void Pace::handleEvents() {
     QCoreApplication::processEvents();
     // A reply may have changed the screen, and nobody is to look at that before it is laid out.
     driver_.settle();
+}
+
+void Pace::pollInRealTime() {
+    transport_.pauseBetweenPosts = server::RequestBase::DEFAULT_DELAY;
 }
 
 bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {

@@ -11,6 +11,10 @@ public:
     /// Wraps the real transport, so make it before the app sends anything.
     explicit Pace(StageDriver& driver);
 
+    /// For a game with others. From now on no route is asked more often than a poll would ask it on the real clock,
+    /// so that only the animations run fast.
+    void pollInRealTime();
+
     /// Returns whether the condition came to hold within so much of the clock's time.
     bool waitUntil(const std::function<bool()>& condition, Milliseconds limit);
 

@@ -1,0 +1,95 @@
+// Real processes, each with a storage folder of its own, meet in the lobby of one server and play each other.
+
+#include "foundation/Settings.h"
+#include "foundation/SettingsKeys.h"
+#include "platform/Files.h"
+#include "platform/core/ProcessWide.h"
+#include "support/Fixture.h"
+#include "support/GameSettings.h"
+#include "test-server/GameServer.h"
+#include "test-server/HttpListener.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace fennick {
+namespace {
+
+using foundation::Settings;
+
+constexpr int POLL_MILLISECONDS = 50;
+
+class OnlineAutoplayTest : public test::Fixture {
+protected:
+    /// Returns what each player prints, and its complaint if it has one.
+    std::vector<std::string> play(int numPlayers, std::uint32_t sessionId) {
+        server.data()->lastSessionId = sessionId - 1;
+        std::deque<QProcess> players(numPlayers);
+        for (int player = 0; player < numPlayers; ++player) {
+            auto environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_DATA_HOME", prepareStorage(player, numPlayers));
+            players[player].setProcessEnvironment(environment);
+            players[player].start(QCoreApplication::applicationDirPath() + "/fennick-autoplay",
+                                  {player == 0 ? "online-create" : "online-join", "--games", "2"});
+        }
+
+        // When one fails, the others would wait for it for ever.
+        const auto ended = [](QProcess& player) {
+            return player.state() == QProcess::NotRunning || player.waitForFinished(POLL_MILLISECONDS);
+        };
+        const auto failed = [&](QProcess& player) {
+            return ended(player) && (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0);
+        };
+        while (std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended)) {
+        }
+
+        std::vector<std::string> outputs;
+        for (QProcess& player : players) {
+            outputs.push_back(player.readAllStandardOutput().toStdString());
+            if (failed(player))
+                outputs.back() += "failed: " + player.readAllStandardError().toStdString();
+        }
+        return outputs;
+    }
+
+    void expectTwoAgreedGames(const std::vector<std::string>& outputs) {
+        EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]*\n){2}"));
+        EXPECT_THAT(outputs, testing::Each(outputs.front()));
+        const auto data = server.data();
+        EXPECT_TRUE(data->sessions.empty());
+        for (const auto& [id, account] : data->accounts)
+            EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
+    }
+
+    test_server::GameServer server;
+
+private:
+    QString prepareStorage(int player, int numPlayers) {
+        const QString home = storage.filePath(QString::number(player));
+        processWide<platform::Directories>().storage = home + "/fennick";
+        test::loadGameSettings();
+        Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, listener_.url());
+        Settings::set(foundation::SettingsKeys::UNIQUE_ID, QString::number(player));
+        game::GameOptions{.online = true, .numPlayers = numPlayers, .numReserveCards = 5}.exportToSettings();
+        return home;
+    }
+
+    test_server::HttpListener listener_{server};
+};
+
+// Each move takes a real poll, so these are sessions whose first two deals are quickly won.
+
+TEST_F(OnlineAutoplayTest, TwoPlayersAgreeOnAGameAndOnTheNext) {
+    expectTwoAgreedGames(play(2, 162));
+}
+
+TEST_F(OnlineAutoplayTest, FourPlayersAgreeOnAGameAndOnTheNext) {
+    expectTwoAgreedGames(play(4, 599));
+}
+
+} // namespace
+} // namespace fennick

@@ -1,0 +1,320 @@
+#include "display/controls/Button.h"
+#include "online/GameServerError.h"
+#include "online/lobby/SessionTable.h"
+#include "online/lobby/StartOnlineGame.h"
+#include "online/session/SessionConnection.h"
+#include "remote-peer/RemotePeer.h"
+#include "screens/setup/AdminGameOptions.h"
+#include "screens/setup/GameOptionsGroup.h"
+#include "screens/setup/StartGame.h"
+#include "support/AppFixture.h"
+#include "table/looks/PlayerSymbol.h"
+#include "table/play/Game.h"
+#include "toolkit/buttons/ActionButtons.h"
+#include "toolkit/buttons/StartMenuButton.h"
+#include "toolkit/tables/Paginator.h"
+
+namespace fennick::online {
+namespace {
+
+using Routes = SessionConnection;
+using test_server::Account;
+using test_server::Fault;
+using toolkit::Paginator;
+using tools::RemotePeer;
+
+constexpr auto UPDATE_STATE = "/userAccounts/updateState";
+constexpr auto NO_CONNECTION = "Unable to connect to the server!";
+
+class LobbyTest : public test::AppFixture {
+protected:
+    LobbyTest() { openStage({{700, 4000}}); }
+
+    void enter() {
+        open<StartOnlineGame>();
+        wait(400ms);
+    }
+    void click(const QString& id) { ASSERT_TRUE(tap(findId(id))) << id.toStdString(); }
+    static QString joinButton(std::uint32_t session) { return SessionTable::BUTTON_JOIN + QString::number(session); }
+    /// Returns the new session's id.
+    std::uint32_t create() {
+        click(SessionTable::BUTTON_CREATE);
+        wait(1s);
+        return server.data()->lastSessionId;
+    }
+    void closeError() {
+        ASSERT_TRUE(waitUntil([this] { return showsText("The game cannot be started!"); }));
+        wait(10s);
+        ASSERT_EQ(findAll<GameServerError>().size(), 1U);
+        tap(find<GameServerError>()->buttonOk());
+        wait(400ms);
+    }
+
+    bool exists(std::uint32_t session) { return server.data()->findSession(session) != nullptr; }
+    std::size_t count(const QString& route = {}) { return server.requests(route).size(); }
+    bool isQuiet() {
+        wait(5s);
+        const std::size_t before = count();
+        wait(5s);
+        return count() == before;
+    }
+    const game::GameOptions& summary() { return find<screens::GameOptionsGroup>()->options(); }
+    bool canChangeOptions() { return find<toolkit::SmallChangeButton>()->enabled(); }
+
+    Account& me = signOnAs({.email = "tom@example.test", .userName = "Tom"});
+    RemotePeer ann{server, "Ann"};
+};
+
+TEST_F(LobbyTest, ASignedOffPlayerIsOnlyOfferedAGameOnTheDevice) {
+    accounts::Authentication::signOff();
+    const std::size_t before = count();
+    enter();
+    EXPECT_TRUE(showsText("You must be signed on to start an online game!"));
+    EXPECT_FALSE(find<SessionTable>() || find<toolkit::SmallChangeButton>());
+    rotate();
+    EXPECT_EQ(count(), before);
+
+    tap(find<toolkit::PlayOnDeviceButton>());
+    ASSERT_TRUE(active<screens::StartGame>());
+    EXPECT_TRUE(*active<screens::StartGame>()->dataAs<bool>());
+}
+
+TEST_F(LobbyTest, ACreatedSessionStartsWhenItIsFullAndAllAreActive) {
+    enter();
+    const std::uint32_t session = create();
+    EXPECT_TRUE(showsText("Me"));
+    EXPECT_FALSE(canChangeOptions());
+    EXPECT_FALSE(findId(SessionTable::BUTTON_CREATE) || findId(SessionTable::BUTTON_REFRESH) || find<Paginator>());
+    EXPECT_NE(me.state, Account::ACTIVE);
+
+    ann.join(session);
+    wait(3s);
+    EXPECT_TRUE(showsText("Ann"));
+    EXPECT_EQ(me.state, Account::ACTIVE);
+    EXPECT_TRUE(active<StartOnlineGame>());
+
+    ann.activate();
+    wait(1s);
+    EXPECT_TRUE(active<table::Game>());
+    EXPECT_TRUE(exists(session));
+}
+
+TEST_F(LobbyTest, AJoinedSessionShowsItsOptionsAndSeatsUntilTheExit) {
+    const std::uint32_t session = ann.create({.numPlayers = 4, .numReserveCards = 7});
+    enter();
+    click(joinButton(session));
+    wait(1200ms);
+    rotate();
+    EXPECT_EQ(summary().numReserveCards, 7);
+    std::vector<int> phases;
+    for (const auto& seat : findAll<table::PlayerBusyIndicator>())
+        phases.push_back(seat->phase());
+    EXPECT_THAT(phases, testing::ElementsAre(0, 0, 2, 0));
+
+    rotate();
+    click(SessionTable::BUTTON_EXIT);
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(exists(session));
+    EXPECT_EQ(summary().numReserveCards, 20);
+    EXPECT_TRUE(canChangeOptions());
+    EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE)->enabled());
+}
+
+TEST_F(LobbyTest, ThePlayersOwnSessionIsResumedWhetherTheServerMarksItOrNot) {
+    const std::uint32_t session = ann.create({.numPlayers = 3});
+    server.data()->findSession(session)->players.push_back(me.id);
+    QString unmarked =
+        server.serve(Routes::ROUTE_GET_PENDING_SESSIONS, {{{"app", "2"}, {"page", "1"}, {"results_per_page", "10"}}})
+            .text;
+    ASSERT_TRUE(unmarked.contains("current_result:0"));
+    server.inject(Fault::answer(unmarked), Routes::ROUTE_GET_PENDING_SESSIONS, 1);
+    server.inject(Fault::refuse(), Routes::ROUTE_REMOVE_SESSION);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        const std::size_t polls = count(Routes::ROUTE_GET_SESSION);
+        enter();
+        wait(1s);
+        EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT));
+        EXPECT_GT(count(Routes::ROUTE_GET_SESSION), polls);
+        pressBack();
+        wait(1s);
+    }
+}
+
+TEST_F(LobbyTest, PagesAreTurnedAndTheNumbersShowOnlyWhereThereIsRoom) {
+    server.data()->lastSessionId = 100;
+    for (int each = 0; each < 12; ++each)
+        ann.create();
+    enter();
+    EXPECT_EQ(find<SessionTable>()->numRows(), 11);
+    EXPECT_FALSE(showsText("No.") || showsText("101"));
+
+    tap(find<Paginator>()->elementAt(Paginator::NEXT_PAGE));
+    wait(400ms);
+    EXPECT_TRUE(showsText("Showing 11 to 12 of 12 entries"));
+    resize(1300, 1200);
+    EXPECT_TRUE(showsText("No.") && showsText("111"));
+
+    click(SessionTable::BUTTON_REFRESH);
+    wait(400ms);
+    EXPECT_EQ(server.requests(Routes::ROUTE_GET_PENDING_SESSIONS).back().text("page"), "0");
+}
+
+TEST_F(LobbyTest, NoControlWorksDuringARequestEvenAfterATurn) {
+    const std::uint32_t other = ann.create();
+    enter();
+    click(SessionTable::BUTTON_CREATE);
+    click(SessionTable::BUTTON_CREATE);
+    resize(1300, 1200);
+    click(SessionTable::BUTTON_CREATE);
+    click(joinButton(other));
+    wait(1s);
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), 2U) << "Ann's and mine";
+    EXPECT_EQ(count(Routes::ROUTE_SUBSCRIBE_TO_SESSION), 0U);
+
+    click(SessionTable::BUTTON_EXIT);
+    EXPECT_FALSE(findId(SessionTable::BUTTON_EXIT)->enabled());
+}
+
+TEST_F(LobbyTest, AFailedPageIsReportedAndCanBeAskedForAgain) {
+    const std::uint32_t session = ann.create();
+    for (int failure = 0; failure < 2; ++failure) {
+        server.inject(Fault::unavailable());
+        if (failure == 0)
+            enter();
+        else
+            click(SessionTable::BUTTON_REFRESH);
+        wait(10s);
+        EXPECT_TRUE(showsText(NO_CONNECTION));
+        EXPECT_EQ(findId(joinButton(session)) != nullptr, failure == 1) << "the last page stays";
+
+        server.clearFaults();
+        click(SessionTable::BUTTON_REFRESH);
+        wait(400ms);
+        EXPECT_FALSE(showsText(NO_CONNECTION));
+        EXPECT_TRUE(findId(joinButton(session)));
+    }
+}
+
+TEST_F(LobbyTest, EveryFailureOnTheWayEndsInOnePopUpAndALivingLobby) {
+    const std::vector<std::pair<const char*, Fault>> failures{{Routes::ROUTE_CREATE_SESSION, Fault::refuse()},
+                                                              {Routes::ROUTE_CREATE_SESSION, Fault::unavailable()},
+                                                              {Routes::ROUTE_GET_SESSION, Fault::refuse()},
+                                                              {Routes::ROUTE_GET_SESSION, Fault::unavailable()},
+                                                              {Routes::ROUTE_GET_USER_STATES, Fault::refuse()},
+                                                              {Routes::ROUTE_GET_USER_STATES, Fault::unavailable()},
+                                                              {UPDATE_STATE, Fault::unavailable()}};
+    enter();
+    for (const auto& [route, fault] : failures) {
+        SCOPED_TRACE(route);
+        me.state = 0;
+        server.inject(fault, route, fault.kind == Fault::Kind::UNAVAILABLE ? 6 : 1);
+        ann.join(create());
+        closeError();
+        EXPECT_EQ(me.state, Account::INACTIVE);
+        EXPECT_TRUE(canChangeOptions());
+        EXPECT_TRUE(isQuiet());
+    }
+    EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), 0U);
+}
+
+TEST_F(LobbyTest, TheErrorStaysUntilTheStateIsSentAndThenTheSessionIsResumed) {
+    enter();
+    create();
+    server.inject(Fault::unavailable());
+    ASSERT_TRUE(waitUntil([this] { return find<GameServerError>() != nullptr; }));
+    wait(2s);
+    tap(find<GameServerError>()->buttonOk());
+    pressBack();
+    wait(10s);
+    server.clearFaults();
+    closeError();
+    EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT)->enabled());
+    EXPECT_FALSE(isQuiet());
+}
+
+TEST_F(LobbyTest, ASessionThatDidNotTakeThePlayerIsNeverRemoved) {
+    const std::uint32_t session = ann.create();
+    enter();
+    RemotePeer(server, "Ben").join(session);
+    click(joinButton(session));
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_PENDING_SESSIONS);
+    closeError();
+    pressBack();
+    wait(1s);
+
+    server.clearFaults();
+    const std::uint32_t another = ann.create();
+    enter();
+    server.inject(Fault::unavailable(), Routes::ROUTE_SUBSCRIBE_TO_SESSION);
+    click(joinButton(another));
+    pressBack();
+    EXPECT_EQ(navigator().length(), 1);
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), 0U);
+}
+
+TEST_F(LobbyTest, EveryWayOutRemovesTheSessionOnceAndStopsThePolls) {
+    const std::vector<std::pair<std::function<void()>, int>> waysAndViews{
+        {[this] { pressBack(); }, 1},
+        {[this] { click("back"); }, 1},
+        {[this] { navigator().popView(); }, 1},
+        {[this] { tap(find<toolkit::PlayOnDeviceButton>()); }, 3}};
+    std::size_t removals = 0;
+    for (const auto& [leave, views] : waysAndViews) {
+        enter();
+        const std::uint32_t session = create();
+        leave();
+        EXPECT_TRUE(isQuiet());
+        EXPECT_FALSE(exists(session));
+        EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), ++removals);
+        EXPECT_EQ(navigator().length(), views);
+    }
+}
+
+TEST_F(LobbyTest, ALateReplyNeitherPollsNorStartsAGame) {
+    for (const char* route : {Routes::ROUTE_GET_SESSION, UPDATE_STATE, Routes::ROUTE_GET_USER_STATES}) {
+        SCOPED_TRACE(route);
+        const std::uint32_t session = ann.create();
+        ann.activate();
+        enter();
+        server.inject(Fault::delay(2s), route, 1);
+        const std::size_t before = count(route);
+        click(joinButton(session));
+        ASSERT_TRUE(waitUntil([&] { return count(route) > before; }));
+
+        const std::size_t polls = count(Routes::ROUTE_GET_USER_STATES);
+        click(SessionTable::BUTTON_EXIT);
+        EXPECT_TRUE(isQuiet());
+        EXPECT_EQ(count(Routes::ROUTE_GET_USER_STATES), polls);
+        EXPECT_TRUE(active<StartOnlineGame>());
+        EXPECT_FALSE(find<GameServerError>());
+        pressBack();
+    }
+}
+
+TEST_F(LobbyTest, ARecordThatChangesItsSeatsWhileThePlayerWaitsIsShownSafely) {
+    enter();
+    test_server::Session& session = *server.data()->findSession(create());
+    session.options.fields["number_of_players"] = "4";
+    ann.join(session.id);
+    RemotePeer(server, "Ben").join(session.id);
+    wait(1s);
+    EXPECT_TRUE(showsText("Ann"));
+
+    session.options.fields["number_of_players"] = "4000000000";
+    ASSERT_TRUE(waitUntil([this] { return find<GameServerError>() != nullptr; }));
+    resize(1300, 1200);
+    closeError();
+    EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE));
+}
+
+TEST_F(LobbyTest, ChangeOpensTheOnlineOptions) {
+    enter();
+    tap(find<toolkit::SmallChangeButton>());
+    ASSERT_TRUE(active<screens::AdminGameOptions>());
+    EXPECT_TRUE(*active<screens::AdminGameOptions>()->dataAs<bool>());
+}
+
+} // namespace
+} // namespace fennick::online

@@ -1,0 +1,85 @@
+#include "autoplay/app/OnlinePlayer.h"
+
+#include "autoplay/app/Pace.h"
+#include "display/navigation/ViewNavigator.h"
+#include "online/GameServerError.h"
+#include "online/lobby/SessionTable.h"
+#include "toolkit/popups/ServerConnectionProblem.h"
+
+namespace fennick::tools {
+
+using namespace display;
+using online::SessionTable;
+
+namespace {
+
+/// Several rounds of the poll by which the others learn that all have reported their results.
+constexpr Milliseconds READING_TIME = 3s;
+
+} // namespace
+
+OnlinePlayer::OnlinePlayer(StageDriver& driver, Pace& pace) : AppPlayer(driver), pace_(pace) {
+    pace.pollInRealTime();
+    waitUntil = [this](const std::function<bool()>& condition) {
+        return pace_.waitUntil([&] { return failed() || condition(); }, LONGEST_WAIT) && problem().isEmpty();
+    };
+}
+
+bool OnlinePlayer::createSession() {
+    return enterSessionBy([this] { return driver().findId(SessionTable::BUTTON_CREATE); });
+}
+
+bool OnlinePlayer::joinSession() {
+    return enterSessionBy([this] {
+        const ElementPtr join = firstJoinButton();
+        return join ? join : driver().findId(SessionTable::BUTTON_REFRESH);
+    });
+}
+
+bool OnlinePlayer::enterSessionBy(const std::function<ElementPtr()>& findButton) {
+    if (!goToLobby())
+        return false;
+    if (!driver().find<SessionTable>()) {
+        report("Nobody is signed on. Is there a server at the settings' gameServerUrl?");
+        return false;
+    }
+    const auto joined = [this] { return driver().findId(SessionTable::BUTTON_EXIT) != nullptr; };
+    const auto listed = [&] { return findButton() && findButton()->enabled(); };
+    while (waitUntil([&] { return joined() || listed(); }) && !joined())
+        driver().tap(reach("Session", findButton));
+
+    if (waitUntil([] { return game() != nullptr; }))
+        return true;
+    report("The game does not start.");
+    return false;
+}
+
+ElementPtr OnlinePlayer::firstJoinButton() const {
+    const auto elements = driver().visibleElements();
+    const auto button = std::ranges::find_if(
+        elements, [](const auto& each) { return each->id().startsWith(SessionTable::BUTTON_JOIN); });
+    return button == elements.end() ? nullptr : *button;
+}
+
+void OnlinePlayer::readResult() {
+    pace_.waitUntil([] { return false; }, READING_TIME);
+}
+
+bool OnlinePlayer::leaveSession() {
+    driver().pressBack();
+    if (waitUntil([] { return ViewNavigator::current()->length() == 1; }))
+        return true;
+    report("The result screen cannot be left.");
+    return false;
+}
+
+bool OnlinePlayer::failed() {
+    for (const auto& popup : driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer())) {
+        if (dynamic_cast<online::GameServerError*>(popup.get()) ||
+            dynamic_cast<toolkit::ServerConnectionProblem*>(popup.get()))
+            report(popup->message());
+    }
+    return !problem().isEmpty();
+}
+
+} // namespace fennick::tools

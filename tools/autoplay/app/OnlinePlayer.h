@@ -1,0 +1,34 @@
+// Takes the running app from the home screen through the lobby into an online game, and out of the session again.
+// It gives up as soon as the app reports a failure of online play.
+#pragma once
+
+#include "autoplay/app/AppPlayer.h"
+
+namespace fennick::tools {
+
+class Pace;
+
+class OnlinePlayer : public AppPlayer {
+public:
+    OnlinePlayer(StageDriver& driver, Pace& pace);
+
+    // Both end when the game has begun. A session that the player is still in is taken up again.
+    bool createSession();
+    /// Joins the first session of the list, as soon as there is one.
+    bool joinSession();
+
+    /// On the result screen: stays for as long as a person would, so that the others see the game finished.
+    void readResult();
+    /// From the result screen to the home screen.
+    bool leaveSession();
+
+private:
+    bool enterSessionBy(const std::function<display::ElementPtr()>& findButton);
+    [[nodiscard]] display::ElementPtr firstJoinButton() const;
+    /// Reports the message of a failure pop-up, if one is open.
+    bool failed();
+
+    Pace& pace_;
+};
+
+} // namespace fennick::tools
