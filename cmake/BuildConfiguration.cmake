@@ -22,7 +22,7 @@ fennick_setting(COMPANY_COUNTRY "Germany" "Legal notice: the country, as an id o
 fennick_setting(COMPANY_REPRESENTATIVE "Alex Example" "Legal notice: who represents the company")
 fennick_setting(COMPANY_PHONE "+00 000 000000" "Legal notice: telephone number")
 fennick_setting(COMPANY_EMAIL "contact@example.com" "Legal notice: e-mail address")
-fennick_setting(RIGHTS "© 2025 Example Games Ltd" "The rights line of the information screen")
+fennick_setting(RIGHTS "© 2026 Example Games Ltd" "The rights line of the information screen")
 
 fennick_setting(URL_PRIVACY_POLICY "https://www.example.com/privacy/" "The privacy policy, without the language folder")
 fennick_setting(URL_DEVELOPER_PAGE "https://store.example.com/developer" "The maker's page in the app store")

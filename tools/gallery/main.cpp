@@ -15,12 +15,24 @@ namespace {
 using namespace fennick;
 
 struct NamedScreen {
-    const char* name;
+    QString name;
     tools::Screen screen;
 };
 
-constexpr std::array<NamedScreen, 3> SCREENS{
-    {{"portrait", tools::PHONE_PORTRAIT}, {"landscape", tools::PHONE_LANDSCAPE}, {"desktop", tools::DESKTOP}}};
+/// The usual three, unless windows such as "360x640" are asked for. Empty if one of those is malformed.
+std::vector<NamedScreen> screensOf(const QStringList& windows) {
+    if (windows.isEmpty())
+        return {
+            {"portrait", tools::PHONE_PORTRAIT}, {"landscape", tools::PHONE_LANDSCAPE}, {"desktop", tools::DESKTOP}};
+    std::vector<NamedScreen> screens;
+    for (const QString& window : windows) {
+        const QSize size(window.section(u'x', 0, 0).toInt(), window.section(u'x', 1).toInt());
+        if (size.isEmpty())
+            return {};
+        screens.push_back({window, {size}});
+    }
+    return screens;
+}
 
 bool speaks(const QString& language) {
     const tools::Sandbox sandbox;
@@ -55,13 +67,15 @@ int main(int argc, char** argv) {
 
     const QCommandLineOption only("only", "Renders only the scenes whose \"<scene>-<size>\" contains this.", "text");
     const QCommandLineOption language("language", "The language of the texts, such as de-DE.", "code", "en-US");
+    const QCommandLineOption window("window", "A size in dp to use instead, such as 360x640. May be repeated.", "WxH");
     QCommandLineParser parser;
     parser.setApplicationDescription("Renders every control, screen and pop-up of Fennick to PNG files.");
     parser.addHelpOption();
-    parser.addOptions({only, language});
+    parser.addOptions({only, language, window});
     parser.addPositionalArgument("DIR", "The folder for the pictures.");
     parser.process(application);
-    if (parser.positionalArguments().size() != 1)
+    const auto screens = screensOf(parser.values(window));
+    if (parser.positionalArguments().size() != 1 || screens.empty())
         parser.showHelp(EXIT_FAILURE);
 
     const QDir folder(parser.positionalArguments().front());
@@ -73,7 +87,7 @@ int main(int argc, char** argv) {
     int rendered = 0;
     bool allWell = true;
     for (const gallery::Scene* scene : gallery::Scene::all()) {
-        for (const NamedScreen& size : SCREENS) {
+        for (const NamedScreen& size : screens) {
             if (!(QString(scene->name) + u'-' + size.name).contains(parser.value(only)))
                 continue;
             allWell = render(*scene, size, folder, parser.value(language)) && allWell;
