@@ -1,37 +1,49 @@
-// What a frame of the fullest table costs on a phone's screen. The yardstick is Frame/Blit, one copy of the screen: a
-// travelling card may take 5 of them, a full repaint 15 and a turn of the device 100.
+// What a frame of the fullest table costs on a phone's screen: the game view as the app shows it, from the clock's tick
+// to the pixels in the window. The yardstick is Frame/Blit, one copy of the screen: a travelling card may take 5 of
+// them, a full repaint 15 and a turn of the device 100.
 
+#include "app-state/AppState.h"
+#include "autoplay/TablePlayer.h"
+#include "display/animation/Frames.h"
 #include "driver/Sandbox.h"
-#include "driver/StageDriver.h"
+#include "table/animations/CardAnimations.h"
+#include "table/controllers/GameMode.h"
+#include "table/play/Game.h"
+#include "table/play/GameTable.h"
 #include "tables/SampleTable.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 namespace fennick::bench {
 
 namespace {
 
-class CrowdedTable {
+using namespace table;
+
+class CrowdedGame {
 public:
-    CrowdedTable() {
-        tools::loadCardDesign(driver_);
-        tools::layOutCrowdedGame({.numPlayers = 4});
-        table_ = driver_.show<tools::SampleTable>();
-        runFrame();
+    CrowdedGame() {
+        tools::loadAppState(driver);
+        game::GameOptions{.numPlayers = 4}.exportToSettings();
+        tools::navigatorOf(driver);
+        GameMode::navigateToGame(GameMode::START_GAME_VS_NON_HUMAN);
+        driver.settle();
+        tools::TablePlayer(driver).awaitTurn();
+        tools::crowdRunningGame();
+        table().redraw();
+        paintWindow();
     }
 
-    void runFrame() {
-        stage().validateNow();
-        benchmark::DoNotOptimize(stage().render());
+    void paintWindow() {
+        driver.settle();
+        QCoreApplication::processEvents();
     }
 
-    [[nodiscard]] display::Stage& stage() const { return driver_.stage(); }
-    [[nodiscard]] table::GameSkin& skin() const { return table_->skin(); }
+    [[nodiscard]] static GameTable& table() { return tools::TablePlayer::game()->table(); }
 
-private:
-    tools::Sandbox sandbox_;
-    tools::StageDriver driver_{sandbox_.clock, tools::PHONE_PORTRAIT};
-    std::shared_ptr<tools::SampleTable> table_;
+    tools::Sandbox sandbox;
+    tools::StageDriver driver{sandbox.clock, tools::PHONE_PORTRAIT};
 };
 
 void blit(benchmark::State& state) {
@@ -42,37 +54,37 @@ void blit(benchmark::State& state) {
         QPainter(&target).drawImage(0, 0, source);
 }
 
+/// The stock card of the farthest opponent flies to a building pile and lands, over and over.
 void cardMoves(benchmark::State& state) {
-    constexpr int FRAMES_OF_JOURNEY = 72;
+    CrowdedGame game;
+    GameSkin& skin = game.table().skin();
+    const auto stockPile = skin.playerSkins().back().reserve;
+    const auto flight = make<DiscardCard>(skin);
+    const auto takeOff = [&] { flight->play(stockPile->source()); };
+    flight->create(stockPile, skin.commonSkin().sequences.back());
+    flight->addEventListener(CardAnimation::COMPLETE, flight, takeOff);
+    takeOff();
 
-    CrowdedTable table;
-    const QRectF start = table.skin().playerSkins().back().reserve->place();
-    const QRectF end = table.skin().playerSkins().front().helpDecks.back()->place();
-    const auto card = table.skin().add<table::ShadedCardSkin>(table::CardSkin::back());
-    card->setSizeAndPosition(start);
-    card->showMovingCardShadow();
-
-    int frame = 0;
     for (auto _ : state) {
-        const double progress = double(++frame % FRAMES_OF_JOURNEY) / FRAMES_OF_JOURNEY;
-        card->setPosition(start.topLeft() + progress * (end.topLeft() - start.topLeft()));
-        table.runFrame();
+        game.driver.wait(display::timeToNextFrame());
+        game.paintWindow();
     }
+    flight->stop();
 }
 
 void fullRepaint(benchmark::State& state) {
-    CrowdedTable table;
+    CrowdedGame game;
     for (auto _ : state) {
-        table.stage().invalidatePaint();
-        table.runFrame();
+        game.driver.stage().invalidatePaint();
+        game.paintWindow();
     }
 }
 
 void rotation(benchmark::State& state) {
-    CrowdedTable table;
+    CrowdedGame game;
     for (auto _ : state) {
-        table.stage().resizeWindow(table.stage().size().transposed().toSize());
-        table.runFrame();
+        game.driver.rotate();
+        game.paintWindow();
     }
 }
 

@@ -45,6 +45,7 @@ bool TablePlayer::myTurn() {
 }
 
 bool TablePlayer::awaitTurn() {
+    checkEachMove();
     while (problem_.isEmpty()) {
         if (!waitUntil([this] { return !running() || myTurn() || openHandOver(driver_); })) {
             report("The game has stalled.");
@@ -94,6 +95,15 @@ bool TablePlayer::playToEnd() {
     while (awaitTurn())
         play(nextMove());
     return problem_.isEmpty();
+}
+
+void TablePlayer::checkEachMove() {
+    // The stage hears of every table, but may have been replaced.
+    driver_.stage().removeEventListeners(lifetime_.get());
+    driver_.stage().addEventListener(GameTable::MOVE_COMPLETE, lifetime_, [this] {
+        ++numCheckedMoves_;
+        check();
+    });
 }
 
 void TablePlayer::check() {

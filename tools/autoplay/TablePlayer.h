@@ -1,5 +1,5 @@
-// Plays the local seats of the game that a stage shows, by pressing, dragging and releasing cards. Whenever the table
-// waits, it checks that what is drawn equals the model.
+// Plays the local seats of the game that a stage shows, by pressing, dragging and releasing cards. After each move,
+// whoever has made it, and whenever the table waits, it checks that what is drawn equals the model.
 //
 //     TablePlayer player(driver);
 //     while (player.awaitTurn())
@@ -48,6 +48,8 @@ public:
 
     /// The first thing that went wrong; empty if nothing has.
     [[nodiscard]] const QString& problem() const { return problem_; }
+    /// The moves after which the table was checked: all since the first awaitTurn().
+    [[nodiscard]] int numCheckedMoves() const { return numCheckedMoves_; }
 
     /// Lets time pass until a condition holds, and returns whether it did. Replace it where the game also waits for
     /// something other than the clock, such as a server.
@@ -60,10 +62,13 @@ protected:
     void report(const QString& problem);
 
 private:
+    void checkEachMove();
     void check();
 
     StageDriver& driver_;
+    std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
     QString problem_;
+    int numCheckedMoves_ = 0;
 };
 
 } // namespace fennick::tools

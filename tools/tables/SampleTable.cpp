@@ -27,9 +27,9 @@ CardPtr takeFromTalon(const std::function<bool(const Card&)>& wanted) {
     return talon.removeCardAt(static_cast<int>(found - talon.cards().begin()));
 }
 
-void buildUp(int pile, int numCards) {
+void buildUp(int pile, int height) {
     SequenceSet& piles = CommonRepository::sequenceSet();
-    for (int count = 0; count < numCards; ++count) {
+    while (piles.getSequenceAt(pile)->numCards() < height) {
         const auto fits = [&](const Card& card) { return !card.isJoker() && piles.matchesRankOf(card, pile); };
         piles.addCardTo(takeFromTalon(fits), pile);
     }
@@ -62,7 +62,10 @@ void loadCardDesign(StageDriver& driver, const QString& name) {
 
 void layOutCrowdedGame(const GameOptions& options) {
     ScreenlessGame::deal(options, SEED_OF_CROWDED_GAME);
+    crowdRunningGame();
+}
 
+void crowdRunningGame() {
     SequenceSet& piles = CommonRepository::sequenceSet();
     buildUp(0, 9);
     piles.addCardTo(takeFromTalon(&Card::isJoker), 0);
@@ -73,7 +76,7 @@ void layOutCrowdedGame(const GameOptions& options) {
     for (const auto& player : players.players()) {
         fillDiscardPilesOf(*player);
         // Each stock pile's badge is in another phase.
-        const int played = options.numReserveCards * (player->order + 1) / 5;
+        const int played = GameOptions::instance().numReserveCards * (player->order + 1) / 5;
         for (int count = 0; count < played; ++count)
             CommonRepository::deposit().addCard(player->repository.reserve.removeCardFromTop());
         player->repository.handCards.resetJustDealt();

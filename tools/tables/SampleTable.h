@@ -1,6 +1,6 @@
 #pragma once
 
-// A table that shows the running game without playing it, for pictures, benchmarks and tests.
+// A table that shows the running game without playing it, for pictures and tests.
 //
 //     ScreenlessGame::deal({.numPlayers = 4}, 7)->playRounds(6);
 //     stage.add<SampleTable>();
@@ -16,8 +16,10 @@ class StageDriver;
 /// Loads the front and the back design of this name.
 void loadCardDesign(StageDriver& driver, const QString& name = "0");
 
-/// Starts a game with all that a table can have to show: full discard piles, a joker that stands for a ten, and an
-/// empty building pile that takes no joker.
+/// Gives a game that has hardly begun all that a table can have to show: full discard piles, a joker that stands for
+/// a ten, and an empty building pile that takes no joker.
+void crowdRunningGame();
+/// Deals a game, and crowds it.
 void layOutCrowdedGame(const game::GameOptions& options);
 
 /// Fills its parent. The table is built when it is first laid out, and follows every change of size.

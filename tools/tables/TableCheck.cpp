@@ -50,7 +50,7 @@ public:
     explicit Comparison(const GameSkin& skin) : skin_(skin) {}
 
     QStringList run() {
-        checkPile("draw pile", *skin_.commonSkin().talon, skin_.commonSkin().talon->drawnCards());
+        checkPile("draw pile", *skin_.commonSkin().talon, {CardSkin::back()});
         for (const auto& pile : skin_.commonSkin().sequences)
             checkBuildingPile(*pile);
         for (const auto& player : game::PlayerSet::instance().players())

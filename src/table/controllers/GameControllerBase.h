@@ -26,6 +26,7 @@ public:
     void setContinueTheGame(bool continues) final { continueTheGame_ = continues; }
     void startGame() final;
 
+    [[nodiscard]] int activePlayerIndex() const override { return 0; }
     void startIdleTime() override {}
     void changeActivePlayer() override;
 

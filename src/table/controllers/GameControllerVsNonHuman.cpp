@@ -36,6 +36,11 @@ bool GameControllerVsNonHuman::faceUpHandCardsOf(const RanvelPlayer& player, boo
     return player.isHuman;
 }
 
+int GameControllerVsNonHuman::activePlayerIndex() const {
+    const RanvelPlayer* active = PlayerSet::instance().activePlayer();
+    return active ? active->order : INDEX_OUT_OF_RANGE;
+}
+
 bool GameControllerVsNonHuman::isMyTurn() const {
     const RanvelPlayer* active = PlayerSet::instance().activePlayer();
     return active && active->isHuman;

@@ -15,6 +15,7 @@ public:
     [[nodiscard]] IGameView* activeView() const override { return GameControllerBase::activeView(); }
     [[nodiscard]] game::RanvelPlayer* playerInDragAndDropArea() const override;
     [[nodiscard]] bool faceUpHandCardsOf(const game::RanvelPlayer& player, bool turnEnds) const override;
+    [[nodiscard]] int activePlayerIndex() const override;
     [[nodiscard]] bool isMyTurn() const override;
     [[nodiscard]] display::ViewFactory gameOverClassType() const override;
 

@@ -32,6 +32,8 @@ public:
     /// Deals the stock piles or replays the saved game. The player set reports the outcome before this returns.
     virtual void startGame() = 0;
 
+    /// The active player's seat in a game against the computer; 0 in any other.
+    [[nodiscard]] virtual int activePlayerIndex() const = 0;
     /// Whether the table waits for the local player's cards.
     [[nodiscard]] virtual bool isMyTurn() const = 0;
     /// Asks for one move of a player who is not local.

@@ -17,6 +17,9 @@ class PlayerLayout;
 
 class GameTable final : public display::Group {
 public:
+    /// A move of any player has run its course, flash and clearing included, and the table shows the model again.
+    static constexpr EventType<> MOVE_COMPLETE{"moveComplete", Bubbles::YES};
+
     explicit GameTable(std::shared_ptr<IGameController> controller) : controller_(std::move(controller)) {}
 
     /// Takes a size, whether it is shown or not. A card that is being dragged returns.

@@ -28,7 +28,7 @@ void TurnLoop::initialize() {
     discardCard_ = make<DiscardCard>(table_->skin());
     discardCard_->addEventListener(CardAnimation::COMPLETE, this, &TurnLoop::onMoveShown);
     clearing_ = make<ClearingSequence>(table_->skin());
-    clearing_->addEventListener(CardAnimation::COMPLETE, this, &TurnLoop::continueTurn);
+    clearing_->addEventListener(CardAnimation::COMPLETE, this, &TurnLoop::completeMove);
     for (const auto& frame : table_->layout().commonLayout().sequences)
         frame->flashingAnimation().addEventListener(Animation::END, this, &TurnLoop::clearBuildingPileIfComplete);
 
@@ -139,9 +139,13 @@ void TurnLoop::showPileWithoutMovedCard() {
 }
 
 void TurnLoop::onMoveShown() {
-    if (activity_.move().endsTurn())
-        return endTurn();
-    table_->skin().updateSequenceAt(activity_.toIndex, activity_.card.get());
+    GameSkin& skin = table_->skin();
+    if (activity_.move().endsTurn()) {
+        skin.showCardsOfHelpDeck(activePlayer(), activity_.toIndex);
+        skin.updateHelpDeckLabelOf(activePlayer(), activity_.toIndex, true);
+        return completeMove();
+    }
+    skin.updateSequenceAt(activity_.toIndex, activity_.card.get());
     if (activity_.type == PLAYER_DISCARDS_RESERVECARD_TO_SEQUENCE)
         flashBuildingPile();
     else
@@ -159,13 +163,21 @@ void TurnLoop::clearBuildingPileIfComplete() {
     const int index = activity_.toIndex;
     // The model has cleared a completed pile already.
     if (!CommonRepository::sequenceSet().getSequenceAt(index)->empty())
-        return continueTurn();
+        return completeMove();
 
     using enum ClearingSequence::Direction;
     table_->showHourglass(true);
     clearing_->create(table_->skin().commonSkin().sequences[index],
                       index < SequenceSet::MAX_SEQUENCES / 2 ? TO_THE_LEFT : TO_THE_RIGHT);
     clearing_->play();
+}
+
+void TurnLoop::completeMove() {
+    table_->dispatchEvent(GameTable::MOVE_COMPLETE);
+    if (activity_.move().endsTurn())
+        endTurn();
+    else
+        continueTurn();
 }
 
 void TurnLoop::continueTurn() {
@@ -179,10 +191,7 @@ void TurnLoop::continueTurn() {
 }
 
 void TurnLoop::endTurn() {
-    const RanvelPlayer& player = activePlayer();
-    table_->skin().showCardsOfHelpDeck(player, activity_.toIndex);
-    table_->skin().updateHelpDeckLabelOf(player, activity_.toIndex, true);
-    table_->deactivate(player);
+    table_->deactivate(activePlayer());
     controller_->changeActivePlayer();
 }
 

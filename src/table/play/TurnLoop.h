@@ -41,6 +41,7 @@ private:
     void onMoveShown();
     void flashBuildingPile();
     void clearBuildingPileIfComplete();
+    void completeMove();
     void continueTurn();
     void endTurn();
 

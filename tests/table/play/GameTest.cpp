@@ -54,6 +54,27 @@ INSTANTIATE_TEST_SUITE_P(Tables, WholeGameTest,
                                                           GameMode::START_GAME_VS_HUMAN),
                                           testing::Values(2, 3, 4), testing::Bool()));
 
+TEST_F(GameTest, TheTableIsCheckedAfterEachMoveOfEachPlayerUpToTheLast) {
+    enter(Mode::START_GAME_VS_NON_HUMAN, SHORT_GAME);
+    int moves = 0;
+    for (const auto& each : PlayerSet::instance().players()) {
+        each->addEventListener(PlayerEvent::CARD_READY_TO_MOVE, owner,
+                               [&](const PlayerEvent& event) { moves += event.activity.isMove(); });
+    }
+    ASSERT_TRUE(player.playToEnd());
+    EXPECT_EQ(player.numCheckedMoves(), moves);
+}
+
+TEST_F(GameTest, ACardThatVanishesInTheComputersTurnIsNoticedThoughTheNextTurnRedrawsIt) {
+    start();
+    player.play(playUntil(&Move::endsTurn));
+    EXPECT_EQ(GameControllerBase::instance()->activePlayerIndex(), 1);
+    ownSkin().reserve->resetSource();
+    EXPECT_FALSE(player.awaitTurn());
+    EXPECT_TRUE(player.problem().startsWith("seat 0: stock pile shows []"));
+    EXPECT_EQ(differences(), "");
+}
+
 struct RestlessPlayerTest : GameTest, testing::WithParamInterface<int> {
     int below(int limit) { return static_cast<int>(random() % limit); }
     QPointF anyPoint() { return QPointF(below(int(stage().width())), below(int(stage().height()))); }
