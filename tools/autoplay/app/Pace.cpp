@@ -1,8 +1,8 @@
 #include "autoplay/app/Pace.h"
 
+#include "online/chat/MessageRequests.h"
 #include "platform/HttpTransport.h"
 #include "platform/core/ProcessWide.h"
-#include "server/RequestBase.h"
 
 #include <QGuiApplication>
 
@@ -14,39 +14,63 @@ using platform::HttpReply;
 using platform::HttpTransport;
 
 namespace {
+
+using RealClock = std::chrono::steady_clock;
+
 constexpr Milliseconds REAL_TIME_STEP{2};
-}
+constexpr auto CHAT_POLL = "/chats/getMessage";
+
+struct Post final : Object {
+    platform::HttpRequest request;
+    Task<const HttpReply&> done;
+    RealClock::time_point due;
+    /// Null until it is sent.
+    std::shared_ptr<Object> exchange;
+};
+
+} // namespace
 
 class Pace::Transport final : public HttpTransport {
 public:
     std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const HttpReply&> done) override {
-        std::this_thread::sleep_until(lastPosted_[request.url] + pauseBetweenPosts);
-        lastPosted_[request.url] = std::chrono::steady_clock::now();
+        const auto post = make<Post>();
+        post->request = request;
+        post->done = std::move(done);
+        std::erase_if(open_, [](const auto& each) { return each.expired(); });
+        open_.push_back(post);
 
-        const int id = ++lastId_;
-        const auto finish = [this, id, done](const HttpReply& reply) {
-            underWay_.erase(id);
-            done(reply);
-        };
-        auto exchange = network_->post(request, {lifetime_, finish});
-        underWay_[id] = exchange;
-        return exchange;
+        // The game waits for every other route, and so may the whole app. The chat must not hold up the animations.
+        const bool chat = request.url.endsWith(CHAT_POLL);
+        if (pollsInRealTime) {
+            post->due = lastSent_[request.url] +
+                        (chat ? online::MessageGetRequest::POLL_INTERVAL : server::RequestBase::DEFAULT_DELAY);
+        }
+        if (!chat)
+            std::this_thread::sleep_until(post->due);
+        sendWhatIsDue();
+        return post;
+    }
+
+    void sendWhatIsDue() {
+        for (const auto& each : open_) {
+            if (const auto post = each.lock(); post && !post->exchange && post->due <= RealClock::now()) {
+                lastSent_[post->request.url] = RealClock::now();
+                post->exchange = network_->post(post->request, post->done);
+            }
+        }
     }
 
     [[nodiscard]] bool busy() const {
-        return std::ranges::any_of(underWay_, [](const auto& entry) { return !entry.second.expired(); });
+        return std::ranges::any_of(open_, [](const auto& each) { return !each.expired() && each.lock()->exchange; });
     }
 
-    /// Of the same URL.
-    Milliseconds pauseBetweenPosts{0};
+    bool pollsInRealTime = false;
 
 private:
-    std::map<QString, std::chrono::steady_clock::time_point> lastPosted_;
     std::unique_ptr<HttpTransport> network_ = makeDefault();
-    std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
-    /// An abandoned exchange has expired.
-    std::map<int, std::weak_ptr<Object>> underWay_;
-    int lastId_ = 0;
+    std::map<QString, RealClock::time_point> lastSent_;
+    /// A request drops its post when that is answered or abandoned.
+    std::vector<std::weak_ptr<Post>> open_;
 };
 
 Pace::Pace(StageDriver& driver) : driver_(driver), transport_(replaceService<HttpTransport, Transport>()) {}
@@ -58,7 +82,7 @@ void Pace::handleEvents() {
 }
 
 void Pace::pollInRealTime() {
-    transport_.pauseBetweenPosts = server::RequestBase::DEFAULT_DELAY;
+    transport_.pollsInRealTime = true;
 }
 
 bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {
@@ -67,6 +91,7 @@ bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit)
     const auto interrupted = [&] {
         if (watched)
             handleEvents();
+        transport_.sendWhatIsDue();
         return transport_.busy() || condition();
     };
 
