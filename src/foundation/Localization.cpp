@@ -138,6 +138,12 @@ void Localization::setLabel(const QString& label) {
 
 namespace fennick {
 
+QString inCapitals(const QString& text) {
+    // QLocale knows this rule only where Qt is built with ICU, which it is not for phones.
+    const bool turkish = foundation::Localization::code().startsWith("tr");
+    return (turkish ? QString(text).replace(u'i', u'İ') : text).toUpper();
+}
+
 QString formatWholeNumber(qint64 number) {
     return QLocale(foundation::Localization::code()).toString(number);
 }

@@ -62,6 +62,9 @@ constexpr const char* textId(const char* id) {
     return id;
 }
 
+/// By the rules of the current language: the capital of a Turkish "i" keeps its dot.
+QString inCapitals(const QString& text);
+
 /// With the digit grouping of the current language: "1,234" in English, "1.234" in German.
 QString formatWholeNumber(qint64 number);
 /// Likewise, rounded to at most one fractional digit: "6.7", but "1" for 1.0.

@@ -36,7 +36,7 @@ UpdateScoreOfUserAccount::UpdateScoreOfUserAccount()
     hint->setFullWidth();
     hint->setTextAlign(HorizontalAlign::CENTER);
     addButton(translate("Cancel"), dp(BUTTON_WIDTH), {.commit = false, .data = false}, "plainLight");
-    addButton(translate("Ok").toUpper(), dp(BUTTON_WIDTH), {.data = true}, "plainDark");
+    addButton(inCapitals(translate("Ok")), dp(BUTTON_WIDTH), {.data = true}, "plainDark");
 }
 
 void UpdateScoreOfUserAccount::addAccountRow() {

@@ -89,6 +89,12 @@ TEST_F(LocalizationTest, AStoredCodeThatNamesNoFolderGivesWayToTheDefaultLanguag
     }
 }
 
+TEST_F(LocalizationTest, CapitalsFollowTheLanguage) {
+    EXPECT_EQ(inCapitals("Schließen"), "SCHLIESSEN");
+    Localization::setCode("tr-TR");
+    EXPECT_EQ(inCapitals("Kırık çizgi"), "KIRIK ÇİZGİ");
+}
+
 TEST_F(LocalizationTest, NumbersFollowTheLanguage) {
     EXPECT_EQ(formatWholeNumber(1234), "1,234");
     EXPECT_EQ(formatDecimalNumber(20.0 / 3), "6.7");

@@ -27,6 +27,11 @@ TEST_F(ManualTest, TranslatesMarkedElementsAndInlinesEachResourceOnce) {
     }
 }
 
+TEST_F(ManualTest, TurkishHeadingsKeepTheirDots) {
+    loadLanguage("tr-TR");
+    EXPECT_TRUE(HtmlManual::instance().createTranslatedHtml().contains(u">STOK DESTESİ</h5>"));
+}
+
 TEST_F(ManualTest, FitsTheSmallestWindowWithAllPicturesAndNoMarker) {
     const QString page = HtmlManual::instance().createTranslatedHtml();
     EXPECT_FALSE(page.contains("data-l10n"));

@@ -9,6 +9,7 @@ namespace fennick::screens {
 namespace {
 
 constexpr QStringView L10N = u" data-l10n";
+constexpr QStringView CAPITALS = uR"( class="capitals")";
 constexpr QStringView REPLACE_WITH_CSS = uR"(<link rel="stylesheet" href="manual.css"/>)";
 
 void replaceFirst(QString& text, QStringView before, const QString& after) {
@@ -34,7 +35,10 @@ void HtmlTemplateReader::setLocalization() {
         const auto textEnd = html_.indexOf(u'<', marker);
         if (textStart == 0 || textEnd <= textStart)
             return;
-        const QString translation = u'>' + translate(html_.sliced(textStart, textEnd - textStart));
+        QString translation = u'>' + translate(html_.sliced(textStart, textEnd - textStart));
+        // The web view makes capitals without regard to the language.
+        if (QStringView(html_).first(marker).endsWith(CAPITALS))
+            translation = inCapitals(translation);
         html_.replace(marker, textEnd - marker, translation);
         marker += translation.size();
     }

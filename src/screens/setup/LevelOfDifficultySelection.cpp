@@ -33,7 +33,7 @@ void LevelOfDifficultySelection::initialize() {
         addColumn({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
     column->setFullSize();
     column
-        ->add<Label>(translate("Select level of difficulty").toUpper(), "mTextBold",
+        ->add<Label>(inCapitals(translate("Select level of difficulty")), "mTextBold",
                      foundation::BaseColors::primaryColor())
         ->setFullWidth();
     createLevels(*column);

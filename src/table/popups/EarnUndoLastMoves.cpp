@@ -28,7 +28,7 @@ QString messageText(bool refillMode) {
 EarnUndoLastMoves::EarnUndoLastMoves(bool refillMode) : MessageCallout(messageText(refillMode)) {
     messageLabel().setColor(BaseColors::GREY);
     setSymbol(Symbols::createAndScale(Symbols::ADVERTISEMENT, Symbols::SCALE_FACTOR_3XL, BaseColors::darkColor()));
-    addButton(translate("Ok").toUpper(), dp(BUTTON_WIDTH), {.commit = false, .data = true}, "plainDark");
+    addButton(inCapitals(translate("Ok")), dp(BUTTON_WIDTH), {.commit = false, .data = true}, "plainDark");
     addButton(translate("Cancel"), dp(BUTTON_WIDTH), {.commit = false, .data = false}, "plainLight");
 }
 

@@ -9,7 +9,7 @@ namespace fennick::table {
 
 using toolkit::Symbols;
 
-NextPlayer::NextPlayer() : buttonOk_(addButton(translate("Ok").toUpper(), dp(120), {.commit = false}, "flat")) {
+NextPlayer::NextPlayer() : buttonOk_(addButton(inCapitals(translate("Ok")), dp(120), {.commit = false}, "flat")) {
     messageGroup().setGap(dp(8));
     messageLabel().setStyleName("xlTextNormal");
 }

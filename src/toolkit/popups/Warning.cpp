@@ -12,7 +12,7 @@ constexpr double BUTTON_WIDTH = 140; // dp
 
 Warning::Warning(const QString& message)
     : MessageCallout(message),
-      buttonOk_(addButton(translate("Ok").toUpper(), dp(BUTTON_WIDTH), {.commit = false}, "plainDark")) {
+      buttonOk_(addButton(inCapitals(translate("Ok")), dp(BUTTON_WIDTH), {.commit = false}, "plainDark")) {
     takeWarningLook();
 }
 
