@@ -38,6 +38,14 @@ std::shared_ptr<Label> addLine(Group& group, const QString& text) {
     return label;
 }
 
+/// The badges of four players are wider than their column on a small phone.
+void addShrinkingToFit(Group& cell, const ElementPtr& badges) {
+    cell.addElement(badges);
+    cell.addEventListener(ElementEvent::RESIZE, badges, [&cell, &shrunk = *badges] {
+        shrunk.setScale(std::min(1.0, cell.width() / shrunk.preferredSize().width()));
+    });
+}
+
 void setMark(Image& mark, Symbol symbol, Rgb color) {
     mark.setSource(Symbols::picture(symbol));
     mark.setTint(color);
@@ -169,8 +177,8 @@ void SessionTable::fillRow(int row, const Session& session) {
 
     Group& cell = *cellAt<Group>(row, COL_SESSION);
     if (!joined_)
-        cell.addElement(
-            screens::GameOptionsGroup::newInstanceDependingOnAspectRatio(expandedView_, session.gameOptions));
+        addShrinkingToFit(
+            cell, screens::GameOptionsGroup::newInstanceDependingOnAspectRatio(expandedView_, session.gameOptions));
     const auto seats = cell.addColumn({.gap = dp(VERTICAL_GAP_BETWEEN_LABELS)});
     seats->setFullWidth();
     for (int seat = 0; seat < session.gameOptions.numPlayers; ++seat) {

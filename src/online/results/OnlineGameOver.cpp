@@ -46,13 +46,16 @@ void OnlineGameOver::createResult() {
     bookGame(players, winner, score);
 
     const Outcome outcome = outcomeOf(score.actualPoints, !winner);
+    const auto myResult = make<MyResult>(outcome, score.actualPoints);
+    const auto streaks = make<Streaks>(score, outcome);
     if (outcome == Outcome::LOST) {
         const auto& look = table::PlayerLookSet::activePlayerLooks().at(winner->order);
-        headline().addBox(make<PlayersResult>(look.activatedColors(), winner->userAccount.onlineScore.actualPoints),
-                          BoxRow::Width::NATURAL);
+        headline().addBox(make<PlayersResult>(look.activatedColors(), winner->userAccount.onlineScore.actualPoints));
+        headline().addBox(myResult);
+    } else {
+        headline().addBox(myResult, BoxRow::Width::NATURAL);
+        headline().addBox(streaks);
     }
-    headline().addBox(make<MyResult>(outcome, score.actualPoints), BoxRow::Width::NATURAL);
-    headline().addBox(make<Streaks>(score, outcome));
 
     const auto row = page().add<BoxRow>();
     playersRating_ = row->addBox(make<PlayersRating>(), BoxRow::Width::NATURAL);
@@ -62,6 +65,9 @@ void OnlineGameOver::createResult() {
     resultTable_ = standings->add<ResultTable>();
     resultTable_->setFullWidth();
     resultTable_->createAll(players.length(), players.myIndex());
+    // The winner's box has taken their place in the headline.
+    if (outcome == Outcome::LOST)
+        standings->addElement(streaks);
     myRanks_ = standings->add<MyRanks>();
 
     setPlayAgainEnabled(false);
