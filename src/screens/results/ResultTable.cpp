@@ -29,8 +29,8 @@ struct ColumnFormat {
 };
 
 constexpr std::array<ColumnFormat, ResultTable::NUM_COLS> COLUMNS{{
-    {textId("Player"), 34, 15},
-    {textId("All in all"), 33, 40},
+    {textId("Player"), 34, 25},
+    {textId("All in all"), 33, 30},
     {textId("Success rate"), 33, 45},
 }};
 constexpr std::array FIGURE_COLUMNS{ResultTable::COL_ALL_IN_ALL, ResultTable::COL_SUCCESS_RATE};

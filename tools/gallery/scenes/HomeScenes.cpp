@@ -1,5 +1,6 @@
 // The app's start, the home screen in its states, and the small screens that its bar leads to.
 #include "app-state/AppState.h"
+#include "foundation/Localization.h"
 #include "foundation/SettingsKeys.h"
 #include "gallery/Scene.h"
 #include "screens/help/Info.h"
@@ -22,6 +23,7 @@ void storeEarlierRun(EmbeddedServer& server) {
     server.data()->seedScore(account, test_server::ONLINE_APP, {.totalScore = 70});
     Settings::initialize(SettingsKeys::SETTINGS_FILE);
     server.connectApp();
+    Settings::setLanguageCode(foundation::Localization::code());
     Settings::set(SettingsKeys::EMAIL, account.email);
     Settings::set(SettingsKeys::PASSWORD, account.password);
     Settings::set(SettingsKeys::SCORES[0].totalGames, 1);
