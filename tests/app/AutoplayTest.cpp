@@ -45,6 +45,18 @@ TEST_F(AutoplayTest, PlaysOnOneDevice) {
     EXPECT_THAT(run({"device", "--games", "2"}), testing::MatchesRegex(TWO_RESULTS));
 }
 
+TEST_F(AutoplayTest, TheMonkeyBreaksNothingRepeatsItselfAndLeavesTheUsersStorageAlone) {
+    const QString settings = storage.filePath("fennick/") + foundation::SettingsKeys::SETTINGS_FILE;
+    const auto settingsBefore = platform::readFile(settings);
+    const QStringList arguments{"monkey", "--seed", "1", "--steps", "1500", "--trace"};
+
+    const std::string steps = run(arguments);
+    ASSERT_THAT(steps, testing::StartsWith("1 Splash: "));
+    EXPECT_THAT(steps, testing::HasSubstr("Game: play a move"));
+    EXPECT_TRUE(run(arguments) == steps);
+    EXPECT_EQ(platform::readFile(settings), settingsBefore);
+}
+
 TEST_F(AutoplayTest, RefusesBadArguments) {
     for (const QStringList& arguments :
          {QStringList{}, {"chess"}, {"device", "--games", "0"}, {"device", "--seed", "x"}})

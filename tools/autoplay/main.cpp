@@ -1,9 +1,11 @@
 // Runs the app and plays whole games on it by pointer events, with the settings and the saved game of its storage
-// folder. Fails if a game stalls, or if the table ever differs from the model.
+// folder. Fails if a game stalls, or if the table ever differs from the model. As a monkey, it works the whole
+// app at random instead, in a storage folder of its own.
 
 #include "app/Main.h"
 #include "autoplay/app/OnlinePlayer.h"
 #include "autoplay/app/Pace.h"
+#include "autoplay/monkey/MonkeyRun.h"
 #include "driver/Sandbox.h"
 #include "foundation/DateTime.h"
 #include "game/players/PlayerSet.h"
@@ -24,13 +26,15 @@ using tools::AppPlayer;
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
 
-enum class Mode { COMPUTER, DEVICE, ONLINE_CREATE, ONLINE_JOIN };
+enum class Mode { COMPUTER, DEVICE, ONLINE_CREATE, ONLINE_JOIN, MONKEY };
 
 struct Arguments {
     Mode mode;
     unsigned games;
     unsigned seed;
     bool portrait;
+    unsigned steps;
+    bool trace;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -38,25 +42,30 @@ std::optional<Arguments> parseArguments() {
     parser.setApplicationDescription("Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME.");
     parser.addPositionalArgument(
         "mode", "'computer' plays against the computer, 'device' on one device. 'online-create' opens a session on the "
-                "server of the settings, and 'online-join' joins the first one there.");
+                "server of the settings, and 'online-join' joins the first one there. 'monkey' works the whole app at "
+                "random, with a storage and a failing server of its own.");
     parser.addOptions({
         {{"h", "help"}, "Shows this help."},
         {"games", "The number of games, 1 or more.", "N", "1"},
-        {"seed", "Decides the shuffles of offline games, 0 or more.", "N", "0"},
+        {"seed", "Decides the shuffles of offline games, or all that the monkey does; 0 or more.", "N", "0"},
         {"portrait", "Plays on an upright phone instead of a desktop window."},
+        {"steps", "The number of the monkey's steps, 1 or more.", "N", "10000"},
+        {"trace", "Prints each of the monkey's steps."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
         parser.showHelp();
 
-    const QStringList modeNames{"computer", "device", "online-create", "online-join"};
+    const QStringList modeNames{"computer", "device", "online-create", "online-join", "monkey"};
     const auto mode = modeNames.indexOf(parser.positionalArguments().join(u' '));
     bool seedIsNumber = false;
     const Arguments arguments{.mode = static_cast<Mode>(mode),
                               .games = parser.value("games").toUInt(),
                               .seed = parser.value("seed").toUInt(&seedIsNumber),
-                              .portrait = parser.isSet("portrait")};
-    if (parsed && mode >= 0 && arguments.games > 0 && seedIsNumber)
+                              .portrait = parser.isSet("portrait"),
+                              .steps = parser.value("steps").toUInt(),
+                              .trace = parser.isSet("trace")};
+    if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber)
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -117,6 +126,10 @@ int main(int argc, char** argv) {
     const auto arguments = parseArguments();
     if (!arguments)
         return EXIT_BAD_ARGUMENTS;
+    if (arguments->mode == Mode::MONKEY) {
+        const tools::MonkeyRun monkey{.seed = arguments->seed, .steps = arguments->steps, .trace = arguments->trace};
+        return monkey.run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     const tools::Sandbox sandbox;
     processWide<platform::Directories>().storage = platform::Directories().storage;

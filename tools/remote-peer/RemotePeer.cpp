@@ -51,11 +51,11 @@ void RemotePeer::playIfDue() {
 
 /// Whether the app has asked for the move behind the latest one.
 bool RemotePeer::isAwaited() const {
-    const auto polls = server_.requests("/activities/getActivity");
+    const auto poll = server_.lastRequest("/activities/getActivity");
     const auto data = server_.data();
     const test_server::Session* session = data->findSession(sessionId_);
-    return session && !polls.empty() &&
-           polls.back().number("id") == (session->activities.empty() ? 0 : session->activities.back().id);
+    return session && poll && poll->number("session_id") == sessionId_ &&
+           poll->number("id") == (session->activities.empty() ? 0 : session->activities.back().id);
 }
 
 void RemotePeer::say(const QString& text) {

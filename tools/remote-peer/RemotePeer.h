@@ -20,6 +20,7 @@ public:
     RemotePeer(test_server::GameServer& server, const QString& userName);
 
     [[nodiscard]] std::uint32_t id() const { return account_.id; }
+    [[nodiscard]] std::uint32_t sessionId() const { return sessionId_; }
     [[nodiscard]] test_server::Account& account() const { return account_; }
 
     /// Returns the id of the new session.

@@ -61,6 +61,12 @@ std::vector<Form> GameServer::requests(const QString& route) const {
     return forms;
 }
 
+std::optional<Form> GameServer::lastRequest(const QString& route) const {
+    const std::scoped_lock lock(mutex_);
+    const auto last = std::ranges::find(requests_.rbegin(), requests_.rend(), route, &std::pair<QString, Form>::first);
+    return last == requests_.rend() ? std::nullopt : std::optional(last->second);
+}
+
 /// Notes a request, and uses up the fault that it meets.
 std::optional<Fault> GameServer::admit(const QString& route, const Form& form) {
     const std::scoped_lock lock(mutex_);

@@ -68,6 +68,7 @@ public:
 
     /// The forms received on a route, or on all routes, the oldest first.
     [[nodiscard]] std::vector<Form> requests(const QString& route = {}) const;
+    [[nodiscard]] std::optional<Form> lastRequest(const QString& route) const;
 
 private:
     struct Injection {
