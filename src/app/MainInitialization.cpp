@@ -4,7 +4,7 @@
 #include "ads/Advertising.h"
 #include "foundation/AppAppearance.h"
 #include "game/cards/FennickCardController.h"
-#include "home/HomeScreen.h"
+#include "home/HomeScreenFE.h"
 #include "online/play/OnlineGameController.h"
 #include "screens/help/HtmlManual.h"
 #include "screens/results/GameOverVsHuman.h"
@@ -23,7 +23,7 @@ constexpr unsigned UNDO_LIMIT = 3;
 } // namespace
 
 display::ViewFactory MainInitialization::firstView() {
-    return display::viewFactory<home::HomeScreen>();
+    return display::viewFactory<home::HomeScreenFE>();
 }
 
 void MainInitialization::initialize() {

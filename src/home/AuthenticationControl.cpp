@@ -64,12 +64,17 @@ void AuthenticationControl::reset() {
     authButton_->setEnabled(false);
     accountButton_->reset();
     status_->setText({});
+    showsRegisteredUser_ = false;
 }
 
 void AuthenticationControl::update() {
-    reset();
     const UserAccount& account = Authentication::userAccount();
-    if (account.signedOn() || account.signedOnAndNotActivated())
+    // The form that asked for the removal was left before the server's reply.
+    const bool removed = showsRegisteredUser_ && account.emptyAuthentication();
+    reset();
+    if (removed)
+        signOnAsGuest({});
+    else if (account.signedOn() || account.signedOnAndNotActivated())
         showRegisteredUser();
     else if (account.signedOnAsGuest())
         showGuest();
@@ -87,6 +92,7 @@ void AuthenticationControl::offer(bool signOn) {
 void AuthenticationControl::showRegisteredUser() {
     constexpr bool NEW_ACCOUNT = false;
     const UserAccount& account = Authentication::userAccount();
+    showsRegisteredUser_ = true;
     offer(false);
     accountButton_->setEnabled(true);
     accountButton_->showOnlyTheLabel(account.userName.isEmpty() ? account.internalName() : account.userName);

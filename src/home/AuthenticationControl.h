@@ -43,6 +43,7 @@ private:
     std::shared_ptr<toolkit::AuthenticationButton> authButton_;
     std::shared_ptr<toolkit::UserAccountButton> accountButton_;
     std::shared_ptr<display::Label> status_;
+    bool showsRegisteredUser_ = false;
 };
 
 } // namespace fennick::home

@@ -22,6 +22,7 @@ constexpr double LEAST_COVER_SIDE = 72;
 constexpr double LARGE_COVER_SIDE = 400;
 
 constexpr double LARGE_COVER_GROWTH = 0.6;
+constexpr double LEAST_BANNER_SCALE = 0.75;
 
 /// Home screens come and go; the picture stays, and with it its renderings.
 struct Cover {
@@ -37,23 +38,40 @@ double CoverColumn::coverPadding() {
 void CoverColumn::initialize() {
     coverPicture_ = add<Image>(processWide<Cover>().picture);
     coverPicture_->setId("cover");
+}
+
+void CoverColumn::addMoreFromBanner() {
     moreFromBanner_ = add<MoreFromBanner>();
     moreFromBanner_->setBottom(0);
+}
+
+QSizeF CoverColumn::adBannerSize() const {
+    return moreFromBanner_ ? QSizeF(MoreFromBanner::totalWidthInLandscapeMode(), MoreFromBanner::totalHeight())
+                           : QSizeF(0, 0);
 }
 
 void CoverColumn::resize(QSizeF room) {
     room = room.expandedTo({0, 0});
     setSize(room);
-    moreFromBanner_->resize();
-    moreFromBanner_->setVisible(room.width() >= MoreFromBanner::totalWidthInLandscapeMode() &&
-                                room.height() >= MoreFromBanner::totalHeight());
+    if (moreFromBanner_)
+        resizeBannerAd(room);
+    resizeCoverPicture(room - QSizeF(0, adBannerSize().height()));
+}
 
+void CoverColumn::resizeBannerAd(QSizeF room) {
+    // A small phone on its side leaves a little less than the banner's width.
+    const double scale = std::clamp(room.width() / adBannerSize().width(), LEAST_BANNER_SCALE, 1.0);
+    moreFromBanner_->resize();
+    moreFromBanner_->setScale(scale);
+    moreFromBanner_->setVisible(scale > LEAST_BANNER_SCALE && room.height() >= adBannerSize().height());
+}
+
+void CoverColumn::resizeCoverPicture(QSizeF room) {
     // The menu brings its own margin: to the right of the cover in landscape, above it in portrait.
     const double padding = coverPadding();
     const QMarginsF margins = AspectRatio::landscape() ? QMarginsF(padding, padding / 2, 0, padding / 2)
                                                        : QMarginsF(padding, 0, padding, padding);
-    const QRectF free(0, 0, room.width(), room.height() - MoreFromBanner::totalHeight());
-    const QRectF area = free.marginsRemoved(margins);
+    const QRectF area = QRectF({}, room).marginsRemoved(margins);
     const double limit = std::max(std::min(area.width(), area.height()), 0.0);
     const double side = std::floor(std::min(limit, std::lerp(dp(LARGE_COVER_SIDE), limit, LARGE_COVER_GROWTH)));
     coverPicture_->setSize(side, side);

@@ -1,4 +1,5 @@
-// The product's square cover picture, with the house banner at the foot. It takes the room that bar and menu leave.
+// The product's square cover picture, and a banner at the foot if it has one. It takes the room that bar and menu
+// leave.
 #pragma once
 
 #include "display/elements/Group.h"
@@ -13,6 +14,10 @@ class CoverColumn : public display::Group {
 public:
     static double coverPadding();
 
+    void addMoreFromBanner();
+    /// The room that the banner asks for in landscape; none without one.
+    [[nodiscard]] QSizeF adBannerSize() const;
+
     /// Takes this size. What has no room in it is left out.
     void resize(QSizeF room);
 
@@ -20,6 +25,9 @@ protected:
     void initialize() override;
 
 private:
+    void resizeBannerAd(QSizeF room);
+    void resizeCoverPicture(QSizeF room);
+
     display::ElementPtr coverPicture_;
     std::shared_ptr<ads::MoreFromBanner> moreFromBanner_;
 };

@@ -3,9 +3,9 @@
 #include "accounts/Authentication.h"
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/AccountRequests.h"
-#include "ads/house/MoreFromBanner.h"
 #include "display/stage/AspectRatio.h"
 #include "display/stage/Notch.h"
+#include "foundation/Dimensions.h"
 #include "foundation/Localization.h"
 #include "foundation/SystemLogging.h"
 #include "game/log/GameLogging.h"
@@ -25,7 +25,6 @@ namespace fennick::home {
 using namespace display;
 using accounts::Authentication;
 using accounts::PendingOfflineScore;
-using ads::MoreFromBanner;
 using screens::AppSettings;
 using table::CardSupplier;
 using table::SoundLoader;
@@ -61,6 +60,7 @@ void HomeScreen::startApp() {
     Authentication::initialize();
     Authentication::userAccount().undoLastMoveSet.importFromSettings();
     showBusyIndicator();
+    updateBusyIndicatorLabel(0);
 }
 
 void HomeScreen::createAll() {
@@ -86,7 +86,7 @@ void HomeScreen::onResize() {
     taken.left += margin;
     taken.top += margin + (landscape ? 0 : HomeScreenBar::thickness());
     taken.right += margin + (landscape ? HomeScreenBar::thickness() : 0);
-    taken.bottom += MoreFromBanner::totalHeight();
+    taken.bottom += std::max(coverColumn_->adBannerSize().height(), margin);
     static_cast<HomeScreenContainer&>(viewContainerBase()).refill(taken);
 }
 
@@ -96,7 +96,7 @@ void HomeScreen::arrangeInLandscape(QSizeF room) {
     content().setElementIndex(coverColumn_.get(), 0);
     content().bringToFront(homeScreenBar_.get());
     room.rwidth() -= HomeScreenBar::thickness() + 2 * gap;
-    const QSizeF menu = startMenu_->resize(room, MoreFromBanner::totalWidthInLandscapeMode());
+    const QSizeF menu = startMenu_->resize(room, coverColumn_->adBannerSize().width());
     coverColumn_->resize({room.width() - menu.width(), room.height()});
 }
 

@@ -1,4 +1,4 @@
-// The first view and the app's hub: the home bar, the start menu, and the cover above the house banner.
+// The first view and the app's hub: the home bar, the start menu, and the cover.
 // The first one of a run starts the app behind a busy indicator. Every later one runs through the same chain of steps,
 // which then find their work done.
 #pragma once
@@ -27,6 +27,7 @@ public:
 protected:
     void initialize() override;
     void onResize() override;
+    [[nodiscard]] CoverColumn& coverColumn() const { return *coverColumn_; }
 
 private:
     void startApp();

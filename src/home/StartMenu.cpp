@@ -4,7 +4,6 @@
 #include "foundation/Localization.h"
 #include "home/PlayButton.h"
 #include "home/StartListeners.h"
-#include "screens/AppSettings.h"
 #include "screens/stats/Stats.h"
 #include "screens/stats/standings/Awards.h"
 #include "screens/stats/standings/Rankings.h"
@@ -94,12 +93,15 @@ QSizeF StartMenu::resize(QSizeF room, double extraWidth) {
 }
 
 void StartMenu::update() {
-    screens::AppSettings::setLevelOfDifficulty();
+    enableButtons();
     authenticationControl_->update();
-    for (const auto& button : {playOffline_, playOnline_}) {
-        button->setEnabled(true);
-        button->updateLevel();
-    }
+    playOffline_->updateLevel();
+    playOnline_->updateLevel();
+}
+
+void StartMenu::enableButtons() {
+    playOffline_->setEnabled(true);
+    playOnline_->setEnabled(true);
     stats_->setEnabled(true);
     for (const auto& button : {ranking_, awards_})
         button->setEnabled(Authentication::successfullySignedOn());

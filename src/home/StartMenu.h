@@ -18,7 +18,7 @@ public:
 
     /// Fits the menu into the room, leaving the extra width free if it can. Returns the room that it takes.
     QSizeF resize(QSizeF room, double extraWidth);
-    /// Shows the current account and enables what it allows. Its points may also close a level of difficulty.
+    /// Shows the current account and enables what it allows.
     void update();
 
     /// The width of the rows.
@@ -31,6 +31,7 @@ protected:
 private:
     void createMiddleMenuBar(Group& row);
     void createBottomMenuBar(Group& row);
+    void enableButtons();
     void taskAfterReconnect();
 
     bool hasSavedGame_;

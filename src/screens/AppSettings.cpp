@@ -7,6 +7,7 @@
 #include "foundation/SettingsKeys.h"
 #include "game/GameOptions.h"
 #include "game/computer/LevelOfDifficulty.h"
+#include "platform/core/ProcessWide.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/media/CardSoundSet.h"
@@ -19,6 +20,14 @@ using foundation::SettingsKeys;
 using game::GameOptions;
 using game::LevelOfDifficulty;
 using namespace table;
+
+namespace {
+
+struct Launch {
+    bool initial = false;
+};
+
+} // namespace
 
 bool AppSettings::empty() {
     return !Settings::getProperty(SettingsKeys::UNIQUE_ID.name);
@@ -33,7 +42,12 @@ void AppSettings::createAndImportSettings() {
                                .addRuleOptions = GameOptions::addDefaultsToSettings,
                                .uniqueId = accounts::UniqueId::generate(),
                                .numUndoLastMove = accounts::UndoLastMoveSet::maxItems()});
-    Settings::restoreFromDevice();
+    GameOptions::instantiate(true);
+    processWide<Launch>().initial = Settings::restoreFromDevice();
+}
+
+bool AppSettings::initialLaunch() {
+    return processWide<Launch>().initial;
 }
 
 void AppSettings::setAppProperties() {

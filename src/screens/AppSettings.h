@@ -9,6 +9,8 @@ struct AppSettings {
     [[nodiscard]] static bool empty();
     /// Registers every key with its default, and loads the stored values. The first launch writes the file.
     static void createAndImportSettings();
+    /// This run has found no stored settings.
+    [[nodiscard]] static bool initialLaunch();
     /// Applies the language, the sound switch, the table colour, the looks, the pending score and the device's id.
     static void setAppProperties();
     /// Puts the stored level in force, or a higher one if the signed-on account has outgrown it.

@@ -1,4 +1,5 @@
 #include "ads/house/HouseAdvert.h"
+#include "ads/house/MoreFromBanner.h"
 #include "game/log/GameLogging.h"
 #include "game/selfplay/ScreenlessGame.h"
 #include "home/HomeFixture.h"
@@ -114,6 +115,12 @@ TEST_F(HomeScreenTest, EverythingFitsAtEverySize) {
             boxes.push_back(each->stageBounds());
         if (const auto cover = findId("cover"))
             boxes.push_back(cover->stageBounds());
+        if (std::max(size.width(), size.height()) >= 640) {
+            const auto banner = find<ads::MoreFromBanner>();
+            ASSERT_TRUE(banner);
+            EXPECT_NEAR(banner->stageBounds().bottom(), size.height(), 1);
+            EXPECT_FALSE(banner->stageBounds().intersects(button("Stats").stageBounds()));
+        }
         for (const QRectF& box : boxes) {
             EXPECT_TRUE(stage().box().contains(box));
             EXPECT_EQ(std::ranges::count_if(boxes, [&](const QRectF& other) { return other.intersects(box); }), 1);

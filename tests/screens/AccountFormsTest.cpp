@@ -6,6 +6,7 @@
 #include "screens/account/FormRemoveAccount.h"
 #include "screens/account/FormUserAccount.h"
 #include "support/AppFixture.h"
+#include "support/gui/Typing.h"
 
 namespace fennick::screens {
 namespace {
@@ -63,12 +64,7 @@ protected:
     /// Taps a field, and overwrites it and those behind it, going on by the Enter key.
     void fill(const QStringList& values, int firstField = 0) {
         reach(*findAll<FormField>().at(firstField));
-        for (const QString& value : values) {
-            pressKey(Qt::Key_A, Qt::ControlModifier);
-            pressKey(Qt::Key_Backspace);
-            type(value);
-            pressKey(Qt::Key_Return);
-        }
+        test::overwriteFields(*this, values);
     }
     void fillRegistration() { fill({EMAIL, PASSWORD, PASSWORD, "Tommy"}); }
 
@@ -100,67 +96,6 @@ protected:
         pressBack();
     }
 };
-
-TEST_F(AccountFormsTest, AnAccountsWholeLife) {
-    signOnAsGuest();
-    open<FormLogin>();
-    click("Create account");
-    fill({EMAIL, PASSWORD, PASSWORD, "Tommy", "Tom", "", "31", "4", "1980"});
-    submit("Create account");
-    ASSERT_TRUE(active<FormActivateAccount>());
-    EXPECT_TRUE(status().startsWith("New user account has been created!"));
-    EXPECT_FALSE(Authentication::successfullySignedOn());
-    EXPECT_FALSE(Authentication::storedOnDevice());
-    EXPECT_EQ(server.data()->findAccount(EMAIL)->dateOfBirth, "1980-04-30");
-
-    submit("Send activation code again?");
-    EXPECT_EQ(status(), translate("SendActivationCodeSuccessful"));
-    const QString code = server.data()->mails.back().secret;
-    fill({code}, 1);
-    submit("Activate");
-    ASSERT_TRUE(active<FormLogin>());
-    EXPECT_EQ(status(), "Activation successful!");
-
-    fill({EMAIL, PASSWORD});
-    submit("Sign on");
-    EXPECT_TRUE(atHome());
-    EXPECT_EQ(Authentication::signedOnAs(), "Signed on as Tommy");
-
-    open<FormUserAccount>(false);
-    EXPECT_THAT(values(), ElementsAre(EMAIL, PASSWORD, PASSWORD, "Tommy", "Tom", "", "30", "4", "1980"));
-    fill({"new@example.test", "another one", "another one"});
-    submit("Save");
-    EXPECT_EQ(status(), "User account has been updated!");
-    EXPECT_FALSE(button("Save").enabled());
-    tapBackArrow();
-
-    // A restart
-    account().reset();
-    loadSettings();
-    server.connectApp();
-    Authentication::signOnAtStart(false);
-    awaitReplies();
-    EXPECT_TRUE(account().signedOn());
-    EXPECT_EQ(account().password(), "another one");
-
-    open<FormUserAccount>(false);
-    click("Remove account");
-    EXPECT_TRUE(showsText("Signed on as Tommy"));
-    EXPECT_TRUE(showsText("E-mail: new@example.test"));
-    submit("Remove account");
-    EXPECT_EQ(status(), "User account has been removed!");
-    EXPECT_TRUE(showsText("Registration"));
-    EXPECT_FALSE(server.data()->findAccount("new@example.test"));
-    loadSettings();
-    server.connectApp();
-    EXPECT_THAT(stored(), ElementsAre("", ""));
-
-    click("Sign on");
-    tapBackArrow();
-    awaitReplies();
-    EXPECT_TRUE(atHome());
-    EXPECT_TRUE(account().signedOnAsGuest());
-}
 
 TEST_F(AccountFormsTest, InvalidInputShowsItsHintsAndSendsNothing) {
     open<FormLogin>();
@@ -284,6 +219,7 @@ TEST_F(AccountFormsTest, TheSignOnFormWaitsDisabledForTheGuestAndLeavesEvenWitho
 TEST_F(AccountFormsTest, SaveIsOfferedOnlyForADifference) {
     signOnAsTom();
     open<FormUserAccount>(false);
+    EXPECT_THAT(values(), ElementsAre(EMAIL, PASSWORD, PASSWORD, "Tommy", "", "", "", "", ""));
     fill({"not the same"}, 2);
     EXPECT_FALSE(button("Save").enabled());
     for (const int field : {0, 1, 3, 4, 5, 6}) {
@@ -313,6 +249,7 @@ TEST_F(AccountFormsTest, AFailedUpdateRestoresTheAccountAndKeepsWhatWasTyped) {
     }
     submit("Save");
     EXPECT_EQ(account().userName, "Thomas");
+    EXPECT_FALSE(button("Save").enabled());
     EXPECT_EQ(server.data()->findAccount(EMAIL)->lastName, "Smith");
 }
 

@@ -34,9 +34,11 @@ TEST_F(AppSettingsTest, ALaterStartAppliesWhatWasStoredAndKeepsTheDeviceId) {
     Settings::set(SettingsKeys::SCORES[2].totalScore, 40);
     Settings::storeToDevice();
     wait(1s);
+    EXPECT_TRUE(AppSettings::initialLaunch());
 
     tools::loadAppState(*this);
 
+    EXPECT_FALSE(AppSettings::initialLaunch());
     EXPECT_TRUE(CardSoundSet::mutedSound());
     EXPECT_EQ(GamblingTableColorSet::instance().asVector(),
               GamblingTableColorSet::get(GamblingTableColorSet::RED).asVector());

@@ -54,8 +54,8 @@ TEST_F(RuleOptionsTest, TheJokersBadgeDimsWhatIsNotInPlay) {
     const std::tuple<int, bool, std::vector<double>> cases[] = {
         {52, true, {DIM, DIM, 1}}, {0, false, {DIM, DIM, DIM}}, {55, true, {1, 1, 1}}, {55, false, {1, DIM, DIM}}};
     for (const auto& [cards, kings, expected] : cases) {
-        const auto symbol = show<GameOptionSymbol>(GameOptionSymbol::TYPE_NUM_JOKERS,
-                                                   GameOptions{.kingAsJoker = kings, .numCardsPerHand = cards});
+        const auto symbol = show<FennickOptionSymbol>(GameOptionSymbol::TYPE_NUM_JOKERS,
+                                                      GameOptions{.kingAsJoker = kings, .numCardsPerHand = cards});
         std::vector<double> alphas;
         for (const auto& part : findText("+", symbol.get())->parent()->children())
             alphas.push_back(part->alpha());
@@ -63,16 +63,27 @@ TEST_F(RuleOptionsTest, TheJokersBadgeDimsWhatIsNotInPlay) {
     }
 }
 
-TEST_F(RuleOptionsTest, ASummaryHasItsFiveBadgesInThreeRowsOrInOne) {
-    const auto rowsOf = [&](bool landscape) {
+TEST_F(RuleOptionsTest, TheGamesOwnPileBadgeIgnoresTheLabelingStyle) {
+    constexpr auto PILES = GameOptionSymbol::TYPE_ASCENDING_AND_DESCENDING_SEQUENCES;
+    constexpr GameOptions OPTIONS{.descendingSequences = true, .kingAsJoker = false};
+    EXPECT_THAT(texts(show<RanvelOptionSymbol>(PILES, OPTIONS).get()), ElementsAre("A", "A", "Q", "Q"));
+    RanvelOptionSymbol::setLabelingStyle(RanvelOptionSymbol::NUMBERS_STYLE);
+    EXPECT_THAT(texts(show<RanvelOptionSymbol>(PILES, OPTIONS).get()), ElementsAre("1", "1", "12", "12"));
+    EXPECT_THAT(texts(show<FennickOptionSymbol>(PILES, OPTIONS).get()), ElementsAre("A", "A", "K", "K"));
+}
+
+TEST_F(RuleOptionsTest, ASummaryHasItsBadgesInTheRowsOfItsLayout) {
+    const auto rowsOf = [](const std::shared_ptr<GameOptionsGroup>& group) {
         std::vector<std::size_t> counts;
-        const auto group = GameOptionsGroup::newInstanceDependingOnAspectRatio(landscape, {});
         for (const auto& row : group->elements())
             counts.push_back(row->children().size());
         return counts;
     };
-    EXPECT_THAT(rowsOf(false), ElementsAre(2, 1, 2));
-    EXPECT_THAT(rowsOf(true), ElementsAre(5));
+    EXPECT_THAT(rowsOf(GameOptionsGroup::newInstanceDependingOnAspectRatio(false, {})), ElementsAre(2, 1, 2));
+    EXPECT_THAT(rowsOf(GameOptionsGroup::newInstanceDependingOnAspectRatio(true, {})), ElementsAre(5));
+    EXPECT_THAT(rowsOf(make<FennickOptionsGroup>(GameOptionsGroup::VERTICAL, GameOptions{})),
+                ElementsAre(1, 1, 1, 1, 1));
+    EXPECT_THAT(rowsOf(make<RanvelOptionsGroup>(GameOptionsGroup::COMPACT, GameOptions{})), ElementsAre(2, 2));
 }
 
 TEST_F(RuleOptionsTest, EachOfflineChangeIsStoredAndPreviewedUntilTheDefaultsAreRestored) {

@@ -238,6 +238,21 @@ TEST_F(StartGameTest, ThePopUpStoresALevelOnlyOnSave) {
     EXPECT_THAT(results, testing::ElementsAre(false, true));
 }
 
+TEST_F(StartGameTest, ASmallPhoneShowsThePlayButtonAndAllLevelsWithoutScrolling) {
+    const auto inView = [](const Element& element) {
+        return element.ancestor<Scroller>()->stageBounds().contains(element.stageBounds());
+    };
+    saveGame();
+    for (const QSize size : {QSize(360, 640), {640, 360}}) {
+        openStage({size});
+        const auto screen = open<StartGame>(false);
+        EXPECT_TRUE(inView(*find<toolkit::PlayNowButton>())) << size.width();
+        screen->openPopup(make<LevelOfDifficultySelection>());
+        wait(1s);
+        EXPECT_TRUE(inView(*findAll<LevelOfDifficultyButton>().back())) << size.width();
+    }
+}
+
 TEST_F(StartGameTest, NothingSticksOutOfAnyWindow) {
     saveGame();
     for (const QSize size : {QSize(360, 360), {480, 360}, {600, 360}, {740, 360}, {360, 640}, {1280, 800}}) {

@@ -18,7 +18,7 @@ namespace {
 // In dp
 constexpr double MAX_COLUMN_WIDTH = 520;
 constexpr double MIN_WIDTH_FOR_ROWS = 560;
-constexpr double MIN_HEIGHT_FOR_EMBLEM = 700;
+constexpr double MIN_HEIGHT_FOR_EMBLEM = 620;
 constexpr double GAP_BETWEEN_GROUPS = 20;
 constexpr double GAP_IN_ROW = 24;
 constexpr double GAP_IN_ALTERNATIVE = 8;

@@ -29,9 +29,8 @@ constexpr double ICON_GAP = 24;
 constexpr double PADDING_IN_PORTRAIT = 40;
 
 QString versionLine() {
-    const QString edition = AppAppearance::premiumEdition() ? Info::PREMIUM_EDITION : Info::FREE_EDITION;
-    return translate("Version") + ' ' + ApplicationDescriptor::VERSION_LABEL + " (" + edition + '-' +
-           QString(Info::VERSION_DATE).remove('-') + ')';
+    return translate("Version") + ' ' + ApplicationDescriptor::VERSION_LABEL + " (" + Info::editionAbbreviation() +
+           '-' + QString(Info::VERSION_DATE).remove('-') + ')';
 }
 
 void openPrivacyPolicy() {
@@ -44,6 +43,10 @@ void openPrivacyPolicy() {
 }
 
 } // namespace
+
+QString Info::editionAbbreviation() {
+    return AppAppearance::premiumEdition() ? PREMIUM_EDITION : FREE_EDITION;
+}
 
 Info::Info() : Screen({.title = textId("Info"), .hasAdBanner = true}) {}
 

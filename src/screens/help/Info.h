@@ -11,6 +11,8 @@ public:
     static constexpr const char* PREMIUM_EDITION = "PE";
     static constexpr const char* VERSION_DATE = "2026-12-26";
 
+    [[nodiscard]] static QString editionAbbreviation();
+
     Info();
 
 protected:

@@ -2,12 +2,19 @@
 #pragma once
 
 #include "display/elements/Group.h"
+#include "foundation/RGBColor.h"
 
 namespace fennick::screens {
 
 class GamblingTablePreview : public display::Group {
 public:
-    explicit GamblingTablePreview(int colorSetId);
+    /// The width is in pixels; without one it is 100 dp.
+    explicit GamblingTablePreview(int colorSetId, double width = 0, double heightRatio = 0.75);
+
+private:
+    void drawBar(Rgb color, const QRectF& box);
+    /// The players' areas, and the building piles between them.
+    void drawPlaces(const QRectF& area);
 };
 
 } // namespace fennick::screens

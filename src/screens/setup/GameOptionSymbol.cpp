@@ -23,7 +23,9 @@ using toolkit::Symbols;
 
 namespace {
 
+constexpr Rgb BACKGROUND_COLOR = 0xE0E0E0;
 constexpr Rgb LABEL_COLOR = foundation::BaseColors::BLACK;
+constexpr double DIMMED_ALPHA = 0.3;
 constexpr double PLAYER_SCALE = 0.75;
 constexpr int FIRST_DESCENDING_PILE = 2;
 
@@ -46,6 +48,10 @@ struct OptionPictures {
     QHash<QString, Picture> byName;
 };
 
+struct Labeling {
+    RanvelOptionSymbol::LabelingStyle style = RanvelOptionSymbol::LETTERS_STYLE;
+};
+
 Picture optionPicture(const QString& name) {
     Picture& picture = processWide<OptionPictures>().byName[name];
     if (!picture)
@@ -55,81 +61,29 @@ Picture optionPicture(const QString& name) {
 
 } // namespace
 
-QString GameOptionSymbol::ascAndDescSequencesCaption(bool descending) {
-    return descending ? translate("{0} ascending and {1} descending building piles", {"2", "2"})
-                      : translate("{0} ascending building piles", {"4"});
-}
-
-QString GameOptionSymbol::sequenceTypeCaption(bool kingAsJoker) {
-    QStringList ranks{translate("Ace"), "2", u"…"_qs};
-    if (kingAsJoker)
-        ranks << translate("Jack") << translate("Queen");
-    else
-        ranks << translate("Queen") << translate("King");
-    return ranks.join(u" · "_qs);
-}
-
-GameOptionSymbol::GameOptionSymbol(Type type, const GameOptions& options, double scale)
-    : type_(type), pictureScale_(scale) {
-    update(options);
-}
-
 void GameOptionSymbol::update(const GameOptions& options) {
+    options_ = options;
     removeAllElements();
+    create();
+}
+
+void GameOptionSymbol::create() {
     add<Rect>(SolidColor{BACKGROUND_COLOR}, dp(BACKGROUND_RADIUS))->setFullSize();
     pictures_ =
         addRow({.gap = 0, .padding = Padding::all(dp(BACKGROUND_PADDING)), .verticalAlign = VerticalAlign::MIDDLE});
-
-    switch (type_) {
-    case TYPE_NUM_PLAYERS:
-        drawPlayers(options.numPlayers);
-        break;
-    case TYPE_NUM_RESERVE_CARDS:
-        addPicture("card_deck");
-        addCardLabel(QString::number(options.numReserveCards), STOCK_PILE_LABEL);
-        break;
-    case TYPE_PLACING_JOKER_ON_TOP_OF_JOKER:
-        addPicture(options.placingJokerOnTopOfJoker ? "joker_allowed" : "joker_forbidden");
-        break;
-    case TYPE_ASCENDING_AND_DESCENDING_SEQUENCES:
-        drawSequences(options);
-        break;
-    case TYPE_NUM_JOKERS:
-        drawJokers(options);
-        break;
-    case TYPE_SEQUENCE:
-        addPicture(options.kingAsJoker ? "sequence_12" : "sequence_13");
-        break;
-    }
+    if (type_ == TYPE_NUM_PLAYERS)
+        drawPlayers();
 }
 
-void GameOptionSymbol::drawPlayers(int numPlayers) {
+void GameOptionSymbol::drawPlayers() {
     const table::PlayerLooks& looks = table::PlayerLookSet::activePlayerLooks();
+    const int numPlayers = options_.numPlayers;
     const bool playable = numPlayers >= GameOptions::MIN_PLAYERS && numPlayers <= GameOptions::MAX_PLAYERS;
     const int count = playable ? numPlayers : static_cast<int>(looks.size());
     const auto seats =
         pictures_->addElement(table::PlayerSymbol::createSet(looks, count, PLAYER_SCALE * pictureScale_));
     seats->setHeight(Symbols::REGULAR_SIZE * pictureScale_);
     seats->setVerticalAlign(VerticalAlign::MIDDLE);
-}
-
-void GameOptionSymbol::drawSequences(const GameOptions& options) {
-    addPicture(options.descendingSequences ? "ascending_and_descending_sequences" : "ascending_sequences");
-    for (int pile = 0; pile < game::SequenceSet::MAX_SEQUENCES; ++pile) {
-        const double left = LABEL_LEFT + pile * (2 * LABEL_LEFT + LABEL_WIDTH);
-        if (options.descendingSequences && pile >= FIRST_DESCENDING_PILE)
-            addCardLabel(options.kingAsJoker ? "Q" : "K", {left, LABEL_TOP});
-        else
-            addCardLabel("A", {left, LABEL_BOTTOM});
-    }
-}
-
-void GameOptionSymbol::drawJokers(const GameOptions& options) {
-    const auto alphaOf = [](bool inPlay) { return inPlay ? 1 : DIMMED_ALPHA; };
-    const bool extraJokers = options.numCardsPerHand == GameOptions::MAX_CARDS_PER_HAND;
-    addPicture("three_jokers")->setAlpha(alphaOf(extraJokers));
-    pictures_->add<Label>("+", "mTextNormal", LABEL_COLOR)->setAlpha(alphaOf(extraJokers && options.kingAsJoker));
-    addPicture("four_kings")->setAlpha(alphaOf(options.kingAsJoker));
 }
 
 ElementPtr GameOptionSymbol::addPicture(const QString& name) {
@@ -145,6 +99,74 @@ void GameOptionSymbol::addCardLabel(const QString& text, QPointF corner) {
     label->setWidth(LABEL_WIDTH * pictureScale_);
     label->setPosition(QPointF(1, 1) * dp(BACKGROUND_PADDING) + corner * pictureScale_);
     label->setIncludeInLayout(false);
+}
+
+void RanvelOptionSymbol::setLabelingStyle(LabelingStyle style) {
+    processWide<Labeling>().style = style;
+}
+
+QString RanvelOptionSymbol::ascAndDescSequencesCaption(bool descending) {
+    return descending ? translate("{0} ascending and {1} descending building piles", {"2", "2"})
+                      : translate("{0} ascending building piles", {"4"});
+}
+
+void RanvelOptionSymbol::create() {
+    GameOptionSymbol::create();
+    if (type() == TYPE_NUM_RESERVE_CARDS) {
+        addPicture("card_deck");
+        addCardLabel(QString::number(options().numReserveCards), STOCK_PILE_LABEL);
+    } else if (type() == TYPE_PLACING_JOKER_ON_TOP_OF_JOKER) {
+        addPicture(options().placingJokerOnTopOfJoker ? "joker_allowed" : "joker_forbidden");
+    } else if (type() == TYPE_ASCENDING_AND_DESCENDING_SEQUENCES) {
+        drawSequences();
+    }
+}
+
+RanvelOptionSymbol::PileLabels RanvelOptionSymbol::pileLabels() const {
+    return processWide<Labeling>().style == LETTERS_STYLE ? PileLabels{"A", "Q"} : PileLabels{"1", "12"};
+}
+
+void RanvelOptionSymbol::drawSequences() {
+    const bool descending = options().descendingSequences;
+    const PileLabels labels = pileLabels();
+    addPicture(descending ? "ascending_and_descending_sequences" : "ascending_sequences");
+    for (int pile = 0; pile < game::SequenceSet::MAX_SEQUENCES; ++pile) {
+        const double left = LABEL_LEFT + pile * (2 * LABEL_LEFT + LABEL_WIDTH);
+        if (descending && pile >= FIRST_DESCENDING_PILE)
+            addCardLabel(labels.descending, {left, LABEL_TOP});
+        else
+            addCardLabel(labels.ascending, {left, LABEL_BOTTOM});
+    }
+}
+
+QString FennickOptionSymbol::sequenceTypeCaption(bool kingAsJoker) {
+    QStringList ranks{translate("Ace"), "2", u"…"_qs};
+    if (kingAsJoker)
+        ranks << translate("Jack") << translate("Queen");
+    else
+        ranks << translate("Queen") << translate("King");
+    return ranks.join(u" · "_qs);
+}
+
+void FennickOptionSymbol::create() {
+    RanvelOptionSymbol::create();
+    if (type() == TYPE_NUM_JOKERS)
+        drawJokers();
+    else if (type() == TYPE_SEQUENCE)
+        addPicture(options().kingAsJoker ? "sequence_12" : "sequence_13");
+}
+
+RanvelOptionSymbol::PileLabels FennickOptionSymbol::pileLabels() const {
+    return {"A", options().kingAsJoker ? "Q" : "K"};
+}
+
+void FennickOptionSymbol::drawJokers() {
+    const auto alphaOf = [](bool inPlay) { return inPlay ? 1 : DIMMED_ALPHA; };
+    const bool extraJokers = options().numCardsPerHand == GameOptions::MAX_CARDS_PER_HAND;
+    const bool kings = options().kingAsJoker;
+    addPicture("three_jokers")->setAlpha(alphaOf(extraJokers));
+    pictures().add<Label>("+", "mTextNormal", LABEL_COLOR)->setAlpha(alphaOf(extraJokers && kings));
+    addPicture("four_kings")->setAlpha(alphaOf(kings));
 }
 
 } // namespace fennick::screens

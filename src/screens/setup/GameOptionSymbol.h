@@ -1,4 +1,6 @@
-// A badge: a small rounded tile that shows the value of one rule option as a picture.
+// A badge: a small rounded tile that shows the value of one rule option as a picture. There is a class for each layer
+// of the rules, which draws its own types and inherits the others. A type that a class does not know leaves the tile
+// empty.
 #pragma once
 
 #include "display/elements/Group.h"
@@ -7,6 +9,7 @@
 
 namespace fennick::screens {
 
+/// Knows the number of players.
 class GameOptionSymbol : public display::Group {
 public:
     enum Type {
@@ -21,31 +24,72 @@ public:
         TYPE_SEQUENCE,
     };
 
-    static constexpr Rgb BACKGROUND_COLOR = 0xE0E0E0;
-    static constexpr double DIMMED_ALPHA = 0.3;
-
-    /// "4 ascending building piles"
-    [[nodiscard]] static QString ascAndDescSequencesCaption(bool descending);
-    /// "Ace · 2 · … · Jack · Queen"
-    [[nodiscard]] static QString sequenceTypeCaption(bool kingAsJoker);
-
-    GameOptionSymbol(Type type, const game::GameOptions& options, double scale = toolkit::Symbols::SCALE_FACTOR_L);
+    GameOptionSymbol(Type type, const game::GameOptions& options, double scale = toolkit::Symbols::SCALE_FACTOR_L)
+        : type_(type), options_(options), pictureScale_(scale) {}
 
     [[nodiscard]] Type type() const { return type_; }
     /// Draws the badge anew.
     void update(const game::GameOptions& options);
 
-private:
-    void drawPlayers(int numPlayers);
-    void drawSequences(const game::GameOptions& options);
-    void drawJokers(const game::GameOptions& options);
+protected:
+    void initialize() override { create(); }
+    /// A subclass calls its base first.
+    virtual void create();
+
+    [[nodiscard]] const game::GameOptions& options() const { return options_; }
+    [[nodiscard]] Group& pictures() const { return *pictures_; }
     display::ElementPtr addPicture(const QString& name);
     /// The corner is given in pixels of the unscaled picture.
     void addCardLabel(const QString& text, QPointF corner);
 
+private:
+    void drawPlayers();
+
     Type type_;
+    game::GameOptions options_;
     double pictureScale_;
     std::shared_ptr<Group> pictures_;
+};
+
+/// Adds the size of the stock pile, joker on joker, and the directions of the building piles.
+class RanvelOptionSymbol : public GameOptionSymbol {
+public:
+    /// Whether the building piles start with "A" and "Q", or with "1" and "12".
+    enum LabelingStyle { LETTERS_STYLE, NUMBERS_STYLE };
+
+    static void setLabelingStyle(LabelingStyle style);
+    /// "4 ascending building piles"
+    [[nodiscard]] static QString ascAndDescSequencesCaption(bool descending);
+
+    using GameOptionSymbol::GameOptionSymbol;
+
+protected:
+    struct PileLabels {
+        QString ascending;
+        QString descending;
+    };
+
+    void create() override;
+    [[nodiscard]] virtual PileLabels pileLabels() const;
+
+private:
+    void drawSequences();
+};
+
+/// Adds the jokers in play and the ranks of a building pile. Its piles are always labelled with letters.
+class FennickOptionSymbol : public RanvelOptionSymbol {
+public:
+    /// "Ace · 2 · … · Jack · Queen"
+    [[nodiscard]] static QString sequenceTypeCaption(bool kingAsJoker);
+
+    using RanvelOptionSymbol::RanvelOptionSymbol;
+
+protected:
+    void create() override;
+    [[nodiscard]] PileLabels pileLabels() const override;
+
+private:
+    void drawJokers();
 };
 
 } // namespace fennick::screens

@@ -14,15 +14,11 @@ namespace fennick::screens {
 using namespace display;
 using game::GameOptions;
 using game::GameOptionSet;
-using toolkit::Symbols;
 
 namespace {
 
 // In dp
 constexpr double BLOCK_PADDING = 24;
-
-constexpr HSliderGroup::Range PLAYERS{GameOptions::MIN_PLAYERS, GameOptions::MAX_PLAYERS, 1};
-constexpr HSliderGroup::Range RESERVE_CARDS{GameOptions::MIN_RESERVE_CARDS, GameOptions::MAX_RESERVE_CARDS, 5};
 
 GameOptions storedOptions(bool online) {
     auto options = GameOptions::newInstance(online);
@@ -58,37 +54,19 @@ void FennickOptionsComponent::initialize() {
     updatePreviews();
 }
 
-template <class Control, class... Args>
-Control& FennickOptionsComponent::addControl(Group& block, Args&&... args) {
-    const auto control = block.add<Control>(std::forward<Args>(args)...);
-    control->taskChange = {this, &FennickOptionsComponent::onControlChange};
-    controls_.push_back(control);
-    return *control;
-}
-
 void FennickOptionsComponent::createControls() {
-    using enum GameOptionSymbol::Type;
-
-    addControl<HSliderGroup>(*addBlock(), translate("Number of players"), &GameOptions::numPlayers, PLAYERS)
-        .addPreview(TYPE_NUM_PLAYERS, Symbols::SCALE_FACTOR_L);
-    addControl<HSliderGroup>(*addBlock(), translate("Number of cards in stock pile"), &GameOptions::numReserveCards,
-                             RESERVE_CARDS)
-        .addPreview(TYPE_NUM_RESERVE_CARDS, Symbols::SCALE_FACTOR_L);
-    addControl<ToggleSwitchGroup>(*addBlock(), translate("Play on ascending and descending building piles"),
-                                  &GameOptions::descendingSequences)
-        .addPreview(TYPE_ASCENDING_AND_DESCENDING_SEQUENCES, Symbols::SCALE_FACTOR_XXL);
+    controls_.push_back(addBlock()->add<NumPlayersHSliderGroup>());
+    controls_.push_back(addBlock()->add<NumReserveCardsHSliderGroup>());
+    controls_.push_back(addBlock()->add<SequencesToggleSwitchGroup>());
 
     const auto jokers = addBlock();
     jokers->setGap(dp(BLOCK_PADDING));
-    addControl<NumCardsRadioButtonGroup>(*jokers);
-    auto& kings =
-        addControl<ToggleSwitchGroup>(*jokers, translate("Kings are used as jokers"), &GameOptions::kingAsJoker);
-    kings.addPreview(TYPE_NUM_JOKERS, Symbols::SCALE_FACTOR_XXL);
-    kings.addPreview(TYPE_SEQUENCE, Symbols::SCALE_FACTOR_XXL);
+    controls_.push_back(jokers->add<NumCardsRadioButtonGroup>());
+    controls_.push_back(jokers->add<KingAsJokerToggleSwitchGroup>());
 
-    addControl<ToggleSwitchGroup>(*addBlock(), translate("Placing a joker on top of another joker is allowed"),
-                                  &GameOptions::placingJokerOnTopOfJoker)
-        .addPreview(TYPE_PLACING_JOKER_ON_TOP_OF_JOKER, Symbols::SCALE_FACTOR_XXL);
+    controls_.push_back(addBlock()->add<PlacingJokerToggleSwitchGroup>());
+    for (const auto& control : controls_)
+        control->taskChange = {this, &FennickOptionsComponent::onControlChange};
 }
 
 void FennickOptionsComponent::restoreDefaultValues() {

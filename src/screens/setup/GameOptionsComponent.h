@@ -46,8 +46,6 @@ protected:
 
 private:
     void createControls();
-    template <class Control, class... Args>
-    Control& addControl(Group& block, Args&&... args);
     [[nodiscard]] game::GameOptions controlValues() const;
     void setControlValues(const game::GameOptions& options);
     void updatePreviews();

@@ -24,6 +24,8 @@ constexpr double VERTICAL_PADDING = 16;
 constexpr double BUTTON_WIDTH = 120;
 constexpr QSizeF SIZE_ON_DESKTOP{440, 420};
 constexpr double LEAST_DESKTOP_HEIGHT = 500;
+/// Enough for all four levels, which half of a small phone is not.
+constexpr double LEAST_HEIGHT_IN_PORTRAIT = 360;
 
 } // namespace
 
@@ -46,6 +48,7 @@ void LevelOfDifficultySelection::resize() {
     const bool desktop = AspectRatio::landscape() && owner() && owner()->height() >= dp(LEAST_DESKTOP_HEIGHT);
     setMaxWidth(desktop ? std::optional(dp(SIZE_ON_DESKTOP.width())) : std::nullopt);
     setMaxHeight(desktop ? std::optional(dp(SIZE_ON_DESKTOP.height())) : std::nullopt);
+    setMinHeight(AspectRatio::landscape() ? 0 : dp(LEAST_HEIGHT_IN_PORTRAIT));
     CenteredCallout::resize();
 }
 

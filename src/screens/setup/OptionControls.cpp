@@ -13,6 +13,8 @@ namespace fennick::screens {
 using namespace display;
 using foundation::BaseColors;
 using game::GameOptions;
+using toolkit::Symbols;
+using enum GameOptionSymbol::Type;
 
 namespace {
 
@@ -24,6 +26,7 @@ constexpr double ROOM_AROUND_SWITCH = 16;
 constexpr double LIMIT_LABEL_WIDTH = 30;
 
 constexpr int NUM_KINGS = 4;
+constexpr int RESERVE_CARDS_STEP = 5;
 
 struct Explanation {
     QString name;
@@ -38,12 +41,12 @@ int jokersPerPack(const GameOptions& options) {
 
 std::optional<Explanation> explanationOf(GameOptionSymbol::Type type, const GameOptions& options) {
     switch (type) {
-    case GameOptionSymbol::TYPE_ASCENDING_AND_DESCENDING_SEQUENCES:
-        return Explanation{{}, GameOptionSymbol::ascAndDescSequencesCaption(options.descendingSequences)};
-    case GameOptionSymbol::TYPE_NUM_JOKERS:
+    case TYPE_ASCENDING_AND_DESCENDING_SEQUENCES:
+        return Explanation{{}, RanvelOptionSymbol::ascAndDescSequencesCaption(options.descendingSequences)};
+    case TYPE_NUM_JOKERS:
         return Explanation{translate("Jokers per card deck"), QString::number(jokersPerPack(options))};
-    case GameOptionSymbol::TYPE_SEQUENCE:
-        return Explanation{translate("Building pile"), GameOptionSymbol::sequenceTypeCaption(options.kingAsJoker)};
+    case TYPE_SEQUENCE:
+        return Explanation{translate("Building pile"), FennickOptionSymbol::sequenceTypeCaption(options.kingAsJoker)};
     default:
         return std::nullopt;
     }
@@ -58,7 +61,7 @@ void addCaption(Group& group, const QString& text) {
 class OptionControl::Preview : public VGroup {
 public:
     Preview(GameOptionSymbol::Type type, double scale)
-        : VGroup({.gap = dp(SMALL_GAP)}), symbol_(add<GameOptionSymbol>(type, GameOptions{}, scale)) {
+        : VGroup({.gap = dp(SMALL_GAP)}), symbol_(add<FennickOptionSymbol>(type, GameOptions{}, scale)) {
         setFullWidth();
         if (const auto explanation = explanationOf(type, {})) {
             const auto line = addRow({.gap = dp(SMALL_GAP)});
@@ -146,6 +149,36 @@ void HSliderGroup::takeValueFrom(const GameOptions& options) {
 
 void HSliderGroup::putValueInto(GameOptions& options) const {
     options.*option_ = qRound(slider_->value());
+}
+
+NumPlayersHSliderGroup::NumPlayersHSliderGroup()
+    : HSliderGroup(translate("Number of players"), &GameOptions::numPlayers,
+                   {GameOptions::MIN_PLAYERS, GameOptions::MAX_PLAYERS, 1}) {
+    addPreview(TYPE_NUM_PLAYERS, Symbols::SCALE_FACTOR_L);
+}
+
+NumReserveCardsHSliderGroup::NumReserveCardsHSliderGroup()
+    : HSliderGroup(translate("Number of cards in stock pile"), &GameOptions::numReserveCards,
+                   {GameOptions::MIN_RESERVE_CARDS, GameOptions::MAX_RESERVE_CARDS, RESERVE_CARDS_STEP}) {
+    addPreview(TYPE_NUM_RESERVE_CARDS, Symbols::SCALE_FACTOR_L);
+}
+
+SequencesToggleSwitchGroup::SequencesToggleSwitchGroup()
+    : ToggleSwitchGroup(translate("Play on ascending and descending building piles"),
+                        &GameOptions::descendingSequences) {
+    addPreview(TYPE_ASCENDING_AND_DESCENDING_SEQUENCES, Symbols::SCALE_FACTOR_XXL);
+}
+
+KingAsJokerToggleSwitchGroup::KingAsJokerToggleSwitchGroup()
+    : ToggleSwitchGroup(translate("Kings are used as jokers"), &GameOptions::kingAsJoker) {
+    addPreview(TYPE_NUM_JOKERS, Symbols::SCALE_FACTOR_XXL);
+    addPreview(TYPE_SEQUENCE, Symbols::SCALE_FACTOR_XXL);
+}
+
+PlacingJokerToggleSwitchGroup::PlacingJokerToggleSwitchGroup()
+    : ToggleSwitchGroup(translate("Placing a joker on top of another joker is allowed"),
+                        &GameOptions::placingJokerOnTopOfJoker) {
+    addPreview(TYPE_PLACING_JOKER_ON_TOP_OF_JOKER, Symbols::SCALE_FACTOR_XXL);
 }
 
 void NumCardsRadioButtonGroup::initialize() {

@@ -21,13 +21,14 @@ public:
     virtual void takeValueFrom(const game::GameOptions& options) = 0;
     virtual void putValueInto(game::GameOptions& options) const = 0;
 
-    /// Adds a badge below the control, with a line of explanation where its type has one.
-    void addPreview(GameOptionSymbol::Type type, double scale);
     /// A preview may depend on other options than the control's own.
     void updatePreviews(const game::GameOptions& options);
 
 protected:
     OptionControl();
+
+    /// Adds a badge below the control, with a line of explanation where its type has one.
+    void addPreview(GameOptionSymbol::Type type, double scale);
     void reportChangesOf(EventDispatcher& control);
 
 private:
@@ -37,12 +38,12 @@ private:
 
 class ToggleSwitchGroup : public OptionControl {
 public:
-    ToggleSwitchGroup(const QString& caption, bool game::GameOptions::*option);
-
     void takeValueFrom(const game::GameOptions& options) override;
     void putValueInto(game::GameOptions& options) const override;
 
 protected:
+    ToggleSwitchGroup(const QString& caption, bool game::GameOptions::*option);
+
     void initialize() override;
 
 private:
@@ -52,6 +53,10 @@ private:
 
 class HSliderGroup : public OptionControl {
 public:
+    void takeValueFrom(const game::GameOptions& options) override;
+    void putValueInto(game::GameOptions& options) const override;
+
+protected:
     struct Range {
         int minimum;
         int maximum;
@@ -60,15 +65,36 @@ public:
 
     HSliderGroup(const QString& caption, int game::GameOptions::*option, Range range);
 
-    void takeValueFrom(const game::GameOptions& options) override;
-    void putValueInto(game::GameOptions& options) const override;
-
-protected:
     void initialize() override;
 
 private:
     int game::GameOptions::*option_;
     std::shared_ptr<display::Slider> slider_;
+};
+
+class NumPlayersHSliderGroup : public HSliderGroup {
+public:
+    NumPlayersHSliderGroup();
+};
+
+class NumReserveCardsHSliderGroup : public HSliderGroup {
+public:
+    NumReserveCardsHSliderGroup();
+};
+
+class SequencesToggleSwitchGroup : public ToggleSwitchGroup {
+public:
+    SequencesToggleSwitchGroup();
+};
+
+class KingAsJokerToggleSwitchGroup : public ToggleSwitchGroup {
+public:
+    KingAsJokerToggleSwitchGroup();
+};
+
+class PlacingJokerToggleSwitchGroup : public ToggleSwitchGroup {
+public:
+    PlacingJokerToggleSwitchGroup();
 };
 
 /// The pack without or with its extra jokers. Any other count selects neither, and is kept until one is picked.

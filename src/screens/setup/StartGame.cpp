@@ -31,7 +31,9 @@ namespace {
 constexpr double MARGIN = 16;
 constexpr double GAP = 12;
 constexpr double SMALL_GAP = 4;
-constexpr double LOW_SCREEN = 480;
+constexpr double CRAMPED_GAP = 6;
+constexpr double LOW_SCREEN_WHEN_WIDE = 480;
+constexpr double LOW_SCREEN_WHEN_NARROW = 700;
 constexpr double PLAY_BUTTON_HEIGHT = 48;
 
 /// In the blocks of the options and the levels, what follows the caption.
@@ -91,7 +93,7 @@ void StartGame::createSavedGameBlock() {
     giveUpAndStartNewGame_ = block->add<ToggleSwitch>(returnedObjectAs<AdminGameOptions::LeftByTopBar>() != nullptr);
     giveUpAndStartNewGame_->addEventListener(ControlEvent::CHANGE, this, [this] {
         showWhatPlayStarts();
-        showOptions();
+        showOfflineGameOptions();
     });
 }
 
@@ -103,19 +105,16 @@ void StartGame::createPlayButton() {
 }
 
 void StartGame::onResize() {
-    // A phone on its side has no height to spare.
-    const double gap = dp(height() < dp(LOW_SCREEN) ? GAP / 2 : GAP);
+    const double gap = dp(cramped() ? CRAMPED_GAP : GAP);
     content().setGap(gap);
     content().setPadding(Padding::symmetric(dp(MARGIN), gap));
 
-    const ListLayout centered{
-        .gap = dp(GAP), .horizontalAlign = HorizontalAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE};
     if (wide())
-        footer_->setRowLayout(centered);
+        footer_->setRowLayout({dp(GAP), {}, HorizontalAlign::CENTER, VerticalAlign::MIDDLE});
     else
-        footer_->setColumnLayout(centered);
+        footer_->setColumnLayout({.gap = gap, .horizontalAlign = HorizontalAlign::CENTER});
 
-    showOptions();
+    showOfflineGameOptions();
     if (levelBlock_)
         showLevels();
 }
@@ -132,7 +131,13 @@ bool StartGame::wide() const {
     return GameOptionsGroup::suitsOneRow(contentWidth());
 }
 
-void StartGame::showOptions() {
+bool StartGame::cramped() const {
+    if (wide())
+        return height() < dp(LOW_SCREEN_WHEN_WIDE);
+    return giveUpAndStartNewGame_ && height() < dp(LOW_SCREEN_WHEN_NARROW);
+}
+
+void StartGame::showOfflineGameOptions() {
     GameOptions options = GameLogging::instance().gameOptions;
     if (!continueGame())
         options.determineFromSettings();
@@ -143,6 +148,8 @@ void StartGame::showLevels() {
     using Form = LevelOfDifficultyControl::Form;
     const auto levels = make<LevelOfDifficultyControl>(wide() ? Form::ROW : Form::COLUMN);
     levels->taskChange = {this, &LevelOfDifficultyControl::store};
+    if (cramped() && !wide())
+        levels->setGap(dp(CRAMPED_GAP));
     replaceBody(*levelBlock_, levels);
 
     ListLayout layout = levelBlock_->listLayout();
@@ -169,12 +176,12 @@ void StartGame::onPlayClick() {
         giveUpAndStartNewGame_->setEnabled(false);
 
     if (givingUp())
-        giveUpAndPlayGame();
+        saveScoreAfterGivingUpAndPlayGame();
     else
         playTheGame();
 }
 
-void StartGame::giveUpAndPlayGame() {
+void StartGame::saveScoreAfterGivingUpAndPlayGame() {
     // Emptied at once: left in the file until the next game's first save, it could be continued or booked again.
     GameLogging& savedGame = GameLogging::instance();
     savedGame.reset();

@@ -33,12 +33,14 @@ private:
     [[nodiscard]] bool givingUp() const;
     [[nodiscard]] bool continueGame() const;
     [[nodiscard]] bool wide() const;
-    void showOptions();
+    /// Whether the blocks must move together for the play button to be in view.
+    [[nodiscard]] bool cramped() const;
+    void showOfflineGameOptions();
     void showLevels();
     void showWhatPlayStarts();
 
     void onPlayClick();
-    void giveUpAndPlayGame();
+    void saveScoreAfterGivingUpAndPlayGame();
     void playTheGame();
 
     bool versusHuman_ = false;

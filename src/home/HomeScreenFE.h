@@ -1,0 +1,17 @@
+// The home screen of the free edition, which advertises the maker's other apps below the cover.
+#pragma once
+
+#include "home/CoverColumn.h"
+#include "home/HomeScreen.h"
+
+namespace fennick::home {
+
+class HomeScreenFE : public HomeScreen {
+protected:
+    void initialize() override {
+        HomeScreen::initialize();
+        coverColumn().addMoreFromBanner();
+    }
+};
+
+} // namespace fennick::home
