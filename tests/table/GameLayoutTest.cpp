@@ -168,6 +168,20 @@ TEST_F(GameLayoutTest, AFlashingFrameGlowsOverItsNeighboursAndLeavesNoTrace) {
     EXPECT_TRUE(grab() == before);
 }
 
+TEST_F(GameLayoutTest, TheNamePlateLeavesTheOutlineWhole) {
+    resize(1024, 640);
+    showCrowdedGame();
+    const QRectF box = area(0).stageBounds();
+    const QImage picture = grab();
+    const auto thicknessOfOutlineAt = [&](double x) {
+        return std::ranges::count_if(std::views::iota(-5, 6), [&](int dy) {
+            return qBlue(picture.pixel(qRound(x), qRound(box.top()) + dy)) > 150;
+        });
+    };
+    EXPECT_EQ(thicknessOfOutlineAt(box.center().x()), 4);
+    EXPECT_EQ(thicknessOfOutlineAt(box.right() - 20), 4);
+}
+
 TEST_F(GameLayoutTest, TheNamePlateFollowsTheSeatInItsSlot) {
     tools::layOutCrowdedGame({.numPlayers = 3});
     game::PlayerSet::instance().playerWhoStarts = 2;

@@ -47,12 +47,16 @@ void GameControllerBase::initializeCardsDependingOnGameOptions(bool) {
 void GameControllerBase::initializeGameEnvironment(bool restartGame) {
     CommonRepository::initialize(GameOptions::instance(), initialInt());
     if (restartGame)
-        return PlayerSet::instance().resetCardsAndDecks();
+        PlayerSet::instance().resetCardsAndDecks();
+    else
+        PlayerSet::instantiate(createAllPlayers());
+}
 
+PlayerSet::Players GameControllerBase::createAllPlayers() {
     PlayerSet::Players players;
     for (int order = 0; order < GameOptions::instance().numPlayers; ++order)
         players.push_back(createPlayer(order));
-    PlayerSet::instantiate(players);
+    return players;
 }
 
 void GameControllerBase::labelSeat(int order, const QString& playerName, toolkit::Symbol symbol) {

@@ -58,6 +58,8 @@ protected:
     virtual void onExit() {}
 
 private:
+    std::vector<std::shared_ptr<game::RanvelPlayer>> createAllPlayers();
+
     std::weak_ptr<IGameView> activeView_;
     bool aborted_ = false;
     bool continueTheGame_ = false;

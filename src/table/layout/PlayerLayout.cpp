@@ -38,7 +38,6 @@ PlayerLayout::PlayerLayout(int slot) : index_(slot), playerLook_(PlayerLookSet::
 
 void PlayerLayout::initialize() {
     background_ = add<Rect>();
-    background_->setFullSize();
     background_->setStroke(Stroke());
     playerLabel_ = add<PlayerLabel>();
 
@@ -85,10 +84,13 @@ void PlayerLayout::fitBackgroundAndLabel() {
     const double ratio = landscape ? RADIUS_RATIO_IN_LANDSCAPE : RADIUS_RATIO_IN_PORTRAIT;
     const double radius = std::min(height() * ratio, dp(MAX_RADIUS_DP));
     const double weight = radius / 2;
-    background_->setRadius(radius);
+    // The outline straddles the area's edge, so that the name plate meets it without covering it.
+    const double margin = weight / 2;
+    background_->setPosition(-margin, -margin);
+    background_->setSize(size() + QSizeF(weight, weight));
+    background_->setRadius(radius + margin);
     background_->setStrokeWeight(weight);
 
-    const double margin = weight / 2;
     const double labelWidth =
         landscape ? helpDecks_.front()->x() - x() - horizontalPaddingAt(index_) : width() - margin;
     playerLabel_->resize(labelWidth, margin, radius - margin);

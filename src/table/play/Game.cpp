@@ -117,10 +117,11 @@ void Game::openAbortOrContinueGame() {
     closeAbortOrContinueGame();
     const auto question = make<AbortOrContinueGame>();
     abortOrContinueCallout_ = question;
-    openPopup(question, {this, [this](const PopUpEvent& closed) {
-                             if (closed.dataOr(false))
-                                 controller_->exitGame(true);
-                         }});
+    const auto onClose = [this](const PopUpEvent& closed) {
+        if (closed.dataOr(false))
+            controller_->exitGame(true);
+    };
+    openPopup(question, {this, onClose});
 }
 
 void Game::closeAbortOrContinueGame() {

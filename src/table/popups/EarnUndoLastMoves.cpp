@@ -13,7 +13,10 @@ using toolkit::Symbols;
 
 namespace {
 
+// In dp.
 constexpr double BUTTON_WIDTH = 120;
+constexpr double HORIZONTAL_GAP_BETWEEN_SYMBOL_AND_TEXT = 8;
+constexpr double VERTICAL_GAP_BETWEEN_SYMBOL_AND_TEXT = 16;
 
 QString messageText(bool refillMode) {
     if (!refillMode)
@@ -33,7 +36,8 @@ EarnUndoLastMoves::EarnUndoLastMoves(bool refillMode) : MessageCallout(messageTe
 }
 
 void EarnUndoLastMoves::resize() {
-    messageGroup().setGap(dp(display::AspectRatio::landscape() ? 8 : 16));
+    messageGroup().setGap(dp(display::AspectRatio::landscape() ? HORIZONTAL_GAP_BETWEEN_SYMBOL_AND_TEXT
+                                                               : VERTICAL_GAP_BETWEEN_SYMBOL_AND_TEXT));
     MessageCallout::resize();
 }
 

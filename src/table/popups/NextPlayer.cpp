@@ -9,8 +9,17 @@ namespace fennick::table {
 
 using toolkit::Symbols;
 
-NextPlayer::NextPlayer() : buttonOk_(addButton(inCapitals(translate("Ok")), dp(120), {.commit = false}, "flat")) {
-    messageGroup().setGap(dp(8));
+namespace {
+
+// In dp.
+constexpr double BUTTON_WIDTH = 120;
+constexpr double GAP_BETWEEN_SYMBOL_AND_TEXT = 8;
+
+} // namespace
+
+NextPlayer::NextPlayer()
+    : buttonOk_(addButton(inCapitals(translate("Ok")), dp(BUTTON_WIDTH), {.commit = false}, "flat")) {
+    messageGroup().setGap(dp(GAP_BETWEEN_SYMBOL_AND_TEXT));
     messageLabel().setStyleName("xlTextNormal");
 }
 

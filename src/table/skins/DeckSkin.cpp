@@ -80,8 +80,12 @@ void HandCardSkin::initialize() {
         setFilters({filters().front(), hiddenJustDealtGlow()});
 }
 
-void HandCardSkin::setGlowing(bool glowing) {
-    changeFilter<Glow>([glowing](Glow& glow) { glow.alpha = glowing ? ALPHA_OF_GLOW : 0; });
+void HandCardSkin::showGlowFilter() {
+    changeFilter<Glow>([](Glow& glow) { glow.alpha = ALPHA_OF_GLOW; });
+}
+
+void HandCardSkin::hideGlowFilter() {
+    changeFilter<Glow>([](Glow& glow) { glow.alpha = 0; });
 }
 
 bool HandCardSkin::glowing() const {

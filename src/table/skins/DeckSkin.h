@@ -46,7 +46,8 @@ public:
     [[nodiscard]] int cardIndex() const { return cardIndex_; }
 
     /// Marks a card that was just dealt. Only the hand in slot 0 can glow.
-    void setGlowing(bool glowing);
+    void showGlowFilter();
+    void hideGlowFilter();
     [[nodiscard]] bool glowing() const;
 
 private:

@@ -182,7 +182,10 @@ void GameSkin::showHandCardsFaceUpOrCovered(const RanvelPlayer& player, bool fac
             skin->resetSource();
         } else if (faceUp) {
             skin->setTopmostToFrontOf(card.get());
-            skin->setGlowing(card->justDealt);
+            if (card->justDealt)
+                skin->showGlowFilter();
+            else
+                skin->hideGlowFilter();
         } else {
             skin->setTopmostToBack();
         }

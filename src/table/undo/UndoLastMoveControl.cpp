@@ -96,15 +96,13 @@ void UndoLastMoveControl::resize() {
 }
 
 void UndoLastMoveControl::offerRefill() {
-    if (const auto* screen = ancestor<IViewContainer>()) {
-        screen->viewContainer().openPopup(make<EarnUndoLastMoves>(true), {this, [this](const PopUpEvent& closed) {
-                                                                              if (closed.dataOr(false))
-                                                                                  earnRefill();
-                                                                          }});
-    }
+    if (const auto* screen = ancestor<IViewContainer>())
+        screen->viewContainer().openPopup(make<EarnUndoLastMoves>(true), {this, &UndoLastMoveControl::onClosingPopUp});
 }
 
-void UndoLastMoveControl::earnRefill() {
+void UndoLastMoveControl::onClosingPopUp(const PopUpEvent& closed) {
+    if (!closed.dataOr(false))
+        return;
     if (SystemCapabilities::windowsOS()) {
         fillStock();
         return finishRefill();

@@ -5,6 +5,10 @@
 #include "display/elements/Group.h"
 #include "platform/core/Clock.h"
 
+namespace fennick::display {
+struct PopUpEvent;
+}
+
 namespace fennick::toolkit {
 class SmallRefillButton;
 }
@@ -38,7 +42,7 @@ private:
     void fadeInRightContent(Milliseconds delayPerSymbol);
 
     void offerRefill();
-    void earnRefill();
+    void onClosingPopUp(const display::PopUpEvent& closed);
     void finishRefill();
 
     std::shared_ptr<UndoSymbolsGroup> symbols_;

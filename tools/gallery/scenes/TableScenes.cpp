@@ -61,7 +61,7 @@ const Scene dragging("table-dragging", [](Studio& studio) {
 
     const auto& card = skin.playerSkins().front().handCards.front();
     const auto& target = skin.commonSkin().sequences.front();
-    card->setGlowing(false);
+    card->hideGlowFilter();
     card->showMovingCardShadow();
     card->setPosition(target->place().center());
     skin.bringToFront(card.get());
