@@ -22,4 +22,8 @@ std::size_t densityRow() {
     return std::ranges::count_if(ROW_CLASSES, [dpiClass](double rowClass) { return rowClass > dpiClass; });
 }
 
+double densityClass() {
+    return forDensity(ROW_CLASSES);
+}
+
 } // namespace fennick::theme

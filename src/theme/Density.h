@@ -13,6 +13,8 @@ using DensityTable = std::array<Row, 6>;
 
 /// The screen's row. A class between two rows takes the lower one.
 [[nodiscard]] std::size_t densityRow();
+/// The density class of that row.
+[[nodiscard]] double densityClass();
 
 template <class Row>
 [[nodiscard]] const Row& forDensity(const DensityTable<Row>& table) {

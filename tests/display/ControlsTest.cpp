@@ -136,6 +136,18 @@ TEST_F(ControlsTest, ASwitchIsTappedOrDraggedAndItsThumbSlidesHome) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(ControlsTest, ASwitchThatLeavesTheStageInMidDragComesBackAtRest) {
+    const auto toggle = showControl<ToggleSwitch>();
+    press({10, 20});
+    moveTo({90, 20});
+    toggle->removeFromParent();
+    release({90, 20});
+    stage().addElement(toggle);
+    EXPECT_EQ(toggle->skinState(), "up");
+    EXPECT_EQ(toggle->thumbPosition(), 0);
+    EXPECT_EQ(changes, 0);
+}
+
 class SliderSkin : public SkinBase {
     class Tip : public DataTip {
         void setData(const QString& text) override {

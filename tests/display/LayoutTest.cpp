@@ -158,11 +158,23 @@ TEST_F(LayoutTest, AClippedListKeepsAllItsContentWithinReachOfScrolling) {
     EXPECT_EQ(boundsOf(content).bottom(), 95);
 }
 
+TEST_F(LayoutTest, AnElementThatIsLeftOutFollowsItsContentWhateverItsPercentLengths) {
+    const auto group = show<Group>()->add<Group>();
+    group->setFullSize();
+    group->setIncludeInLayout(false);
+    settle();
+    group->add<Group>()->setSize(30, 20);
+    settle();
+    EXPECT_EQ(group->size(), QSizeF(30, 20));
+}
+
 TEST_F(LayoutTest, AnImageWithOneLengthKeepsItsProportions) {
     auto image = show<Image>(Picture::drawn({200, 100}, [](QPainter&) {}));
     EXPECT_EQ(image->size(), QSizeF(200, 100));
     image->setHeight(20);
     EXPECT_EQ(boundsOf(image).size(), QSizeF(40, 20));
+    image->setScaleMode(ScaleMode::STRETCH);
+    EXPECT_EQ(boundsOf(image).size(), QSizeF(200, 20));
 }
 
 } // namespace

@@ -119,6 +119,40 @@ TEST_F(LifeCycleTest, AHandlerMayDestroyWhatIsStillToBeTold) {
     EXPECT_EQ(first->parent(), nullptr);
 }
 
+TEST_F(LifeCycleTest, AnElementThatAHandlerGivesAnotherParentHasOnlyThatOne) {
+    const auto refuge = show<Group>();
+    const auto goal = show<Group>();
+    const auto wanderer = show<Group>();
+    watch(wanderer->add<Rect>(), "child");
+    settle();
+    log.clear();
+    wanderer->addEventListener(ElementEvent::REMOVED_FROM_STAGE, owner, [&] { refuge->addElement(wanderer); });
+
+    goal->addElement(wanderer);
+    EXPECT_EQ(wanderer->parent(), refuge.get());
+    EXPECT_EQ(goal->numElements(), 0);
+    EXPECT_THAT(takeLog(), ElementsAre("child addedToStage")) << "what is on the stage must not hear that it has left";
+}
+
+TEST_F(LifeCycleTest, NoLayoutRunsWhileATreeIsOnlyPartlyOnTheStage) {
+    auto parent = make<Group>();
+    watch(parent->add<Rect>(), "child");
+    watch(parent, "parent");
+    parent->addEventListener(ElementEvent::ADDED_TO_STAGE, owner, [&] { stage().validateNow(); });
+
+    stage().addElement(parent);
+    EXPECT_THAT(takeLog(), ElementsAre("parent addedToStage", "child addedToStage", "child creationComplete",
+                                       "parent creationComplete", "child updateComplete", "parent updateComplete"));
+}
+
+TEST_F(LifeCycleTest, AnElementCannotTakeTheFocusOffTheStage) {
+    const auto clinging = show<Group>();
+    clinging->setFocus();
+    clinging->addEventListener(FocusEvent::FOCUS_OUT, owner, [&] { clinging->setFocus(); });
+    clinging->removeFromParent();
+    EXPECT_EQ(stage().focus(), nullptr) << "the keys would no longer reach the stage";
+}
+
 TEST_F(LifeCycleTest, AnElementOutlivesItsStageSafely) {
     auto survivor = show<Group>()->add<Rect>();
     openStage({{480, 800}});

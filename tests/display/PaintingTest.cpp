@@ -160,6 +160,16 @@ TEST_F(PaintingTest, StrengthHardensAGlow) {
     EXPECT_EQ(pixel({96, 150}), BLACK);
 }
 
+TEST_F(PaintingTest, ABlurMixesColoursAndSpreadsBeyondTheBox) {
+    auto group = show<Group>();
+    addRect(*group, {100, 100, 100, 100}, SolidColor{RED});
+    addRect(*group, {200, 100, 100, 100}, SolidColor{BLUE});
+    group->setFilters({Blur{20}});
+    EXPECT_EQ(pixel({150, 150}), RED);
+    EXPECT_THAT(pixel({199, 150}), IsAbout(0x880077));
+    EXPECT_THAT(pixel({99, 150}), IsAbout(0xFF8888));
+}
+
 TEST_F(PaintingTest, ADrawnShadowLeavesItsInsideClear) {
     Drawing drawing;
     drawing.addShadow({20, 20, 40, 40}, {.blur = 2, .angle = 90, .distance = 10});

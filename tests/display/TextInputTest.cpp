@@ -150,6 +150,26 @@ TEST_F(TextInputTest, TheEditorFollowsItsFieldAndIsCutOffWithIt) {
     EXPECT_EQ(editor()->mask().boundingRect().top(), 5);
 }
 
+TEST_F(TextInputTest, AnAreaTakesEmptyLines) {
+    const auto area = showField<TextArea>();
+    tap(area);
+    pressKey(Qt::Key_Return);
+    type("a");
+    pressKey(Qt::Key_Return);
+    pressKey(Qt::Key_Enter);
+    EXPECT_EQ(area->text(), "\na\n\n");
+}
+
+TEST_F(TextInputTest, TheEditorMovesWithAnAreaThatScrollsAfterItsCaret) {
+    const auto area = showField<TextArea>();
+    area->setText(QString("line\n").repeated(9));
+    tap(area);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+        pressKey(key, Qt::ControlModifier);
+        EXPECT_EQ(editor()->y(), area->textDisplay()->stageBounds().top());
+    }
+}
+
 TEST_F(TextInputTest, TheEditingEndsUnderAModalPopUpAndWithAFieldThatRemovesItself) {
     tap(showField());
     const auto callout = make<Callout>();

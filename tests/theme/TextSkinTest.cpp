@@ -4,6 +4,8 @@
 #include "theme/skins/NativeTextSkins.h"
 #include "theme/skins/TextSkins.h"
 
+#include <QWidget>
+
 namespace fennick::test {
 namespace {
 
@@ -122,6 +124,42 @@ TEST_F(TextSkinTest, AnAreaKeepsItsCaretInViewAndReportsWhereItIs) {
         pressKey(Qt::Key_Up);
     EXPECT_NEAR(scroller.verticalScrollPosition(), 0, 2);
     EXPECT_NEAR(caret.top(), 8, 3);
+}
+
+TEST_F(TextSkinTest, AnAreaScrollsOnlyToARangeThatIsOutOfView) {
+    const auto area = editArea();
+    const Scroller& scroller = area->skinAs<TextAreaSkin>()->scroller();
+    const TextField& field = *area->textDisplay();
+    typeLines(9);
+    const auto showLine = [&](int line) {
+        field.scrollToRange(5 * line - 4);
+        return qRound(scroller.verticalScrollPosition() / field.lineHeight());
+    };
+    EXPECT_EQ(showLine(3), 3);
+    EXPECT_EQ(showLine(4), 3);
+    EXPECT_EQ(showLine(6), 6);
+}
+
+TEST_F(TextSkinTest, OnIosTheTopLineStaysWhenTheFieldShrinksAndGrows) {
+    device.osName = "iOS 17";
+    // Qt sizes an editor's scroll range only in a window that is shown.
+    stage().widget().show();
+    const auto area = host<TextArea>();
+    Scroller& scroller = area->skinAs<TextAreaSkin>()->scroller();
+    TextField& field = *area->textDisplay();
+    area->setSize(200, 60);
+    area->setText(QString("line\n").repeated(9));
+    settle();
+    scroller.setVerticalScrollPosition(3 * field.lineHeight());
+
+    tap(area);
+    EXPECT_EQ(field.firstVisibleLine(), 3);
+    EXPECT_EQ(scroller.verticalScrollPosition(), 0);
+
+    field.scrollToLine(5);
+    settle();
+    pressBack();
+    EXPECT_NEAR(scroller.verticalScrollPosition(), 5 * field.lineHeight(), 0.5);
 }
 
 TEST_F(TextSkinTest, TheSoftKeyboardOfIosShrinksTheFields) {

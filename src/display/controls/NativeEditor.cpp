@@ -1,6 +1,8 @@
 #include "display/controls/NativeEditor.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace fennick::display {
@@ -11,6 +13,20 @@ class LineEdit final : public QLineEdit {
 public:
     using QLineEdit::cursorRect;
     using QLineEdit::QLineEdit;
+};
+
+class TextEdit final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+private:
+    void keyPressEvent(QKeyEvent* event) override {
+        // On an empty line Qt's own Enter would only drop the line's fixed height.
+        if (!event->matches(QKeySequence::InsertParagraphSeparator))
+            return QTextEdit::keyPressEvent(event);
+        insertPlainText(QStringLiteral("\n"));
+        ensureCursorVisible();
+    }
 };
 
 class LineEditor final : public NativeEditor {
@@ -59,7 +75,7 @@ private:
 
 class AreaEditor final : public NativeEditor {
 public:
-    AreaEditor(QWidget& window, Tasks tasks) : NativeEditor(new QTextEdit(&window), std::move(tasks)) {
+    AreaEditor(QWidget& window, Tasks tasks) : NativeEditor(new TextEdit(&window), std::move(tasks)) {
         edit().setFrameShape(QFrame::NoFrame);
         edit().setStyleSheet(QStringLiteral("background: transparent"));
         edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -81,17 +97,32 @@ public:
     }
 
     void select(int anchor, int caret) override {
-        const int length = edit().document()->characterCount() - 1;
-        QTextCursor cursor = edit().textCursor();
-        cursor.setPosition(std::clamp(anchor, 0, length));
-        cursor.setPosition(std::clamp(caret, 0, length), QTextCursor::KeepAnchor);
+        QTextCursor cursor = cursorAt(anchor);
+        cursor.setPosition(cursorAt(caret).position(), QTextCursor::KeepAnchor);
         edit().setTextCursor(cursor);
     }
 
     [[nodiscard]] QRect caretRect() const override { return edit().cursorRect(); }
 
+    [[nodiscard]] int topOfCharacter(int position) const override {
+        return edit().cursorRect(cursorAt(position)).top();
+    }
+
+    [[nodiscard]] int firstVisibleLine() const override {
+        return widget_ ? (edit().verticalScrollBar()->value() + lineHeight_ / 2) / lineHeight_ : 0;
+    }
+
+    void scrollToLine(int line) override { edit().verticalScrollBar()->setValue(line * lineHeight_); }
+
 private:
+    [[nodiscard]] QTextCursor cursorAt(int position) const {
+        QTextCursor cursor(edit().document());
+        cursor.setPosition(std::clamp(position, 0, edit().document()->characterCount() - 1));
+        return cursor;
+    }
+
     QRect alignWith(const Placement& placement) override {
+        lineHeight_ = std::max(placement.lineHeight, 1);
         // In a line of fixed height, Qt's baseline is the label's to within a pixel.
         QTextCursor all(edit().document());
         if (all.blockFormat().lineHeight() != placement.lineHeight) {
@@ -107,6 +138,8 @@ private:
     }
 
     [[nodiscard]] QTextEdit& edit() const { return static_cast<QTextEdit&>(*widget_); }
+
+    int lineHeight_ = 1;
 };
 
 } // namespace

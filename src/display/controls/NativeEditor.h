@@ -44,6 +44,11 @@ public:
     /// From the top left corner of the text's box.
     [[nodiscard]] virtual QRect caretRect() const = 0;
 
+    // These three matter only where there are several lines.
+    [[nodiscard]] virtual int topOfCharacter(int /*position*/) const { return 0; }
+    [[nodiscard]] virtual int firstVisibleLine() const { return 0; }
+    virtual void scrollToLine(int) {}
+
     void setInputHints(Qt::InputMethodHints hints);
     void setLook(const QFont& font, const QColor& color);
     void place(const Placement& placement);

@@ -69,6 +69,9 @@ void TextField::beginEditing(TextControl& control) {
 }
 
 void TextField::endEditing() {
+    if (!editing())
+        return;
+    formerFirstLine_ = firstVisibleLine();
     editor_.reset();
     invalidatePaint();
 }
@@ -83,10 +86,26 @@ void TextField::placeEditor() {
                     .visiblePart = ownStage->toWidget(visibleArea(*this)),
                     .baseline = qRound(baseline() / ratio),
                     .lineHeight = qRound(lineHeight() / ratio)});
+    if (const auto line = std::exchange(wantedLine_, std::nullopt))
+        editor_->scrollToLine(*line);
+}
+
+int TextField::firstVisibleLine() const {
+    return editing() ? editor_->firstVisibleLine() : formerFirstLine_;
+}
+
+void TextField::scrollToLine(int line) {
+    wantedLine_ = line;
+    invalidatePaint();
+}
+
+void TextField::scrollToRange(int start) const {
+    if (editing() && stage())
+        scrollToRangeHandler(editor_->topOfCharacter(start) * stage()->pixelRatio());
 }
 
 void TextField::select(int anchor, int caret) {
-    if (editing())
+    if (editing() && stage())
         editor_->select(anchor, caret);
 }
 

@@ -23,6 +23,16 @@ public:
     /// In the field's coordinates; empty outside the editing.
     [[nodiscard]] QRectF caretBounds() const;
 
+    /// How far the editor has scrolled by itself; after the editing, how far it had.
+    [[nodiscard]] int firstVisibleLine() const;
+    /// Scrolls the editor once it has followed the field's next layout.
+    void scrollToLine(int line);
+
+    /// During the editing, has the handler bring the characters from this position on into view.
+    void scrollToRange(int start) const;
+    /// Is given the top of the range's first character, in the field's coordinates.
+    Task<double> scrollToRangeHandler;
+
 protected:
     void paint(QPainter& painter) override;
     void onRemovedFromStage() override { endEditing(); }
@@ -38,6 +48,8 @@ private:
     void select(int anchor, int caret);
 
     std::unique_ptr<NativeEditor> editor_;
+    std::optional<int> wantedLine_;
+    int formerFirstLine_ = 0;
 };
 
 } // namespace fennick::display

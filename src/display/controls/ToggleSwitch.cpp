@@ -20,6 +20,7 @@ void ToggleSwitch::initialize() {
     addEventListener(PointerEvent::PRESS, this, [this](const PointerEvent& event) { pressX_ = event.localPoint.x(); });
     addEventListener(PointerEvent::MOVE, this, &ToggleSwitch::dragThumb);
     addEventListener(PointerEvent::RELEASE_OUTSIDE, this, &ToggleSwitch::dropThumb);
+    addEventListener(ElementEvent::REMOVED_FROM_STAGE, this, &ToggleSwitch::dropThumb);
 }
 
 void ToggleSwitch::setSelected(bool selected) {
@@ -50,7 +51,7 @@ void ToggleSwitch::dragThumb(const PointerEvent& event) {
 void ToggleSwitch::dropThumb() {
     if (!std::exchange(dragging_, false))
         return;
-    if (enabled())
+    if (enabled() && stage())
         selectByUser(thumbPosition_ >= 0.5);
     setHeldDown(false);
     slideThumb();

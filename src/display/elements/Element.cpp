@@ -6,6 +6,8 @@
 #include "display/stage/Stage.h"
 #include "display/style/StyleManager.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace fennick::display {
@@ -60,15 +62,21 @@ void Element::insertChild(ElementPtr child, int index) {
     assert(child && !child->contains(this));
     if (child->parent_ == this)
         return moveChild(child.get(), index);
+    const auto self = shared(this);
     child->removeFromParent();
+    // A listener for the removal may have given it another parent.
+    if (child->parent_)
+        return;
 
     children_.insert(children_.begin() + std::clamp(index, 0, static_cast<int>(children_.size())), child);
     child->parent_ = this;
     invalidateSize();
     child->invalidateComposition();
     child->announceStyleChange({});
-    if (onStage_ && child->parent_ == this)
+    if (const auto host = shared(stage()); host && child->parent_ == this) {
+        const QScopedValueRollback guard(host->layoutBarred_, true);
         child->enterStage();
+    }
 }
 
 ElementPtr Element::removeChild(const Element* child) {
@@ -90,6 +98,9 @@ ElementPtr Element::removeChild(const Element* child) {
     markAncestorsForPainting();
     invalidateSize();
     removed->leaveStage();
+    // A listener may have handed the focus back.
+    if (Stage* host = stage(); host && host->focus() && !host->focus()->onStage_)
+        host->moveFocusTo(nullptr);
     return removed;
 }
 
@@ -129,6 +140,9 @@ void Element::leaveStage() {
     std::erase_if(leaving, [](const ElementPtr& element) { return !element->onStage_; });
     forgetStage();
     for (const auto& element : leaving) {
+        // An earlier listener may have brought it back.
+        if (element->onStage_)
+            continue;
         element->onRemovedFromStage();
         element->dispatchEvent(ElementEvent::REMOVED_FROM_STAGE);
     }

@@ -17,8 +17,10 @@ void Image::setSource(Picture source) {
 }
 
 void Image::setScaleMode(ScaleMode mode) {
-    if (std::exchange(scaleMode_, mode) != mode)
-        invalidatePaint();
+    if (std::exchange(scaleMode_, mode) == mode)
+        return;
+    invalidateSize();
+    invalidatePaint();
 }
 
 QSizeF Image::measure() {

@@ -104,6 +104,7 @@ void Label::layOut() {
     block().wrapTo(width());
     if (block().numLines() != linesBefore)
         invalidateSize();
+    invalidatePaint();
 }
 
 double Label::textTop() const {
@@ -115,8 +116,8 @@ QRectF Label::paintBounds() const {
     if (text_.isEmpty() || width() <= 0)
         return {};
     const double overhang = block().format().size * GLYPH_OVERHANG;
-    return QRectF(0, textTop(), width(), block().heightOf(numLines()))
-        .adjusted(-overhang, -overhang, overhang, overhang);
+    const double aside = overhang + std::max(block().widthOfLines() - width(), 0.0);
+    return QRectF(0, textTop(), width(), block().heightOf(numLines())).adjusted(-aside, -overhang, aside, overhang);
 }
 
 void Label::paint(QPainter& painter) {

@@ -92,9 +92,11 @@ void Rect::paint(QPainter& painter) {
 }
 
 void Ellipse::paint(QPainter& painter) {
+    // A stroke that is heavier than the ellipse is thick would spill out of the box.
+    const double weight = stroke() ? std::min({stroke()->weight, width() / 2, height() / 2}) : 0;
     painter.setBrush(fill() ? toBrush(*fill(), box()) : Qt::NoBrush);
-    painter.setPen(stroke() ? toPen(*stroke(), box()) : Qt::NoPen);
-    painter.drawEllipse(inset(box(), stroke() ? stroke()->weight / 2 : 0));
+    painter.setPen(stroke() ? toPen({stroke()->paint, weight}, box()) : Qt::NoPen);
+    painter.drawEllipse(inset(box(), weight / 2));
 }
 
 void Line::setStroke(Stroke stroke) {

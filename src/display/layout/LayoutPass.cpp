@@ -63,6 +63,9 @@ void LayoutPass::passSizeChangeOn(Element& element, QSizeF formerNaturalSize) {
         return;
     parent->invalidateMeasure();
 
+    if (!element.includeInLayout_)
+        return parent->invalidateLayout();
+
     // A length that the parent dictates stays as it is, so the parent has nothing to lay out.
     const Constraints tie = parent->placesChildrenAbsolutely() ? element.constraints_ : Constraints{};
     const bool widthDictated = element.widthRule_.percent || (tie.left && tie.right);

@@ -36,6 +36,13 @@ struct Glow {
     bool operator==(const Glow&) const = default;
 };
 
+/// Softens the element itself.
+struct Blur {
+    double blur = 4;
+
+    bool operator==(const Blur&) const = default;
+};
+
 /// Rows for red, green, blue and alpha. Each has the factors of these four channels, then an offset (0 to 255).
 struct ColorMatrix {
     std::array<double, 20> values{1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
@@ -43,7 +50,7 @@ struct ColorMatrix {
     bool operator==(const ColorMatrix&) const = default;
 };
 
-using Filter = std::variant<DropShadow, Glow, ColorMatrix>;
+using Filter = std::variant<DropShadow, Glow, Blur, ColorMatrix>;
 using Filters = std::vector<Filter>;
 
 /// Multiplies each colour channel and adds an offset (0 to 255). Opacity is kept.

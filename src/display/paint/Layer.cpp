@@ -8,7 +8,7 @@ namespace fennick::display {
 
 namespace {
 
-/// A glow is a shadow that falls nowhere. None for a colour matrix and for what cannot be seen.
+/// A glow is a shadow that falls nowhere. None for the other filters and for what cannot be seen.
 std::optional<DropShadow> visibleShadowOf(const Filter& filter) {
     std::optional<DropShadow> shadow;
     if (const auto* glow = std::get_if<Glow>(&filter))
@@ -18,20 +18,26 @@ std::optional<DropShadow> visibleShadowOf(const Filter& filter) {
     return shadow && shadow->alpha > 0 ? shadow : std::nullopt;
 }
 
+QRect spreadBy(const QRect& bounds, double blur) {
+    const int reach = blurReach(blur);
+    return bounds.adjusted(-reach, -reach, reach, reach);
+}
+
 } // namespace
 
 bool Layer::anyShows(const Filters& filters) {
     return std::ranges::any_of(filters, [](const Filter& filter) {
-        return std::holds_alternative<ColorMatrix>(filter) || visibleShadowOf(filter);
+        return std::holds_alternative<ColorMatrix>(filter) || std::holds_alternative<Blur>(filter) ||
+               visibleShadowOf(filter);
     });
 }
 
 QRect Layer::filteredBounds(QRect bounds, const Filters& filters) {
     for (const Filter& filter : filters) {
-        if (const auto shadow = visibleShadowOf(filter)) {
-            const int reach = blurReach(shadow->blur);
-            bounds |= bounds.adjusted(-reach, -reach, reach, reach).translated(shadowOffset(*shadow));
-        }
+        if (const auto* blur = std::get_if<Blur>(&filter))
+            bounds = spreadBy(bounds, blur->blur);
+        else if (const auto shadow = visibleShadowOf(filter))
+            bounds |= spreadBy(bounds, shadow->blur).translated(shadowOffset(*shadow));
     }
     return bounds;
 }
@@ -56,10 +62,14 @@ const Pixels& Layer::result(const Filters& filters, const std::optional<ColorTra
 
     Pixels pixels = content_;
     for (std::size_t i = 0; i < filters.size(); ++i) {
-        if (const auto* matrix = std::get_if<ColorMatrix>(&filters[i]))
+        if (const auto* matrix = std::get_if<ColorMatrix>(&filters[i])) {
             applyColorMatrix(pixels.image, *matrix);
-        else if (const auto shadow = visibleShadowOf(filters[i]))
+        } else if (const auto* blur = std::get_if<Blur>(&filters[i])) {
+            pixels = blurred(pixels, blur->blur);
+            ++blurs;
+        } else if (const auto shadow = visibleShadowOf(filters[i])) {
             putShadowUnder(pixels, *shadow, masks_[i], blurs);
+        }
     }
     if (tint)
         applyColorMatrix(pixels.image, tint->toMatrix());

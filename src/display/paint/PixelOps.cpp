@@ -12,6 +12,8 @@ namespace fennick::display {
 namespace {
 
 constexpr int OPAQUE = 255;
+constexpr int CHANNEL_BITS = 8;
+constexpr int ALPHA_SHIFT = 3 * CHANNEL_BITS;
 /// A Gaussian blur with this deviation looks as wide as the filter's blur value says.
 constexpr double DEVIATION_PER_BLUR = 0.3;
 
@@ -90,6 +92,25 @@ QRgb* writablePixelsOf(QImage& image, int row) {
     return reinterpret_cast<QRgb*>(image.scanLine(row));
 }
 
+/// The channel is the one that lies `shift` bits up in a pixel.
+Pixels blurredChannel(const Pixels& source, int shift, double blur) {
+    const int reach = blurReach(blur);
+    QImage mask(source.image.size().grownBy({reach, reach, reach, reach}), QImage::Format_Alpha8);
+    mask.fill(0);
+    for (int y = 0; y < source.image.height(); ++y) {
+        const QRgb* row = pixelsOf(source.image, y);
+        std::transform(row, row + source.image.width(), mask.scanLine(y + reach) + reach,
+                       [shift](QRgb pixel) { return static_cast<uchar>(pixel >> shift); });
+    }
+    const auto radii = boxRadii(blur);
+    blurRows(mask, radii);
+    for (const int radius : radii) {
+        if (radius > 0)
+            blurColumns(mask, radius);
+    }
+    return {mask, source.offset - QPoint(reach, reach)};
+}
+
 QRgb transformed(QRgb premultiplied, const ColorMatrix& matrix) {
     const QRgb pixel = qUnpremultiply(premultiplied);
     const auto channel = [&](std::size_t row) {
@@ -120,21 +141,21 @@ QPoint shadowOffset(const DropShadow& shadow) {
 }
 
 Pixels blurredMask(const Pixels& source, double blur) {
+    return blurredChannel(source, ALPHA_SHIFT, blur);
+}
+
+Pixels blurred(const Pixels& source, double blur) {
     const int reach = blurReach(blur);
-    QImage mask(source.image.size().grownBy({reach, reach, reach, reach}), QImage::Format_Alpha8);
-    mask.fill(0);
-    for (int y = 0; y < source.image.height(); ++y) {
-        const QRgb* row = pixelsOf(source.image, y);
-        std::transform(row, row + source.image.width(), mask.scanLine(y + reach) + reach,
-                       [](QRgb pixel) { return qAlpha(pixel); });
+    Pixels result = Pixels::transparent(source.rect().adjusted(-reach, -reach, reach, reach));
+    for (int shift = 0; shift <= ALPHA_SHIFT; shift += CHANNEL_BITS) {
+        const QImage channel = blurredChannel(source, shift, blur).image;
+        for (int y = 0; y < channel.height(); ++y) {
+            QRgb* row = writablePixelsOf(result.image, y);
+            std::transform(row, row + channel.width(), channel.constScanLine(y), row,
+                           [shift](QRgb pixel, QRgb value) { return pixel | value << shift; });
+        }
     }
-    const auto radii = boxRadii(blur);
-    blurRows(mask, radii);
-    for (const int radius : radii) {
-        if (radius > 0)
-            blurColumns(mask, radius);
-    }
-    return {mask, source.offset - QPoint(reach, reach)};
+    return result;
 }
 
 Pixels castShadow(const Pixels& mask, const DropShadow& shadow) {

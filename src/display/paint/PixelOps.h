@@ -27,6 +27,9 @@ QPoint shadowOffset(const DropShadow& shadow);
 /// The opacity of the source, blurred and grown by the blur's reach.
 Pixels blurredMask(const Pixels& source, double blur);
 
+/// The source itself, blurred and grown likewise.
+Pixels blurred(const Pixels& source, double blur);
+
 /// A blurred mask in the shadow's colour, strength and alpha, at the shadow's place.
 Pixels castShadow(const Pixels& mask, const DropShadow& shadow);
 

@@ -17,6 +17,7 @@ namespace {
 // side share a baseline, and capitals stand in the middle of their line.
 constexpr double ASCENT = 0.95;
 constexpr double DESCENT = 0.25;
+constexpr double WIDEST_GLYPH = 1.25;
 constexpr double UNLIMITED_WIDTH = 1e6;
 constexpr QChar ELLIPSIS{0x2026};
 
@@ -58,6 +59,11 @@ void TextBlock::wrapTo(std::optional<double> width) {
     shaped_.clear();
     for (const QString& paragraph : paragraphs_)
         breakParagraph(paragraph);
+}
+
+double TextBlock::widthOfLines() const {
+    // A line holds at least one glyph, however little room there is.
+    return wrapWidth_ ? std::max(*wrapWidth_, WIDEST_GLYPH * format_.size) : naturalWidth_;
 }
 
 void TextBlock::breakParagraph(const QString& paragraph) {

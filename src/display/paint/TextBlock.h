@@ -38,6 +38,8 @@ public:
     /// Breaks the text for this width; without one, only at its line breaks.
     void wrapTo(std::optional<double> width);
     [[nodiscard]] int numLines() const { return static_cast<int>(lines_.size()); }
+    /// No line is wider than this.
+    [[nodiscard]] double widthOfLines() const;
 
     /// Paints the first lines from (0, 0). If more follow, the last one ends in an ellipsis.
     void paint(QPainter& painter, int lines, double width, HorizontalAlign align);

@@ -24,7 +24,8 @@ struct CurrentStage {
 
 Stage::Stage(QSize pixels)
     : renderer_(std::make_unique<Renderer>()), pointer_(std::make_unique<PointerRouter>(*this)),
-      widget_(std::make_unique<StageWidget>(*this)), naturallyWide_(pixels.width() > pixels.height()) {
+      widget_(std::make_unique<StageWidget>(*this)), pixelRatio_(widget_->devicePixelRatio()),
+      naturallyWide_(pixels.width() > pixels.height()) {
     setSize(pixels);
 }
 
@@ -72,10 +73,6 @@ void Stage::restyle(Element& element, const StyleDeclaration& declaration, const
 
 QWidget& Stage::widget() const {
     return *widget_;
-}
-
-double Stage::pixelRatio() const {
-    return widget_->devicePixelRatio();
 }
 
 QRect Stage::toWidget(const QRectF& stageRect) const {
@@ -149,19 +146,19 @@ void Stage::requestFrame() {
 
 void Stage::runFrame() {
     validateNow();
+    // What one listener moves, another may have to follow: that asks for a further frame.
+    frameTimer_.stop();
     dispatchEvent(FRAME_LAID_OUT);
     validateNow();
     widget_->refresh(renderer_->findDamage(*this));
     if (restless_)
         frameTimer_.startOnce(RESTLESS_FRAME_INTERVAL, {this, &Stage::runFrame});
-    else
-        frameTimer_.stop();
 }
 
 void Stage::validateNow() {
-    if (validating_ || atRest())
+    if (layoutBarred_ || atRest())
         return;
-    const QScopedValueRollback guard(validating_, true);
+    const QScopedValueRollback guard(layoutBarred_, true);
     const bool wasRestless = std::exchange(restless_, !LayoutPass::run(*this));
     if (restless_ && !wasRestless)
         qWarning("The layout does not come to rest: a listener keeps changing sizes.");

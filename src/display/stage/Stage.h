@@ -55,8 +55,8 @@ public:
 
     /// Made hidden. Native editors are its child widgets.
     [[nodiscard]] QWidget& widget() const;
-    /// Stage pixels per unit of the widget's coordinates.
-    [[nodiscard]] double pixelRatio() const;
+    /// Stage pixels per unit of the widget's coordinates. Like the density, it is fixed for the run.
+    [[nodiscard]] double pixelRatio() const { return pixelRatio_; }
     [[nodiscard]] QRect toWidget(const QRectF& stageRect) const;
     /// A change between portrait and landscape counts as a quarter turn.
     void resizeWindow(QSize pixels);
@@ -89,7 +89,8 @@ public:
 
     // Frames
 
-    /// Lays out all that is pending and sends the life-cycle events now, in place of the next frame.
+    /// Lays out all that is pending and sends the life-cycle events now, in place of the next frame. Does
+    /// nothing from within a life-cycle event.
     void validateNow();
     /// False if the last layout did not come to rest, or the next one is pending.
     [[nodiscard]] bool atRest() const;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<StageWidget> widget_;
+    double pixelRatio_;
     std::weak_ptr<Element> focus_;
     Timer frameTimer_;
     QMarginsF cutOut_;
@@ -123,7 +125,8 @@ private:
     std::optional<Orientation> deviceOrientation_ = Orientation::NOT_ROTATED;
     /// Whether the stage is wider than high when it is not rotated.
     bool naturallyWide_;
-    bool validating_ = false;
+    /// During a layout, and while a tree is only partly on the stage.
+    bool layoutBarred_ = false;
     bool restless_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "foundation/Dimensions.h"
 #include "platform/core/ProcessWide.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fennick::display {
@@ -55,30 +56,48 @@ struct Recorded {
     std::vector<StylesheetProperty> properties;
 };
 
-void scaleOriginsBy(double factor) {
-    const Recorded& recorded = processWide<Recorded>();
-    for (const auto& [selector, origin] : recorded.properties) {
-        if (origin)
-            recorded.manager->declaration(selector).set(Style::FONT_SIZE, *origin * factor);
-    }
+void scaleOriginBy(const StylesheetProperty& property, double factor) {
+    if (StyleManager* manager = processWide<Recorded>().manager; manager && property.originValue)
+        manager->declaration(property.selector).set(*property.styleProp, *property.originValue * factor);
 }
 
 } // namespace
 
+StylesheetProperty::StylesheetProperty(QString declarationSelector, const StyleKey<double>& style)
+    : selector(std::move(declarationSelector)), styleProp(&style) {
+    originValue = StylesheetSet::getDeclarationStyle(*this);
+}
+
 void StylesheetSet::adjustStylesheetProperties(StyleManager& manager) {
-    Recorded& recorded = processWide<Recorded>();
-    recorded = {&manager};
+    processWide<Recorded>() = {&manager};
     for (const char* selector : SCALED_SELECTORS)
-        recorded.properties.push_back({selector, manager.declaration(selector).get(Style::FONT_SIZE)});
+        addProperty({selector, Style::FONT_SIZE});
     adjustDeclarationStyles();
 }
 
+void StylesheetSet::addProperty(StylesheetProperty property) {
+    processWide<Recorded>().properties.push_back(std::move(property));
+}
+
+std::optional<double> StylesheetSet::getDeclarationStyle(const StylesheetProperty& property) {
+    StyleManager* manager = processWide<Recorded>().manager;
+    return manager ? manager->declaration(property.selector).get(*property.styleProp) : std::nullopt;
+}
+
+void StylesheetSet::adjustDeclarationStyle(const StylesheetProperty& property) {
+    scaleOriginBy(property, foundation::DPIGrading::scaleFactor());
+}
+
 void StylesheetSet::adjustDeclarationStyles() {
-    scaleOriginsBy(foundation::DPIGrading::scaleFactor());
+    std::ranges::for_each(processWide<Recorded>().properties, adjustDeclarationStyle);
+}
+
+void StylesheetSet::resetDeclarationStyle(const StylesheetProperty& property) {
+    scaleOriginBy(property, 1);
 }
 
 void StylesheetSet::resetDeclarationStyles() {
-    scaleOriginsBy(1);
+    std::ranges::for_each(processWide<Recorded>().properties, resetDeclarationStyle);
 }
 
 } // namespace fennick::display

@@ -2,7 +2,7 @@
 
 // Scales the font sizes of the style sheet, which are declared for 160 dpi, to the density of the screen.
 
-#include <QString>
+#include "display/style/Style.h"
 
 #include <optional>
 
@@ -10,19 +10,28 @@ namespace fennick::display {
 
 class StyleManager;
 
-/// The font size of one declaration, as it was before any scaling.
+/// One scaled style of one declaration. Make it only once the set has its style manager.
 struct StylesheetProperty {
+    StylesheetProperty(QString declarationSelector, const StyleKey<double>& style);
+
     QString selector;
+    const StyleKey<double>* styleProp;
+    /// What the declaration held when the property was made.
     std::optional<double> originValue;
 };
 
 class StylesheetSet {
 public:
-    /// Records the declared sizes and scales them. Call it once, before the first view is built.
+    /// Records the declared font sizes and scales them. Call it once, before the first view is built.
     static void adjustStylesheetProperties(StyleManager& manager);
 
-    /// Both start from the recorded sizes, so scaling never compounds.
+    static void addProperty(StylesheetProperty property);
+    static std::optional<double> getDeclarationStyle(const StylesheetProperty& property);
+
+    // All of these start from the origin values, so scaling never compounds.
+    static void adjustDeclarationStyle(const StylesheetProperty& property);
     static void adjustDeclarationStyles();
+    static void resetDeclarationStyle(const StylesheetProperty& property);
     static void resetDeclarationStyles();
 };
 

@@ -1,6 +1,5 @@
 #include "theme/skins/ActionBarSkin.h"
 
-#include "display/elements/Label.h"
 #include "theme/hosts/ActionBar.h"
 
 namespace fennick::theme {
@@ -30,6 +29,11 @@ void fillGroup(Group& group, const ActionBar::Content& content) {
 
 } // namespace
 
+TitleDisplayComponent::TitleDisplayComponent() : Label({}, "lTextMedium") {
+    setMaxDisplayedLines(1);
+    setVerticalAlign(VerticalAlign::MIDDLE);
+}
+
 ActionBarSkin::ActionBarSkin() : sizes_(forDensity(SIZES)) {}
 
 std::shared_ptr<Group> ActionBarSkin::addContentGroup(const QString& id, HorizontalAlign align, double sidePadding) {
@@ -43,10 +47,8 @@ void ActionBarSkin::createChildren() {
     navigationGroup_ = addContentGroup("navigationGroup", HorizontalAlign::LEFT, 0);
     titleGroup_ = addContentGroup("titleGroup", HorizontalAlign::LEFT, sizes_.titleGroupPadding);
     actionGroup_ = addContentGroup("actionGroup", HorizontalAlign::RIGHT, 0);
-    titleDisplay_ = add<Label>(QString(), "lTextMedium");
+    titleDisplay_ = add<TitleDisplayComponent>();
     titleDisplay_->setId("titleDisplay");
-    titleDisplay_->setMaxDisplayedLines(1);
-    titleDisplay_->setVerticalAlign(VerticalAlign::MIDDLE);
 }
 
 void ActionBarSkin::commitProperties() {

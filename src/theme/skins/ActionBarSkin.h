@@ -3,13 +3,16 @@
 // A flat bar with the three content groups of an action bar and its title, which TITLE_ALIGN can centre over the whole
 // bar. It casts a shadow if DROP_SHADOW_VISIBLE is true when the skin is put on.
 
+#include "display/elements/Label.h"
 #include "theme/skins/SkinSupport.h"
 
-namespace fennick::display {
-class Label;
-}
-
 namespace fennick::theme {
+
+/// One line in the middle of its box, cut to the width.
+class TitleDisplayComponent : public display::Label {
+public:
+    TitleDisplayComponent();
+};
 
 class ActionBarSkin : public display::SkinBase {
 public:
@@ -20,7 +23,7 @@ public:
     [[nodiscard]] display::Group& navigationGroup() const { return *navigationGroup_; }
     [[nodiscard]] display::Group& titleGroup() const { return *titleGroup_; }
     [[nodiscard]] display::Group& actionGroup() const { return *actionGroup_; }
-    [[nodiscard]] display::Label& titleDisplay() const { return *titleDisplay_; }
+    [[nodiscard]] TitleDisplayComponent& titleDisplay() const { return *titleDisplay_; }
 
 protected:
     void createChildren() override;
@@ -45,7 +48,7 @@ private:
     std::shared_ptr<Group> navigationGroup_;
     std::shared_ptr<Group> titleGroup_;
     std::shared_ptr<Group> actionGroup_;
-    std::shared_ptr<display::Label> titleDisplay_;
+    std::shared_ptr<TitleDisplayComponent> titleDisplay_;
 };
 
 } // namespace fennick::theme

@@ -13,7 +13,7 @@ constexpr DensityTable<double> AREA_HEIGHTS{212, 140, 106, 70, 48, 35};
 
 } // namespace
 
-QSizeF NativeTextSkinBase::measure() {
+QSizeF NativeTextSkinBase::measureTextComponent() const {
     return {widthForLimit(fieldHeight()), heightAround(fieldHeight())};
 }
 

@@ -21,11 +21,12 @@ public:
 
 class NativeTextSkinBase : public TextSkinBase {
 protected:
-    QSizeF measure() override;
+    QSizeF measure() override { return measureTextComponent(); }
     void drawBackground(display::Drawing& drawing, double width, double height) override;
     [[nodiscard]] std::shared_ptr<display::TextField> createTextDisplay() override { return make<NativeTextField>(); }
     [[nodiscard]] std::shared_ptr<display::Label> createPromptDisplay() override;
 
+    [[nodiscard]] virtual QSizeF measureTextComponent() const;
     /// The height that the field asks for, whatever its text.
     [[nodiscard]] virtual double fieldHeight() const { return textDisplay().lineHeight(); }
 };

@@ -101,6 +101,10 @@ void HSliderTrackSkin::drawBackground(Drawing& drawing, double width, double) {
                     filled(style(TRACK_COLOR, 0)));
 }
 
+QSizeF HSliderTrackSkinFilled::measure() {
+    return forDensity(TRACK_SIZES).track;
+}
+
 void HSliderTrackSkinFilled::layOut() {
     Drawing bar;
     bar.addRect(box(), filled(style(TRACK_SELECTION_COLOR, 0)));

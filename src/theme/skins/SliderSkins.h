@@ -52,6 +52,7 @@ private:
 class HSliderTrackSkinFilled : public display::DrawingSurface {
 protected:
     void onStyleChanged(display::StyleChange) override { invalidateLayout(); }
+    QSizeF measure() override;
     void layOut() override;
 };
 

@@ -47,7 +47,7 @@ void TextInputSkin::layoutContents(double width, double height) {
 TextAreaSkin::TextAreaSkin() {
     defaultSize_ = forDensity(AREA_SIZES);
     if (onIos_)
-        rightMargin_ = DPIGrading::dpiOnDevice() == DPIGrading::DPI_320 ? IOS_RIGHT_MARGIN_320 : IOS_RIGHT_MARGIN_160;
+        rightMargin_ = densityClass() == DPIGrading::DPI_320 ? IOS_RIGHT_MARGIN_320 : IOS_RIGHT_MARGIN_160;
 }
 
 void TextAreaSkin::createChildren() {
@@ -55,6 +55,7 @@ void TextAreaSkin::createChildren() {
     scroller_ = add<Scroller>(make<VGroup>());
     scroller_->viewport().addElement(shared(&textDisplay()));
 
+    textDisplay().scrollToRangeHandler = {this, &TextAreaSkin::scrollToRange};
     textDisplay().addEventListener(TextField::CARET_MOVE, this, &TextAreaSkin::followCaretAfterLayout);
     textDisplay().addEventListener(ElementEvent::RESIZE, this, &TextAreaSkin::followCaretAfterLayout);
     addEventListener(ElementEvent::RESIZE, this, &TextAreaSkin::followCaretAfterLayout);
@@ -90,15 +91,25 @@ void TextAreaSkin::sizeTextDisplay() {
         fieldWidth = std::max(fieldWidth, field.naturalSize().width() + TEXT_GUTTER);
     field.setWidth(fieldWidth);
     field.setMinHeight(room.height());
-    field.setMaxHeight(scrollPositionWhenTall_ ? std::optional(room.height()) : std::nullopt);
+    field.setMaxHeight(shrunk_ ? std::optional(room.height()) : std::nullopt);
 }
 
 void TextAreaSkin::setShrunk(bool shrunk) {
-    if (shrunk == scrollPositionWhenTall_.has_value())
+    if (std::exchange(shrunk_, shrunk) == shrunk)
         return;
-    const double position = scroller_->verticalScrollPosition();
-    scroller_->setVerticalScrollPosition(scrollPositionWhenTall_.value_or(0));
-    scrollPositionWhenTall_ = shrunk ? std::optional(position) : std::nullopt;
+    // The line at the top stays there, whichever of the two does the scrolling.
+    TextField& field = textDisplay();
+    if (shrunk)
+        field.scrollToLine(qRound(scroller_->verticalScrollPosition() / field.lineHeight()));
+    scroller_->setVerticalScrollPosition(shrunk ? 0 : field.firstVisibleLine() * field.lineHeight());
+}
+
+void TextAreaSkin::scrollToRange(double characterTop) {
+    const double inView = characterTop - scroller_->verticalScrollPosition();
+    if (inView >= 0 && inView + textDisplay().lineHeight() <= paddedBox().height())
+        return;
+    scroller_->setVerticalScrollPosition(characterTop);
+    scroller_->clampScrollPosition();
 }
 
 void TextAreaSkin::followCaretAfterLayout() {

@@ -44,14 +44,14 @@ protected:
 private:
     void sizeTextDisplay();
     void setShrunk(bool shrunk);
+    void scrollToRange(double characterTop);
     void followCaretAfterLayout();
     void followCaret();
     void reportCaret();
 
     double rightMargin_ = 0;
     std::shared_ptr<display::Scroller> scroller_;
-    /// Set while the field is shrunk.
-    std::optional<double> scrollPositionWhenTall_;
+    bool shrunk_ = false;
     QRectF reportedCaret_{-1, -1, -1, -1};
 };
 

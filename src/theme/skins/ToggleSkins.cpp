@@ -58,6 +58,7 @@ constexpr Milliseconds DOT_GROWTH_TIME{200};
 ToggleSwitchSkin::ToggleSwitchSkin() : sizes_(forDensity(SWITCH_SIZES)) {}
 
 void ToggleSwitchSkin::createChildren() {
+    track_ = add<DrawingSurface>();
     thumb_ = add<DrawingSurface>();
     inkHolder_ = thumb_->add<InkHolder>();
 }
@@ -72,26 +73,26 @@ QSizeF ToggleSwitchSkin::measure() {
     return {sizes_.track.width(), sizes_.thumbDiameter};
 }
 
-QRectF ToggleSwitchSkin::trackBox() const {
-    return {QPointF(0, roundUpAtHalf((height() - sizes_.track.height()) / 2)), sizes_.track};
-}
-
 void ToggleSwitchSkin::layoutContents(double, double height) {
+    track_->setLayoutBox({QPointF(0, roundUpAtHalf((height - sizes_.track.height()) / 2)), sizes_.track});
     // The thumb travels between the middles of the track's round ends.
-    const QRectF track = trackBox();
-    const double end = std::floor(track.height() / 2);
-    const double x = std::lerp(end, track.width() - end, hostAs<ToggleSwitch>().thumbPosition());
+    const double end = std::floor(track_->height() / 2);
+    const double x = std::lerp(end, track_->width() - end, hostAs<ToggleSwitch>().thumbPosition());
     thumb_->setLayoutBox({std::round(x), roundUpAtHalf(height / 2), 0, 0});
 }
 
-void ToggleSwitchSkin::drawBackground(Drawing& drawing, double, double) {
-    drawing.addRect(trackBox(), filled(style(selected() ? TRACK_COLOR_SELECTED : TRACK_COLOR, 0)),
-                    CornerRadii::all(sizes_.trackRadius));
+void ToggleSwitchSkin::drawBackground(Drawing&, double, double) {
+    drawTrack();
     drawThumb();
-    if (stateContains("down")) {
-        inkHolder_->addSingleRipple({0, 0}, RIPPLE_SCALE * diagonalOf(size()),
-                                    selected() ? style(THUMB_COLOR_SELECTED, 0) : 0, SWITCH_RIPPLE_TIME);
-    }
+    if (stateContains("down"))
+        addRipple();
+}
+
+void ToggleSwitchSkin::drawTrack() {
+    Drawing drawing;
+    drawing.addRect(track_->box(), filled(style(selected() ? TRACK_COLOR_SELECTED : TRACK_COLOR, 0)),
+                    CornerRadii::all(sizes_.trackRadius));
+    track_->setDrawing(std::move(drawing));
 }
 
 void ToggleSwitchSkin::drawThumb() {
@@ -101,6 +102,11 @@ void ToggleSwitchSkin::drawThumb() {
     drawing.addEllipse(circle, filled(style(selected() ? THUMB_COLOR_SELECTED : THUMB_COLOR, 0)));
     drawing.addShadow(circle, sizes_.shadow.cast(THUMB_SHADOW_ALPHA), CornerRadii::all(radius));
     thumb_->setDrawing(std::move(drawing));
+}
+
+void ToggleSwitchSkin::addRipple() {
+    inkHolder_->addSingleRipple({0, 0}, RIPPLE_SCALE * diagonalOf(size()),
+                                selected() ? style(THUMB_COLOR_SELECTED, 0) : 0, SWITCH_RIPPLE_TIME);
 }
 
 RadioButtonSkin::RadioButtonSkin() : sizes_(forDensity(RADIO_SIZES)) {
@@ -115,16 +121,15 @@ void RadioButtonSkin::createChildren() {
     ring_->setSize(2 * sizes_.center, 2 * sizes_.center);
     setOwnIcon(ring_);
 
-    dot_ = ring_->add<Ellipse>();
+    const auto centerCircles = ring_->add<Group>();
+    centerCircles->setId("centerCircles");
+    centerCircles->setFullSize();
+    dot_ = centerCircles->add<Ellipse>();
     dot_->setConstraints(Constraints::centered());
     dot_->setVisible(false);
     dotGrowth_ = make<Animation>(DOT_GROWTH_TIME);
     dotGrowth_->setEasing(QEasingCurve::OutSine);
     dotGrowth_->addPath(Task<double>{this, &RadioButtonSkin::showDot}, 0, 1);
-}
-
-QPointF RadioButtonSkin::ringCenter() const {
-    return ring_->position() + ring_->box().center();
 }
 
 void RadioButtonSkin::commitCurrentState() {
@@ -136,13 +141,16 @@ void RadioButtonSkin::commitCurrentState() {
         dotGrowth_->play();
     }
 
-    if (stateContains("down")) {
-        inkHolder_->addSingleRipple(ringCenter(), RIPPLE_SCALE * sizes_.minimumSide, style(INK_COLOR, 0),
-                                    RADIO_RIPPLE_TIME);
-    } else if (stateContains("up")) {
+    if (stateContains("down"))
+        addRipples();
+    else if (stateContains("up"))
         inkHolder_->destroyRipples();
-    }
     ButtonSkinBase::commitCurrentState();
+}
+
+void RadioButtonSkin::addRipples() {
+    inkHolder_->addSingleRipple(ring_->position() + ring_->box().center(), RIPPLE_SCALE * sizes_.minimumSide,
+                                style(INK_COLOR, 0), RADIO_RIPPLE_TIME);
 }
 
 void RadioButtonSkin::showDot(double progress) {
@@ -154,11 +162,11 @@ void RadioButtonSkin::showDot(double progress) {
 void RadioButtonSkin::drawBackground(Drawing& drawing, double, double) {
     if (style(Style::BACKGROUND_ALPHA, 1) > 0)
         drawing.addRect(box(), chromeFill(*this));
-    drawRing();
+    drawRadioBtn();
     dot_->setFill(SolidColor{style(SELECT_COLOR, 0)});
 }
 
-void RadioButtonSkin::drawRing() {
+void RadioButtonSkin::drawRadioBtn() {
     const QPointF center = ring_->box().center();
     const bool selected = stateContains("AndSelected");
     const bool disabled = stateContains("disabled");

@@ -21,6 +21,7 @@ public:
 
     ToggleSwitchSkin();
 
+    [[nodiscard]] display::DrawingSurface& track() const { return *track_; }
     /// Its origin is the middle of its circle.
     [[nodiscard]] display::DrawingSurface& thumb() const { return *thumb_; }
 
@@ -33,10 +34,12 @@ protected:
 
 private:
     [[nodiscard]] bool selected() const { return stateContains("AndSelected"); }
-    [[nodiscard]] QRectF trackBox() const;
+    void drawTrack();
     void drawThumb();
+    void addRipple();
 
     const Sizes& sizes_;
+    std::shared_ptr<display::DrawingSurface> track_;
     std::shared_ptr<display::DrawingSurface> thumb_;
     std::shared_ptr<InkHolder> inkHolder_;
 };
@@ -57,8 +60,8 @@ protected:
     void drawBackground(display::Drawing& drawing, double width, double height) override;
 
 private:
-    [[nodiscard]] QPointF ringCenter() const;
-    void drawRing();
+    void drawRadioBtn();
+    void addRipples();
     void showDot(double progress);
 
     const Sizes& sizes_;
