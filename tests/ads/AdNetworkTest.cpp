@@ -1,5 +1,4 @@
 #include "ads/AdsFixture.h"
-#include "ads/provider/AdProvider.h"
 #include "foundation/SystemLogging.h"
 #include "toolkit/buttons/CloseButton.h"
 #include "toolkit/placements/BannerAdHandler.h"
@@ -29,7 +28,7 @@ TEST_F(AdProviderTest, LooksUnitsUpByProductPlacementAndTestSwitch) {
         {4, false, "Banner", ""},
     };
     for (const auto& each : cases) {
-        startAdvertising({.appId = each.product, .testAds = each.testAds});
+        AdProvider::initialize({.appId = each.product, .testAds = each.testAds});
         EXPECT_EQ(AdProvider::instance().getAdUnitIdOf(each.placement), QString(each.id));
     }
     EXPECT_TRUE(network.parameters.nonPersonalizedAds && network.parameters.childDirected);
@@ -37,12 +36,12 @@ TEST_F(AdProviderTest, LooksUnitsUpByProductPlacementAndTestSwitch) {
 
 TEST_F(AdProviderTest, OnlyTheSecondaryConnectorStartsOnAnUnsupportedDeviceAndOnlyOnce) {
     network.supported = false;
-    startAdvertising({.appId = 2});
+    AdProvider::initialize({.appId = 2});
     EXPECT_THAT(AdProvider::instance().adUnits(), IsEmpty());
     EXPECT_THAT(network.calls, IsEmpty());
 
     network.failing = {"start"};
-    startAdvertising({.appId = 2, .network = AdNetwork::SECONDARY});
+    AdProvider::initialize({.appId = 2, .network = AdNetwork::SECONDARY});
     AdProvider::instance().start(2);
     EXPECT_EQ(AdProvider::instance().adUnits().size(), 6u);
     EXPECT_THAT(network.calls, ElementsAre("start"));

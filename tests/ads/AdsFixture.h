@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ads/Advertising.h"
 #include "ads/house/PremiumEdition.h"
+#include "ads/provider/AdProvider.h"
 #include "support/FakeAdExtensions.h"
 #include "support/gui/StageFixture.h"
 #include "toolkit/frame/Screen.h"
+#include "toolkit/placements/InterstitialAdHandler.h"
 
 namespace fennick::ads {
 
@@ -20,7 +21,7 @@ struct AdsFixture : test::StageFixture {
     AdsFixture() { loadLanguage(); }
 
     void start(AdNetwork connector = AdNetwork::PRIMARY) {
-        startAdvertising({.appId = 2, .houseAdverts = {make<FennickPE>}, .network = connector});
+        AdProvider::initialize({.appId = 2, .houseAdverts = {houseAdvertClass<FennickPE>}, .network = connector});
         network.report(Report::INITIALIZATION, network.supported ? READY : FAILED);
         network.calls.clear();
     }

@@ -1,4 +1,6 @@
 #include "ads/AdsFixture.h"
+#include "ads/Advertising.h"
+#include "ads/handlers/InterstitialAdNetworkHandler.h"
 #include "ads/house/AppIcon.h"
 #include "ads/house/FreeAndPremiumEdition.h"
 #include "ads/house/MoreFromBanner.h"
@@ -30,6 +32,7 @@ TEST_F(HouseAdvertTest, ClosesOnlyByItsButtonAfterFiveSeconds) {
     tap(advert->closeButton());
     pressBack();
     wait(1ms);
+    tap(QPointF(1, 1));
     pressBack();
     EXPECT_EQ(navigator->length(), 2);
     EXPECT_THAT(tasks, ElementsAre("before"));
@@ -39,6 +42,18 @@ TEST_F(HouseAdvertTest, ClosesOnlyByItsButtonAfterFiveSeconds) {
     wait(1s);
     pressBack();
     EXPECT_EQ(navigator->length(), 1);
+}
+
+TEST_F(HouseAdvertTest, EitherAdvertOfTheListCanComeUp) {
+    using Handler = InterstitialAdNetworkHandler;
+    randomSource.queued = {0.49, 0.5};
+    EXPECT_EQ(Handler::getRandomInternalAd(), &houseAdvertClass<FennickPE>);
+    EXPECT_EQ(Handler::getRandomInternalAd(), &houseAdvertClass<Corvell>);
+
+    Handler::setInternalAds({houseAdvertClass<Corvell>});
+    EXPECT_EQ(Handler::getPreferredInternalAd(), &houseAdvertClass<Corvell>);
+    EXPECT_TRUE(Handler::hasInternalAd(houseAdvertClass<Corvell>));
+    EXPECT_FALSE(Handler::hasInternalAd(houseAdvertClass<FennickPE>));
 }
 
 TEST_F(HouseAdvertTest, WithoutAnyHouseAdvertThePlacementCompletes) {
@@ -64,7 +79,7 @@ TEST_F(HouseAdvertTest, RowsFadeInOneAfterAnother) {
 
 TEST_F(HouseAdvertTest, TheSiblingAdvertFollowsOrientationAndCutOut) {
     setNotch(Qt::LeftEdge, 30);
-    InterstitialAdNetworkHandler::setInternalAds({make<Corvell>});
+    InterstitialAdNetworkHandler::setInternalAds({houseAdvertClass<Corvell>});
     requestInterstitial();
     const auto advert = find<Corvell>();
     ASSERT_TRUE(advert);
@@ -76,6 +91,11 @@ TEST_F(HouseAdvertTest, TheSiblingAdvertFollowsOrientationAndCutOut) {
     rotate();
     EXPECT_EQ(advert->size(), QSizeF(480, 770));
     EXPECT_EQ(features().top() - presentation().bottom(), 32);
+
+    for (const QSize phone : {QSize(360, 670), QSize(670, 360)}) {
+        resize(phone.width(), phone.height());
+        EXPECT_TRUE(advert->stageBounds().contains(findText("Additional options for discarding the joker")->stageBounds()));
+    }
 }
 
 TEST_F(HouseAdvertTest, TheNewestBannerHasTheIconsAndATapOpensTheStore) {

@@ -14,7 +14,6 @@ struct Translation {
 };
 
 constexpr Translation TRANSLATIONS[] = {
-
     {Report::BANNER, READY, AdNetworkEvent::BANNER_SHOW_SUCCESS},
     {Report::BANNER, FAILED, AdNetworkEvent::BANNER_SHOW_FAILED},
     {Report::BANNER, OPENED, AdNetworkEvent::BANNER_OPENED},

@@ -6,6 +6,8 @@
 #include "platform/core/KeepAlive.h"
 #include "platform/core/ProcessWide.h"
 
+#include <algorithm>
+
 namespace fennick::ads {
 
 namespace {
@@ -47,6 +49,15 @@ void InterstitialAdNetworkLoader::finish(const Task<>& task) {
 
 void InterstitialAdNetworkHandler::setInternalAds(std::vector<HouseAdvertClass> classes) {
     processWide<InternalAds>().classes = std::move(classes);
+}
+
+bool InterstitialAdNetworkHandler::hasInternalAd(HouseAdvertClass advertClass) {
+    return std::ranges::count(processWide<InternalAds>().classes, advertClass) > 0;
+}
+
+HouseAdvertClass InterstitialAdNetworkHandler::getPreferredInternalAd() {
+    const auto& classes = processWide<InternalAds>().classes;
+    return classes.empty() ? nullptr : classes.front();
 }
 
 HouseAdvertClass InterstitialAdNetworkHandler::getRandomInternalAd() {

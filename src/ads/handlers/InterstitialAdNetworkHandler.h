@@ -3,12 +3,11 @@
 // One showing of a full-screen ad: the network's interstitial, or else a house advert. It keeps itself alive until its
 // completion task has run, which happens exactly once.
 
+#include "ads/house/HouseAdvertClass.h"
 #include "ads/provider/Ads.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
 
 namespace fennick::ads {
-
-using HouseAdvertClass = std::function<std::shared_ptr<display::Callout>()>;
 
 /// Loads an interstitial and shows it as soon as it is there. Ends in one of its two tasks.
 class InterstitialAdNetworkLoader final : public Object {
@@ -30,7 +29,10 @@ private:
 class InterstitialAdNetworkHandler final : public toolkit::InterstitialAdHandler {
 public:
     static void setInternalAds(std::vector<HouseAdvertClass> classes);
-    /// Each with the same chance; empty if there is none.
+    static bool hasInternalAd(HouseAdvertClass advertClass);
+    /// The first of the list; null if there is none.
+    static HouseAdvertClass getPreferredInternalAd();
+    /// Each with the same chance; null if there is none.
     static HouseAdvertClass getRandomInternalAd();
 
     using InterstitialAdHandler::InterstitialAdHandler;

@@ -52,12 +52,12 @@ std::shared_ptr<AppIcon> AppIcon::mouseDown() {
 
 void AppIcon::clearMouseDown() {
     if (const auto icon = std::exchange(processWide<PressRecord>().icon, {}).lock())
-        icon->image_->setAlpha(1);
+        icon->hideMouseOverEffect();
 }
 
 void AppIcon::create(double scale) {
     if (!image_)
-        image_ = add<display::Image>(display::Picture::fromFile(platform::installPath(picture_)));
+        image_ = add<display::Image>(display::Picture::fromFile(platform::installPath(iconClass_)));
     image_->setSize(APP_ICON_ORIGIN_SIZE * scale, APP_ICON_ORIGIN_SIZE * scale);
     addEventListener(PointerEvent::PRESS, this, &AppIcon::onPress);
     addEventListener(PointerEvent::RELEASE, this, &AppIcon::onRelease);
@@ -69,11 +69,21 @@ void AppIcon::navigateTo() const {
     platform::openUrl(storeUrl_);
 }
 
+void AppIcon::showMouseOverEffect() {
+    if (image_)
+        image_->setAlpha(ALPHA_IMAGE);
+}
+
+void AppIcon::hideMouseOverEffect() {
+    if (image_)
+        image_->setAlpha(1);
+}
+
 void AppIcon::onPress() {
     if (mouseDown())
         return;
     processWide<PressRecord>().icon = weak(this);
-    image_->setAlpha(ALPHA_IMAGE);
+    showMouseOverEffect();
 }
 
 void AppIcon::onRelease() {

@@ -27,18 +27,21 @@ public:
     static void clearMouseDown();
 
     /// The picture is named by its path in the install directory.
-    AppIcon(QString picture, QString storeUrl) : picture_(std::move(picture)), storeUrl_(std::move(storeUrl)) {}
+    AppIcon(QString iconClass, QString storeUrl) : iconClass_(std::move(iconClass)), storeUrl_(std::move(storeUrl)) {}
 
     /// Shows the picture at a share of its 512 pixels.
     void create(double scale);
     void navigateTo() const;
+    /// These dim the picture and restore it.
+    void showMouseOverEffect();
+    void hideMouseOverEffect();
 
 private:
     void onPress();
     void onRelease();
     void onReleaseOutside();
 
-    QString picture_;
+    QString iconClass_;
     QString storeUrl_;
     std::shared_ptr<display::Image> image_;
 };

@@ -23,6 +23,7 @@ constexpr double GAP_BETWEEN_TOP_AND_CONTENT = 24;
 constexpr double HORIZONTAL_GAP = 8;
 constexpr double VERTICAL_GAP = 8;
 constexpr double PADDING = 16;
+constexpr double LEAST_TOP_MARGIN = 24;
 
 constexpr auto SCALE_FACTOR = Symbols::SCALE_FACTOR_XS;
 constexpr double APP_ICON_SIZE = 80;
@@ -46,16 +47,13 @@ FreeAndPremiumEdition::FreeAndPremiumEdition(AppIcons appIcons, Rgb color, QStri
 }
 
 void FreeAndPremiumEdition::initializeUI(Group& body, std::shared_ptr<toolkit::CloseButton> closeButton) {
-    const auto column = body.addColumn({.gap = dp(GAP_BETWEEN_TOP_AND_CONTENT), .padding = Padding::all(dp(PADDING))});
-    column->setFullSize();
-    const auto topRow = column->addRow({.horizontalAlign = HorizontalAlign::RIGHT});
-    topRow->setFullWidth();
-    topRow->addElement(std::move(closeButton));
-
-    content_ = column->add<Group>();
+    margins_ = body.addColumn({.padding = Padding::all(dp(PADDING))});
+    margins_->setFullSize();
+    content_ = margins_->add<Group>();
     content_->setFullSize();
     addPresentation();
     addFeatures();
+    body.addElement(std::move(closeButton))->setConstraints({.top = dp(PADDING), .right = dp(PADDING)});
 }
 
 void FreeAndPremiumEdition::addPresentation() {
@@ -80,8 +78,13 @@ void FreeAndPremiumEdition::onUpdateComplete() {
         content_->setRowLayout({.gap = dp(3 * PADDING)});
     else
         content_->setColumnLayout({.gap = dp(2 * PADDING)});
-    // What does not fit is cut off at the bottom only, clear of the close button.
-    const bool centered = landscape && content_->naturalSize().height() < content_->height();
+
+    // On a low screen the content moves up, until its captions are level with the close button. What still does not
+    // fit is cut off at the bottom.
+    const double spare = height() - content_->naturalSize().height() - dp(PADDING);
+    const double belowButton = dp(PADDING + GAP_BETWEEN_TOP_AND_CONTENT) + closeButton().height();
+    margins_->setPaddingTop(std::max(std::min(spare, belowButton), dp(LEAST_TOP_MARGIN)));
+    const bool centered = landscape && spare > belowButton;
     for (int index = 0; index < content_->numElements(); ++index) {
         const auto half = content_->elementAt<Group>(index);
         half->setVerticalAlign(centered ? VerticalAlign::MIDDLE : VerticalAlign::TOP);

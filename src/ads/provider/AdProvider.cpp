@@ -1,5 +1,10 @@
 #include "ads/provider/AdProvider.h"
 
+#include "ads/connectors/PrimaryAdNetwork.h"
+#include "ads/connectors/SecondaryAdNetwork.h"
+#include "ads/handlers/BannerAdNetworkHandler.h"
+#include "ads/handlers/InterstitialAdNetworkHandler.h"
+#include "ads/handlers/VideoAdNetworkHandler.h"
 #include "foundation/AppAppearance.h"
 #include "foundation/SystemLogging.h"
 #include "platform/BuildConfiguration.h"
@@ -47,8 +52,21 @@ AdProvider& AdProvider::instance() {
     return *processWide<ProviderSlot>().provider;
 }
 
-void AdProvider::setInstance(std::shared_ptr<AdProvider> provider) {
-    processWide<ProviderSlot>().provider = std::move(provider);
+void AdProvider::initialize(AdvertisingOptions options) {
+    toolkit::BannerAdHandler::setInstance(make<BannerAdNetworkHandler>());
+    toolkit::VideoAdHandler::setInstance(make<VideoAdNetworkHandler>());
+    toolkit::InterstitialAdHandler::setClassType([](const QString& unitName, display::Element& owner) {
+        return make<InterstitialAdNetworkHandler>(unitName, owner);
+    });
+    InterstitialAdNetworkHandler::setInternalAds(std::move(options.houseAdverts));
+
+    auto& provider = processWide<ProviderSlot>().provider;
+    if (options.network == AdNetwork::PRIMARY)
+        provider = make<primary::AdNetworkProvider>();
+    else
+        provider = make<secondary::AdNetworkProvider>();
+    provider->start(options.appId);
+    provider->testAdsEnabled = options.testAds;
 }
 
 void AdProvider::start(unsigned appId) {

@@ -3,6 +3,7 @@
 // The one point of contact with the ad network: it knows the ad unit of each placement and makes the ads.
 // Each connector to a native extension is a subclass.
 
+#include "ads/house/HouseAdvertClass.h"
 #include "ads/provider/Ads.h"
 
 #include <optional>
@@ -16,11 +17,22 @@ struct AdUnit {
     QString testId;
 };
 
+enum class AdNetwork { PRIMARY, SECONDARY };
+
+struct AdvertisingOptions {
+    unsigned appId = 0;
+    /// What stands in for an interstitial that the network cannot deliver.
+    std::vector<HouseAdvertClass> houseAdverts;
+    bool testAds = false;
+    AdNetwork network = AdNetwork::PRIMARY;
+};
+
 class AdProvider : public EventDispatcher {
 public:
-    /// The connector in use. There is one from startAdvertising() on.
+    /// Puts the network's handlers into the placements, and creates and starts the connector.
+    static void initialize(AdvertisingOptions options);
+    /// The connector in use. There is one from initialize() on.
     static AdProvider& instance();
-    static void setInstance(std::shared_ptr<AdProvider> provider);
 
     [[nodiscard]] virtual bool supported() const = 0;
 
@@ -50,6 +62,9 @@ public:
     /// The units that the extension last reported as received.
     QString cachedInterstitialId;
     QString cachedVideoId;
+
+protected:
+    using EventDispatcher::initialize;
 
 private:
     std::vector<AdUnit> adUnits_;

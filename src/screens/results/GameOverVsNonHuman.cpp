@@ -34,12 +34,12 @@ void GameOverVsNonHuman::createResult() {
 
     const Outcome outcome = outcomeOf(game.points, game.draw);
     headline().addBox(make<MyResult>(outcome, game.points), BoxRow::Width::NATURAL);
-    headline().addBox(make<Streaks>(currentOfflineScore(), outcome));
+    headline().addBox(make<Streaks>(booking_->score(), outcome));
 
     const auto row = page().add<BoxRow>();
     playersRating_ = row->addBox(OfflinePlayersRating::newInstance(), BoxRow::Width::NATURAL);
     const auto figures = row->addStack();
-    figures->add<NumPlayersTabsControl>(currentOfflineScore())->setFullHeight();
+    figures->add<NumPlayersTabsControl>(booking_->score())->setFullHeight();
     myRanks_ = figures->add<MyRanks>();
 
     booking_->whenSettled({this, &GameOverVsNonHuman::onBooked});

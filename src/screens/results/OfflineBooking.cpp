@@ -5,10 +5,23 @@
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/AppAppearance.h"
+#include "platform/core/ProcessWide.h"
 
 namespace fennick::screens {
 
 using namespace accounts;
+
+namespace {
+
+struct LatestBooking {
+    std::weak_ptr<OfflineBooking> booking;
+};
+
+std::optional<std::uint32_t> signedOnAccountId() {
+    return Authentication::successfullySignedOn() ? std::optional(Authentication::userAccount().id) : std::nullopt;
+}
+
+} // namespace
 
 Score& currentOfflineScore() {
     if (Authentication::successfullySignedOn())
@@ -18,16 +31,33 @@ Score& currentOfflineScore() {
 
 std::shared_ptr<OfflineBooking> OfflineBooking::start(const Game& game) {
     auto booking = make<OfflineBooking>(game);
-    if (Authentication::successfullySignedOn())
-        booking->upload();
+    const auto latest = std::exchange(processWide<LatestBooking>().booking, booking).lock();
+    if (latest && latest->state_ == State::UPLOADING && latest->accountId_ == booking->accountId_)
+        booking->follow(*latest);
     else
-        booking->keepOnDevice();
+        booking->run();
     return booking;
+}
+
+OfflineBooking::OfflineBooking(const Game& game)
+    : game_(game), accountId_(signedOnAccountId()), score_(Score::OFFLINE) {}
+
+void OfflineBooking::follow(OfflineBooking& predecessor) {
+    Score expected = predecessor.score_;
+    bookInto(expected);
+    predecessor.successor_ = shared(this);
+}
+
+void OfflineBooking::run() {
+    if (accountId_ && accountId_ == signedOnAccountId())
+        upload();
+    else
+        keepOnDevice();
 }
 
 void OfflineBooking::bookInto(Score& score) {
     score.addAt(game_.points, Score::slotOfPlayers(game_.numPlayers), game_.draw);
-    pointsAfter_ = score.totalPoints();
+    score_ = score;
 }
 
 void OfflineBooking::upload() {
@@ -59,6 +89,8 @@ void OfflineBooking::settle(State state) {
     state_ = state;
     if (rewardGranted_)
         refillOnLevelUp();
+    if (const auto successor = std::exchange(successor_, nullptr))
+        successor->run();
     taskSettled_();
 }
 

@@ -184,6 +184,33 @@ TEST_F(GameOverTest, AFailedOrRefusedUploadLeavesTheGamePendingOnceWithOrWithout
     EXPECT_EQ(numRequests(Routes::ROUTE_GET_RANKING), 0U);
 }
 
+TEST_F(GameOverTest, TwoGamesWhoseUploadsOverlapAreEachBookedOnce) {
+    const auto& tom = signOnAsTom();
+    constexpr int ATTEMPTS = 6;
+    const struct {
+        int failures;
+        std::uint32_t pointsUploaded;
+    } cases[] = {{2 * ATTEMPTS, 0}, {ATTEMPTS, 9}, {ATTEMPTS - 1, 27 + 9}};
+    for (const auto& [failures, pointsUploaded] : cases) {
+        SCOPED_TRACE(failures);
+        const std::uint32_t before = account().offlineScore.totalPoints();
+        pending().resetAndStoreToDevice();
+        server.inject(Fault::unavailable(), Routes::ROUTE_UPDATE_SCORE, failures);
+        winWith27Points();
+        pressBack();
+        wait(1s);
+        tools::finishNewGame({0, 4});
+        open<GameOverVsNonHuman>();
+        wait(20s);
+
+        EXPECT_EQ(account().offlineScore.totalPoints(), before + pointsUploaded);
+        EXPECT_EQ(tom.score(OFFLINE_APP).number("total_score"), before + pointsUploaded);
+        EXPECT_EQ(pending().totalPoints(), 27 + 9 - pointsUploaded);
+        EXPECT_EQ(texts(find<StatsDetails>().get()).at(1), u"%1 pts"_qs.arg(before + 27 + 9));
+        pressBack();
+    }
+}
+
 TEST_F(GameOverTest, OnceTheScreenIsGoneOnlyTheBookingAndTheRefillRun) {
     const auto& tom = signOnNearLevelUp();
     auto& video = slowVideo();

@@ -14,6 +14,7 @@ class StatsTest : public test::ResultsFixture {};
 TEST_F(StatsTest, SignedOffItShowsTheDevicesGamesByNumberOfPlayers) {
     for (const auto& [points, slot] : {std::pair(30, 0), {12, 1}, {5, 1}, {0, 1}})
         pending().addAt(points, slot);
+    keepOneToken(); // so that the tabs are disabled and enabled again
     open<Stats>();
     EXPECT_TRUE(showsText("47 pts"));
     EXPECT_EQ(textOf<Streaks>(),

@@ -10,6 +10,13 @@ namespace fennick::screens {
 
 using namespace display;
 
+namespace {
+
+/// Added to each channel of the plate's colour.
+constexpr int OUTLINE_SHADE = -150;
+
+} // namespace
+
 RankSymbol::RankSymbol(std::uint32_t rank, const CornerRadii& radii)
     : background_(add<Rect>(SolidColor{accounts::colorOfPlace(rank)})) {
     setFullSize();
@@ -21,8 +28,9 @@ RankSymbol::RankSymbol(std::uint32_t rank, const CornerRadii& radii)
     label->setFullSize();
     label->setMaxDisplayedLines(1);
     label->setVerticalAlign(VerticalAlign::MIDDLE);
-    // White on gold or silver needs an edge.
-    label->setFilters({DropShadow{.alpha = 0.6, .blur = dp(3), .strength = 2}});
+    // White on gold, silver or bronze needs an outline.
+    const Rgb outline = foundation::RGBColor::changeColorByOffsetOf(accounts::colorOfPlace(rank), OUTLINE_SHADE);
+    label->setFilters({Glow{.color = outline, .blur = dp(3), .strength = 8}});
 }
 
 } // namespace fennick::screens
