@@ -92,9 +92,11 @@ TEST_F(HouseAdvertTest, TheSiblingAdvertFollowsOrientationAndCutOut) {
     EXPECT_EQ(advert->size(), QSizeF(480, 770));
     EXPECT_EQ(features().top() - presentation().bottom(), 32);
 
-    for (const QSize phone : {QSize(360, 670), QSize(670, 360)}) {
+    setNotch(Qt::TopEdge, 0);
+    for (const QSize phone : {QSize(360, 640), QSize(640, 360)}) {
         resize(phone.width(), phone.height());
-        EXPECT_TRUE(advert->stageBounds().contains(findText("Additional options for discarding the joker")->stageBounds()));
+        EXPECT_TRUE(
+            advert->stageBounds().contains(findText("Additional options for discarding the joker")->stageBounds()));
     }
 }
 

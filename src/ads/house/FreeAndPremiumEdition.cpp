@@ -19,11 +19,10 @@ namespace {
 using namespace display;
 using toolkit::Symbols;
 
-constexpr double GAP_BETWEEN_TOP_AND_CONTENT = 24;
 constexpr double HORIZONTAL_GAP = 8;
 constexpr double VERTICAL_GAP = 8;
 constexpr double PADDING = 16;
-constexpr double LEAST_TOP_MARGIN = 24;
+constexpr double LEAST_MARGIN = 24;
 
 constexpr auto SCALE_FACTOR = Symbols::SCALE_FACTOR_XS;
 constexpr double APP_ICON_SIZE = 80;
@@ -47,10 +46,14 @@ FreeAndPremiumEdition::FreeAndPremiumEdition(AppIcons appIcons, Rgb color, QStri
 }
 
 void FreeAndPremiumEdition::initializeUI(Group& body, std::shared_ptr<toolkit::CloseButton> closeButton) {
-    margins_ = body.addColumn({.padding = Padding::all(dp(PADDING))});
-    margins_->setFullSize();
-    content_ = margins_->add<Group>();
-    content_->setFullSize();
+    // The content is centred, so on a low screen its captions come level with the close button. What does not fit even
+    // then is cut off at the bottom.
+    const auto column = body.addColumn({.gap = 0, .padding = Padding::symmetric(dp(PADDING), dp(LEAST_MARGIN))});
+    column->setFullSize();
+    column->addStretch();
+    content_ = column->add<Group>();
+    content_->setFullWidth();
+    column->addStretch();
     addPresentation();
     addFeatures();
     body.addElement(std::move(closeButton))->setConstraints({.top = dp(PADDING), .right = dp(PADDING)});
@@ -78,16 +81,9 @@ void FreeAndPremiumEdition::onUpdateComplete() {
         content_->setRowLayout({.gap = dp(3 * PADDING)});
     else
         content_->setColumnLayout({.gap = dp(2 * PADDING)});
-
-    // On a low screen the content moves up, until its captions are level with the close button. What still does not
-    // fit is cut off at the bottom.
-    const double spare = height() - content_->naturalSize().height() - dp(PADDING);
-    const double belowButton = dp(PADDING + GAP_BETWEEN_TOP_AND_CONTENT) + closeButton().height();
-    margins_->setPaddingTop(std::max(std::min(spare, belowButton), dp(LEAST_TOP_MARGIN)));
-    const bool centered = landscape && spare > belowButton;
     for (int index = 0; index < content_->numElements(); ++index) {
         const auto half = content_->elementAt<Group>(index);
-        half->setVerticalAlign(centered ? VerticalAlign::MIDDLE : VerticalAlign::TOP);
+        half->setVerticalAlign(VerticalAlign::MIDDLE);
         half->setPercentWidth(landscape ? 50 : 100);
         half->setPercentHeight(landscape ? std::optional(100.0) : std::nullopt);
     }

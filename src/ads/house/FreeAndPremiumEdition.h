@@ -27,7 +27,6 @@ private:
 
     AppIcons appIcons_;
     QString cover_;
-    std::shared_ptr<display::Group> margins_;
     std::shared_ptr<display::Group> content_;
 };
 

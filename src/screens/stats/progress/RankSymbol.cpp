@@ -12,6 +12,7 @@ using namespace display;
 
 namespace {
 
+constexpr std::uint32_t LAST_RANK_ON_METAL = 3;
 /// Added to each channel of the plate's colour.
 constexpr int OUTLINE_SHADE = -150;
 
@@ -29,8 +30,10 @@ RankSymbol::RankSymbol(std::uint32_t rank, const CornerRadii& radii)
     label->setMaxDisplayedLines(1);
     label->setVerticalAlign(VerticalAlign::MIDDLE);
     // White on gold, silver or bronze needs an outline.
-    const Rgb outline = foundation::RGBColor::changeColorByOffsetOf(accounts::colorOfPlace(rank), OUTLINE_SHADE);
-    label->setFilters({Glow{.color = outline, .blur = dp(3), .strength = 8}});
+    if (rank <= LAST_RANK_ON_METAL) {
+        const Rgb outline = foundation::RGBColor::changeColorByOffsetOf(accounts::colorOfPlace(rank), OUTLINE_SHADE);
+        label->setFilters({Glow{.color = outline, .blur = dp(3), .strength = 8}});
+    }
 }
 
 } // namespace fennick::screens
