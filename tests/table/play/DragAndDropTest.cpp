@@ -1,3 +1,7 @@
+#include "display/elements/Image.h"
+#include "table/layout/GameLayout.h"
+#include "table/layout/PlayerLabel.h"
+#include "table/looks/PlayerSymbol.h"
 #include "table/play/PlayFixture.h"
 
 namespace fennick::table {
@@ -6,6 +10,7 @@ namespace {
 using namespace game;
 using enum ActivityType;
 using ::testing::ElementsAre;
+using toolkit::Symbols;
 
 /// The active player holds an ace and four fives, has fives on the stock pile and on a discard pile of six cards, and
 /// faces empty building piles.
@@ -51,6 +56,30 @@ TEST_F(DragAndDropTest, MutedADropIsPlayedAtOnce) {
     release(hold(ACE_TO_PILE));
     EXPECT_EQ(cardsOn(2), 1);
     EXPECT_EQ(differences(), "");
+}
+
+TEST_F(DragAndDropTest, TheFlashAfterAStockCardAndTheRefillOfAnEmptiedHandKeepTheInputOff) {
+    const auto expectWaitAfter = [&](const Move& move, Milliseconds length) {
+        const auto& pictogram = view().table().layout().playerLayouts()[0]->playerLabel().playerSymbol().image();
+        view().table().redraw();
+        release(hold(move));
+        wait(length - 1ms);
+        EXPECT_FALSE(player.myTurn());
+        EXPECT_EQ(pictogram.source(), Symbols::picture(Symbols::HOURGLASS));
+        wait(1ms);
+        EXPECT_TRUE(player.myTurn());
+        EXPECT_EQ(pictogram.source(), Symbols::picture(Symbols::PLAYER));
+    };
+    CardSoundSet::setMutedSound(true);
+    // The speed shortens the draws, but not the flash.
+    foundation::Settings::set(foundation::SettingsKeys::PLAYING_CARD_SPEED, 0.75);
+    PlayerRepository& own = active().repository;
+
+    own.reserve.addCard(card(1));
+    expectWaitAfter({PLAYER_DISCARDS_RESERVECARD_TO_SEQUENCE, -1, 0}, 900ms);
+    own.handCards.restore({own.handCards.getCardAt(0)});
+    expectWaitAfter(ACE_TO_PILE, 5 * 450ms);
+    EXPECT_TRUE(own.handCards.filled());
 }
 
 TEST_F(DragAndDropTest, HoweverADragFailsTheTableIsAsBeforeToThePixel) {
