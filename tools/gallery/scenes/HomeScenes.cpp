@@ -55,7 +55,7 @@ const Scene registered("home-registered", [](Studio& studio) {
     storeEarlierRun(server);
     tools::startApp(studio);
     studio.shoot("home-upload-offer");
-    studio.tapText("OK");
+    studio.tapText(inCapitals(translate("Ok")));
     studio.wait(1s);
     studio.shoot("home-registered");
 });
