@@ -15,7 +15,8 @@ using toolkit::ContentBlock;
 
 namespace {
 
-constexpr double ROW_HEIGHT = 52; // dp
+/// In dp. All eleven languages fit a screen that is 640 dp high.
+constexpr double ROW_HEIGHT = 48;
 
 } // namespace
 
