@@ -34,16 +34,20 @@ bool AppSettings::empty() {
 }
 
 void AppSettings::createAndImportSettings() {
+    const QString newId = accounts::UniqueId::generate();
     SettingsKeys::registerAll({.gamblingTableColor = GamblingTableColorSet::DEFAULT_COLOR_SET,
                                .levelOfDifficulty = LevelOfDifficulty::EASY_LEVEL,
                                .frontDesign = CardDesign::DEFAULT_FRONT,
                                .backDesign = CardDesign::DEFAULT_BACK,
                                .playerLooks = PlayerLookSet::SPICES,
                                .addRuleOptions = GameOptions::addDefaultsToSettings,
-                               .uniqueId = accounts::UniqueId::generate(),
+                               .uniqueId = newId,
                                .numUndoLastMove = accounts::UndoLastMoveSet::maxItems()});
     GameOptions::instantiate(true);
     processWide<Launch>().initial = Settings::restoreFromDevice();
+    // A file written by hand may lack the id. Unless that is stored now, each start would be another guest's.
+    if (!initialLaunch() && Settings::get(SettingsKeys::UNIQUE_ID) == newId)
+        Settings::storeToDevice();
 }
 
 bool AppSettings::initialLaunch() {

@@ -2,6 +2,7 @@
 
 #include "accounts/PendingOfflineScore.h"
 #include "foundation/SettingsKeys.h"
+#include "foundation/XMLFile.h"
 #include "support/AppFixture.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/media/CardSoundSet.h"
@@ -46,6 +47,17 @@ TEST_F(AppSettingsTest, ALaterStartAppliesWhatWasStoredAndKeepsTheDeviceId) {
     EXPECT_TRUE(CardSupplier::instance().loadingComplete());
     EXPECT_EQ(accounts::PendingOfflineScore::instance().totalPoints(), 40U);
     EXPECT_EQ(accounts::UniqueId::instance(), deviceId);
+}
+
+TEST_F(AppSettingsTest, AFileWithoutADeviceIdGetsOneThatLasts) {
+    foundation::XMLFile(SettingsKeys::SETTINGS_FILE).write({.elements = {{"muteSound", {{"value", "true"}}}}});
+    AppSettings::createAndImportSettings();
+    const QString deviceId = Settings::get(SettingsKeys::UNIQUE_ID);
+    wait(1s);
+
+    AppSettings::createAndImportSettings();
+    EXPECT_EQ(Settings::get(SettingsKeys::UNIQUE_ID), deviceId);
+    EXPECT_TRUE(Settings::get(SettingsKeys::MUTE_SOUND));
 }
 
 } // namespace
