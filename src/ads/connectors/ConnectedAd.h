@@ -53,4 +53,10 @@ private:
     std::shared_ptr<Provider> provider_;
 };
 
+/// Makes ads of one class for a provider, which must outlive the result.
+template <class ConcreteAd, class Provider>
+auto classType(Provider* provider) {
+    return [provider](const QString& unitId) { return make<ConcreteAd>(shared(provider), unitId); };
+}
+
 } // namespace fennick::ads

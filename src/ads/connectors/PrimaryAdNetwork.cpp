@@ -148,16 +148,10 @@ void AdNetworkProvider::dispose() {
     resetVideoCache();
 }
 
-std::shared_ptr<IBannerAd> AdNetworkProvider::newBannerAdInstance(const QString& placement) {
-    return make<BannerAd>(shared(this), getAdUnitIdOf(placement));
-}
-
-std::shared_ptr<IInterstitialAd> AdNetworkProvider::newInterstitialAdInstance(const QString& placement) {
-    return make<InterstitialAd>(shared(this), getAdUnitIdOf(placement));
-}
-
-std::shared_ptr<IVideoAd> AdNetworkProvider::newVideoAdInstance(const QString& placement) {
-    return make<VideoAd>(shared(this), getAdUnitIdOf(placement));
+void AdNetworkProvider::determineAdClassTypes() {
+    classTypeBannerAd = classType<BannerAd>(this);
+    classTypeInterstitialAd = classType<InterstitialAd>(this);
+    classTypeVideoAd = classType<VideoAd>(this);
 }
 
 void AdNetworkProvider::addSystemLoggingEntry(const platform::AdData& data, const QString& topic) const {

@@ -15,14 +15,12 @@ public:
     void start(unsigned appId) override;
     void dispose() override;
 
-    std::shared_ptr<IBannerAd> newBannerAdInstance(const QString& placement) override;
-    std::shared_ptr<IInterstitialAd> newInterstitialAdInstance(const QString& placement) override;
-    std::shared_ptr<IVideoAd> newVideoAdInstance(const QString& placement) override;
-
     /// Also logs the size of a banner.
     void addSystemLoggingEntry(const platform::AdData& data, const QString& topic) const override;
 
 private:
+    void determineAdClassTypes() override;
+
     bool initializationDone_ = false;
 };
 

@@ -96,16 +96,10 @@ void AdNetworkProvider::onInitialization(const AdExtensionEvent& event) {
     dispatchEvent(supported_ ? AdNetworkEvent::INIT_SUCCESS : AdNetworkEvent::INIT_FAILED, {.data = event.data});
 }
 
-std::shared_ptr<IBannerAd> AdNetworkProvider::newBannerAdInstance(const QString& placement) {
-    return make<BannerAd>(shared(this), getAdUnitIdOf(placement));
-}
-
-std::shared_ptr<IInterstitialAd> AdNetworkProvider::newInterstitialAdInstance(const QString& placement) {
-    return make<InterstitialAd>(shared(this), getAdUnitIdOf(placement));
-}
-
-std::shared_ptr<IVideoAd> AdNetworkProvider::newVideoAdInstance(const QString& placement) {
-    return make<VideoAd>(shared(this), getAdUnitIdOf(placement));
+void AdNetworkProvider::determineAdClassTypes() {
+    classTypeBannerAd = classType<BannerAd>(this);
+    classTypeInterstitialAd = classType<InterstitialAd>(this);
+    classTypeVideoAd = classType<VideoAd>(this);
 }
 
 void AdNetworkProvider::saveStateOfStage() {

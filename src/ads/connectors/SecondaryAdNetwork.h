@@ -16,15 +16,12 @@ public:
     /// Only the first call does anything. The outcome is reported as INIT_SUCCESS or INIT_FAILED.
     void start(unsigned appId) override;
 
-    std::shared_ptr<IBannerAd> newBannerAdInstance(const QString& placement) override;
-    std::shared_ptr<IInterstitialAd> newInterstitialAdInstance(const QString& placement) override;
-    std::shared_ptr<IVideoAd> newVideoAdInstance(const QString& placement) override;
-
     /// This extension's interstitials leave the window in another display state than they found it in.
     void saveStateOfStage();
     void restoreStateOfStage();
 
 private:
+    void determineAdClassTypes() override;
     void onInitialization(const platform::AdExtensionEvent& event);
 
     std::shared_ptr<platform::SecondaryAdExtension> extension_;

@@ -91,6 +91,18 @@ QString AdProvider::getAdUnitIdOf(const QString& placement) const {
     return testAdsEnabled ? unit.testId : unit.id;
 }
 
+std::shared_ptr<IBannerAd> AdProvider::newBannerAdInstance(const QString& placement) const {
+    return classTypeBannerAd(getAdUnitIdOf(placement));
+}
+
+std::shared_ptr<IInterstitialAd> AdProvider::newInterstitialAdInstance(const QString& placement) const {
+    return classTypeInterstitialAd(getAdUnitIdOf(placement));
+}
+
+std::shared_ptr<IVideoAd> AdProvider::newVideoAdInstance(const QString& placement) const {
+    return classTypeVideoAd(getAdUnitIdOf(placement));
+}
+
 void AdProvider::addSystemLoggingEntry(const platform::AdData& data, const QString& topic) const {
     const auto* text = std::get_if<QString>(&data);
     foundation::SystemLogging::addEntry(text ? *text : QString(), topic);

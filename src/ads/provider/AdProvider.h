@@ -46,9 +46,9 @@ public:
     /// The test id while test ads are enabled; empty for an unknown placement.
     [[nodiscard]] QString getAdUnitIdOf(const QString& placement) const;
 
-    virtual std::shared_ptr<IBannerAd> newBannerAdInstance(const QString& placement) = 0;
-    virtual std::shared_ptr<IInterstitialAd> newInterstitialAdInstance(const QString& placement) = 0;
-    virtual std::shared_ptr<IVideoAd> newVideoAdInstance(const QString& placement) = 0;
+    [[nodiscard]] std::shared_ptr<IBannerAd> newBannerAdInstance(const QString& placement) const;
+    [[nodiscard]] std::shared_ptr<IInterstitialAd> newInterstitialAdInstance(const QString& placement) const;
+    [[nodiscard]] std::shared_ptr<IVideoAd> newVideoAdInstance(const QString& placement) const;
 
     void resetInterstitialCache() { cachedInterstitialId.clear(); }
     void resetVideoCache() { cachedVideoId.clear(); }
@@ -64,9 +64,20 @@ public:
     QString cachedVideoId;
 
 protected:
-    using EventDispatcher::initialize;
+    /// Makes an ad from its unit id.
+    template <class Interface>
+    using ClassType = std::function<std::shared_ptr<Interface>(const QString&)>;
+
+    /// Fills the three slots with the connector's classes.
+    virtual void determineAdClassTypes() = 0;
+
+    ClassType<IBannerAd> classTypeBannerAd;
+    ClassType<IInterstitialAd> classTypeInterstitialAd;
+    ClassType<IVideoAd> classTypeVideoAd;
 
 private:
+    void initialize() final { determineAdClassTypes(); }
+
     std::vector<AdUnit> adUnits_;
 };
 

@@ -3,6 +3,7 @@
 #include "accounts/Authentication.h"
 #include "app-state/AppState.h"
 #include "app-state/FinishedGame.h"
+#include "foundation/Localization.h"
 #include "gallery/Scene.h"
 #include "screens/results/GameOverVsHuman.h"
 #include "screens/results/GameOverVsNonHuman.h"
@@ -84,7 +85,7 @@ const Scene statistics("statistics", [](Studio& studio) {
     signOn(studio, server);
     Authentication::userAccount().onlineScore.points.front().total = 49'321;
     openAndShoot<Stats>(studio, "statistics-offline");
-    studio.tapText("Online game");
+    studio.tapText(translate("Online game"));
     studio.shoot("statistics-online");
 });
 
@@ -93,7 +94,7 @@ const Scene rankings("rankings", [](Studio& studio) {
     EmbeddedServer server;
     signOn(studio, server);
     openAndShoot<Rankings>(studio, "rankings-own-page");
-    studio.tapText("Online game");
+    studio.tapText(translate("Online game"));
     studio.shoot("rankings-loading");
     studio.wait(1s);
     studio.shoot("rankings-top");
