@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
@@ -13,9 +14,21 @@ namespace fennick::platform {
 
 namespace {
 
-struct FailedWrites {
-    QSet<QString> paths;
+/// By path.
+struct Writes {
+    QSet<QString> begun;
+    QSet<QString> failed;
 };
+
+/// A process that is killed while it writes leaves QSaveFile's temporary file: the name and six random letters.
+/// A person's own copy, such as ".backup", must stay, so only endings that are spelled as no word is are taken.
+void removeUnfinishedCopies(const QFileInfo& file) {
+    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + R"(\.(?![A-Z]+$|.[a-z]+$)[A-Za-z]{6})"));
+    QDir folder = file.dir();
+    for (const QString& name : folder.entryList(QDir::Files).filter(unfinished))
+        folder.remove(name);
+}
 
 } // namespace
 
@@ -39,7 +52,11 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 bool writeFile(const QString& path, const QByteArray& content) {
-    QSet<QString>& reported = processWide<FailedWrites>().paths;
+    auto& [begun, reported] = processWide<Writes>();
+    if (!begun.contains(path)) {
+        begun.insert(path);
+        removeUnfinishedCopies(QFileInfo(path));
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     // The explicit flush matters: commit() overlooks a failure of its own one and would put a cut file in place.

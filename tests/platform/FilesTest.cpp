@@ -45,6 +45,15 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files), QStringList{"file"});
 }
 
+TEST_F(FilesTest, TheFirstWriteRemovesWhatAKilledProcessHasLeftAndNothingElse) {
+    const QStringList kept{"file.BACKUP", "file.Backup", "file.backup", "file.damaged", "other.DkPlRV"};
+    for (const QString& name : kept + QStringList{"file.DkPlRV", "file.aaaaaZ"})
+        writeFile(storage.filePath(name), "left");
+
+    ASSERT_TRUE(writeFile(storage.filePath("file"), "new"));
+    EXPECT_EQ(QDir(storage.path()).entryList(QDir::Files, QDir::Name), QStringList{"file"} + kept);
+}
+
 TEST_F(FilesTest, AFileSetAsideOverwritesNoEarlierOne) {
     const QString path = storage.filePath("file");
     for (const char* content : {"first", "second"}) {
