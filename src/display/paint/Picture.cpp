@@ -100,6 +100,11 @@ QImage Picture::rendered(QSize pixels) const {
     return kept.front();
 }
 
+void Picture::dropRenderings() const {
+    if (source_)
+        source_->renderings.clear();
+}
+
 Picture Picture::rotated(double degrees) const {
     const bool sideways = std::fmod(degrees, 180) != 0;
     return {sideways ? size().transposed() : size(), [original = *this, degrees, sideways](QSize pixels) {

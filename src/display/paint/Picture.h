@@ -37,6 +37,8 @@ public:
 
     /// The picture stretched to this many pixels. The last few sizes are kept.
     [[nodiscard]] QImage rendered(QSize pixels) const;
+    /// Frees the sizes that are kept.
+    void dropRenderings() const;
 
     /// A new picture, turned clockwise about its centre. Its sides are exchanged unless it lies level again, and what
     /// an oblique angle puts beyond them is cut off.

@@ -37,6 +37,11 @@ void CardSupplier::changeFrontDesign(const QString& name, Task<> whenLoaded) {
     changeLoader_->startLoadingDesign(frontDesign.name);
 }
 
+void CardSupplier::dropRenderings() const {
+    for (const CardDesign* design : {&frontDesign, &backDesign})
+        std::ranges::for_each(design->images, &display::Picture::dropRenderings);
+}
+
 void CardSupplier::reportProgress() {
     dispatchEvent(LOADING_IMAGE_COMPLETE);
 }

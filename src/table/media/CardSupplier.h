@@ -32,6 +32,9 @@ public:
     /// whatever frontLoader() is used for meanwhile.
     void changeFrontDesign(const QString& name, Task<> whenLoaded);
 
+    /// Frees the pixels of the cards. Every game shows some of them in further sizes, which would add up over many.
+    void dropRenderings() const;
+
     /// Made by startLoading(), and free for other loads once that is complete.
     [[nodiscard]] const std::shared_ptr<FrontLoader>& frontLoader() const { return frontLoader_; }
     [[nodiscard]] const std::shared_ptr<BackLoader>& backLoader() const { return backLoader_; }

@@ -8,6 +8,7 @@
 #include "table/controllers/GameControllerBase.h"
 #include "table/controllers/GameMode.h"
 #include "table/looks/GamblingTableColorSet.h"
+#include "table/media/CardSupplier.h"
 #include "table/play/GameTable.h"
 #include "table/play/TurnLoop.h"
 #include "table/popups/AbortOrContinueGame.h"
@@ -60,6 +61,7 @@ void Game::onActivate() {
 void Game::onDeactivate() {
     stop();
     controller_->runAfterViewDeactivated();
+    CardSupplier::instance().dropRenderings();
 }
 
 void Game::onBackKeyPressed(const Event& event) {

@@ -1,5 +1,6 @@
 #include "table/controllers/GameControllerBase.h"
 #include "table/looks/PlayerLookSet.h"
+#include "table/media/CardSupplier.h"
 #include "table/play/PlayFixture.h"
 
 #include <random>
@@ -326,6 +327,15 @@ TEST_F(GameTest, AResizeInMidFlightLetsEachAnimationEndOnceAndOnTime) {
     wait(1ms);
     EXPECT_TRUE(player.myTurn());
     EXPECT_EQ(differences(), "");
+}
+
+TEST_F(GameTest, TheCardsPixelsAreFreedWhenTheGameIsLeft) {
+    start();
+    const auto pixelsOfACard = [] { return CardSupplier::instance().frontDesign.imageOf(0).rendered({70, 100}); };
+    const qint64 kept = pixelsOfACard().cacheKey();
+    EXPECT_EQ(pixelsOfACard().cacheKey(), kept);
+    pressBack();
+    EXPECT_NE(pixelsOfACard().cacheKey(), kept);
 }
 
 TEST_F(GameTest, MuteSwitchesTheSoundAndStoresTheChoice) {

@@ -49,6 +49,8 @@ std::shared_ptr<Callout> openPopup(const StageDriver& driver) {
 QString nameOfFront(const StageDriver& driver) {
     if (const auto popup = openPopup(driver))
         return classOf(*popup);
+    if (TablePlayer::game() && game::GameOptions::instance().online)
+        return "OnlineGame";
     const View* view = ViewNavigator::current()->activeView();
     return view ? classOf(*view) : u"Splash"_qs;
 }

@@ -10,7 +10,7 @@ class StageDriver;
 /// The frontmost pop-up that is open, or null.
 [[nodiscard]] std::shared_ptr<display::Callout> openPopup(const StageDriver& driver);
 
-/// The class of the open pop-up, or else of the screen.
+/// The class of the open pop-up, or else of the screen. The online game has a name of its own.
 [[nodiscard]] QString nameOfFront(const StageDriver& driver);
 
 /// Whether the app leaves the user nothing to do but wait: for its start, for the server or for another player's move.

@@ -61,6 +61,7 @@ private:
     void playMove();
     void useGameBar();
     void headForShortGame();
+    void enterGame();
     void fillInForm();
     void chat();
     void bePatient();

@@ -9,11 +9,11 @@
 #include "home/HomeScreen.h"
 #include "home/PlayButton.h"
 #include "online/chat/Chat.h"
+#include "online/lobby/SessionTable.h"
 #include "online/lobby/StartOnlineGame.h"
-#include "online/session/Session.h"
+#include "online/results/OnlineGameOver.h"
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormUserAccount.h"
-#include "screens/setup/StartGame.h"
 #include "table/bars/GameBarItems.h"
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/buttons/CloseButton.h"
@@ -59,6 +59,19 @@ QString entryFor(const toolkit::FormTextInput* field, const Account& account) {
     return account.userName;
 }
 
+/// The button that starts a game or joins a session, or null.
+ElementPtr wayIntoGame(const StageDriver& driver) {
+    for (const auto& button : driver.findAll<toolkit::BitmapButton>()) {
+        if (!button->enabled())
+            continue;
+        if (dynamic_cast<toolkit::PlayNowButton*>(button.get()) ||
+            dynamic_cast<toolkit::PlayAgainButton*>(button.get()) ||
+            button->id().startsWith(online::SessionTable::BUTTON_JOIN))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Monkey::Action Monkey::chooseSensible() {
@@ -77,18 +90,21 @@ Monkey::Action Monkey::chooseSensible() {
                                  : Action{"use the bar", &Monkey::useGameBar};
     if (shows<screens::AccountForm>() && dice_.chance(0.4))
         return {"fill in the form", &Monkey::fillInForm};
-    if ((shows<home::HomeScreen>() || shows<screens::StartGame>()) && dice_.chance(0.15))
+    if (shows<home::HomeScreen>() && dice_.chance(0.2))
         return {"head for a short game", &Monkey::headForShortGame};
+    const bool inLobby = shows<online::StartOnlineGame>();
+    if (dice_.chance(inLobby ? 0.7 : 0.3) && wayIntoGame(driver_))
+        return {"enter a game", &Monkey::enterGame};
     if (dice_.chance(0.05))
         return {"press back", &Monkey::pressBack};
-    const bool awaitsOthers = shows<online::StartOnlineGame>() && online::Session::joined();
-    return dice_.chance(awaitsOthers ? 0.9 : 0.2) ? WAIT : TAP;
+    return dice_.chance(inLobby || shows<online::OnlineGameOver>() ? 0.75 : 0.2) ? WAIT : TAP;
 }
 
 void Monkey::answerPopup() {
     const auto advert = std::dynamic_pointer_cast<ads::HouseAdvert>(openPopup(driver_));
+    // Some pop-ups enable their button only after a while.
     if (!advert)
-        return tapControl();
+        return anyControl() ? tapControl() : pass(1s);
     for (int second = 0; second <= SECONDS_OF_ADVERT; ++second)
         pass(1s);
     scrollToAndTap(shared(&advert->closeButton()));
@@ -109,8 +125,6 @@ void Monkey::useGameBar() {
 }
 
 void Monkey::headForShortGame() {
-    if (shows<screens::StartGame>())
-        return scrollToAndTap(driver_.find<toolkit::PlayNowButton>());
     GameOptions{.numPlayers = dice_.oneOf({2, 2, 3, 4}),
                 .numReserveCards = GameOptions::MIN_RESERVE_CARDS,
                 .descendingSequences = dice_.chance(0.5),
@@ -120,6 +134,10 @@ void Monkey::headForShortGame() {
         .exportToSettings();
     if (const auto buttons = driver_.findAll<home::PlayButton>(); !buttons.empty())
         scrollToAndTap(dice_.oneOf(buttons));
+}
+
+void Monkey::enterGame() {
+    scrollToAndTap(wayIntoGame(driver_));
 }
 
 void Monkey::fillInForm() {

@@ -61,7 +61,8 @@ const test_server::Session* Network::joinedSession() const {
 }
 
 void Network::offerSession() {
-    if (!std::ranges::all_of(server_.data()->sessions, [](const auto& entry) { return entry.second.full(); }))
+    const test_server::Session* offered = server_.data()->findSession(peers_.front().sessionId());
+    if (offered && !offered->full())
         return;
     peers_.front().create({.numPlayers = dice_.oneOf({2, 2, 3, 4}),
                            .numReserveCards = GameOptions::MIN_RESERVE_CARDS,
