@@ -2,10 +2,10 @@
 
 #include "accounts/EmailAddress.h"
 #include "accounts/routes/AccountRequests.h"
-#include "foundation/Localization.h"
 #include "foundation/PropertyChange.h"
-#include "foundation/SettingsKeys.h"
 #include "foundation/SystemLogging.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/SettingsKeys.h"
 
 namespace fennick::accounts {
 

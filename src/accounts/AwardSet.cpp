@@ -1,9 +1,9 @@
 #include "accounts/AwardSet.h"
 
-#include "foundation/AppAppearance.h"
-#include "foundation/BaseColors.h"
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "platform/core/Clock.h"
 
 #include <array>

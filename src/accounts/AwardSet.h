@@ -3,7 +3,7 @@
 // The user's results in the monthly contests, of which there is one for offline and one for online games.
 
 #include "accounts/Score.h"
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "foundation/DateTime.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>

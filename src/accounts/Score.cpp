@@ -1,8 +1,8 @@
 #include "accounts/Score.h"
 
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
 #include "foundation/StringOperation.h"
+#include "foundation/localization/Localization.h"
 #include "platform/core/Clock.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "accounts/UndoLastMoveSet.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>

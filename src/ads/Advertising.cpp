@@ -5,7 +5,7 @@
 #include "ads/house/MoreFromBanner.h"
 #include "ads/house/PremiumEdition.h"
 #include "ads/provider/AdProvider.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 
 namespace fennick::ads {
 

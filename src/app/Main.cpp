@@ -6,7 +6,7 @@
 #include "display/stage/Stage.h"
 #include "display/style/StyleManager.h"
 #include "display/style/StylesheetSet.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "platform/Files.h"
 #include "theme/StyleSheet.h"
 

@@ -2,7 +2,7 @@
 
 #include "accounts/UndoLastMoveSet.h"
 #include "ads/Advertising.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "game/cards/FennickCardController.h"
 #include "home/HomeScreenFE.h"
 #include "online/play/OnlineGameController.h"

@@ -2,8 +2,8 @@
 
 #include "app/Main.h"
 #include "display/stage/Stage.h"
-#include "foundation/AppAppearance.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/ApplicationDescriptor.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"

@@ -1,7 +1,7 @@
 #include "foundation/DateTime.h"
 
-#include "foundation/Settings.h"
 #include "foundation/StringOperation.h"
+#include "foundation/settings/Settings.h"
 #include "platform/core/Clock.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "game/GameOptions.h"
 
-#include "foundation/Settings.h"
+#include "foundation/settings/Settings.h"
 #include "platform/core/ProcessWide.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "ads/house/MoreFromBanner.h"
 #include "display/elements/Image.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/AppAppearance.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 

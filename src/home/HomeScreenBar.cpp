@@ -2,7 +2,7 @@
 
 #include "display/elements/Image.h"
 #include "display/elements/Label.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "home/StartListeners.h"
 #include "screens/help/Info.h"
 #include "screens/help/Manual.h"

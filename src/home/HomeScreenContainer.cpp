@@ -2,7 +2,7 @@
 
 #include "display/elements/Shapes.h"
 #include "display/navigation/View.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "toolkit/shapes/BackgroundFill.h"
 
 namespace fennick::home {

@@ -4,7 +4,7 @@
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
 #include "display/elements/Image.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "screens/stats/progress/LevelColor.h"
 #include "screens/stats/progress/LevelRing.h"
 #include "toolkit/shapes/BackgroundFill.h"

@@ -1,7 +1,7 @@
 #include "home/StartMenu.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "home/PlayButton.h"
 #include "home/StartListeners.h"
 #include "screens/stats/Stats.h"

@@ -4,7 +4,7 @@
 #include "display/elements/Image.h"
 #include "display/elements/Label.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::home {

@@ -1,6 +1,6 @@
 #include "server/GameServerConnection.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 
 namespace fennick::server {
 

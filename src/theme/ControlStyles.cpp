@@ -2,8 +2,8 @@
 
 #include "display/style/Fonts.h"
 #include "display/style/StyleManager.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "theme/skins/ActionBarSkin.h"
 #include "theme/skins/ButtonSkins.h"
 #include "theme/skins/CalloutSkin.h"

@@ -1,6 +1,6 @@
 #include "theme/Density.h"
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/DeviceFacts.h"
 
 #include <algorithm>

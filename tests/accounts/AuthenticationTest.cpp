@@ -1,5 +1,5 @@
-#include "foundation/SettingsKeys.h"
 #include "foundation/SystemLogging.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "support/WithServer.h"
 
 #include <gmock/gmock.h>

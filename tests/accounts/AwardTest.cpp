@@ -1,5 +1,5 @@
 #include "accounts/AwardSet.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "support/Fixture.h"
 #include "support/TimeZone.h"
 

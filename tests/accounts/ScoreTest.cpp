@@ -1,7 +1,7 @@
 #include "accounts/Authentication.h"
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
 #include "support/TimeZone.h"
 

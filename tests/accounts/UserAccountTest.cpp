@@ -1,7 +1,7 @@
 #include "accounts/UserAccount.h"
 
 #include "accounts/EmailAddress.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
 
 namespace fennick::accounts {

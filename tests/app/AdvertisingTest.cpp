@@ -6,7 +6,7 @@
 #include "autoplay/app/AppPlayer.h"
 #include "display/controls/RadioButton.h"
 #include "display/controls/Scroller.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "game/log/GameLogging.h"
 #include "home/HomeFixture.h"
 #include "screens/results/GameOverVsNonHuman.h"

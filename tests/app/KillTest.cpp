@@ -4,7 +4,7 @@
 #include "app-state/AppState.h"
 #include "autoplay/app/AppPlayer.h"
 #include "driver/Sandbox.h"
-#include "foundation/XMLFile.h"
+#include "foundation/settings/XMLFile.h"
 #include "game/log/GameLogging.h"
 #include "platform/Files.h"
 #include "support/GameSettings.h"

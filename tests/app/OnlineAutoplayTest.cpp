@@ -1,7 +1,7 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play each other.
 
-#include "foundation/Settings.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "support/Fixture.h"

@@ -1,5 +1,5 @@
 #include "display/controls/Slider.h"
-#include "display/controls/WebView.h"
+#include "display/text/WebView.h"
 #include "support/gui/StageFixture.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
-#include "display/controls/TextInput.h"
+#include "display/text/TextInput.h"
 #include "display/controls/Button.h"
 #include "display/controls/Scroller.h"
-#include "display/controls/TextField.h"
 #include "display/navigation/Callout.h"
+#include "display/text/TextField.h"
 #include "support/gui/StageFixture.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "foundation/AppAppearance.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "support/Fixture.h"
 
 #include <gmock/gmock.h>

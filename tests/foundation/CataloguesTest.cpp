@@ -1,6 +1,6 @@
 // Holds the shipped catalogues against the ids that the sources and the manual use.
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/BuildConfiguration.h"
 #include "platform/Files.h"
 #include "support/Fixture.h"

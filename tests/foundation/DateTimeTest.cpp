@@ -1,5 +1,5 @@
 #include "foundation/DateTime.h"
-#include "foundation/Settings.h"
+#include "foundation/settings/Settings.h"
 #include "support/Fixture.h"
 #include "support/TimeZone.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/Localization.h"
-#include "foundation/Settings.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/Settings.h"
 #include "support/Fixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "foundation/PropertyChange.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "platform/BuildConfiguration.h"
 #include "platform/ProtectedStorage.h"
 #include "support/Fixture.h"

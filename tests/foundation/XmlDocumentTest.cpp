@@ -1,4 +1,4 @@
-#include "foundation/XMLFile.h"
+#include "foundation/settings/XMLFile.h"
 #include "support/Fixture.h"
 
 namespace fennick::foundation {

@@ -1,4 +1,4 @@
-#include "foundation/XMLFile.h"
+#include "foundation/settings/XMLFile.h"
 #include "game/GameFixture.h"
 
 #include <random>

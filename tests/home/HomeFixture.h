@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app-state/AppState.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "home/HomeScreen.h"
 #include "support/WithServer.h"
 #include "support/gui/StageFixture.h"

@@ -1,6 +1,6 @@
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormLogin.h"
 #include "screens/account/FormRemoveAccount.h"

@@ -1,8 +1,8 @@
 #include "screens/AppSettings.h"
 
 #include "accounts/PendingOfflineScore.h"
-#include "foundation/SettingsKeys.h"
-#include "foundation/XMLFile.h"
+#include "foundation/settings/SettingsKeys.h"
+#include "foundation/settings/XMLFile.h"
 #include "support/AppFixture.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/media/CardSoundSet.h"

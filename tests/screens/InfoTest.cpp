@@ -1,7 +1,7 @@
 #include "screens/help/Info.h"
 
-#include "foundation/AppAppearance.h"
-#include "foundation/Settings.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/settings/Settings.h"
 #include "screens/help/LegalNotice.h"
 #include "support/AppFixture.h"
 

@@ -1,8 +1,8 @@
 #include "screens/settings/Languages.h"
 
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
-#include "foundation/Settings.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/Settings.h"
 #include "platform/Files.h"
 #include "support/AppFixture.h"
 

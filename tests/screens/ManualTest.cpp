@@ -1,5 +1,5 @@
 #include "screens/help/Manual.h"
-#include "display/controls/WebView.h"
+#include "display/text/WebView.h"
 #include "screens/help/HtmlManual.h"
 #include "support/AppFixture.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/controls/Scroller.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "game/GameOptions.h"
 #include "support/AppFixture.h"
 

@@ -1,6 +1,6 @@
 #include "server/RequestBase.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
 #include "test-server/EmbeddedServer.h"
 

@@ -1,7 +1,7 @@
 #include "support/Fixture.h"
 
-#include "foundation/Localization.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "platform/Files.h"
 #include "platform/ProtectedStorage.h"
 #include "platform/UrlOpener.h"

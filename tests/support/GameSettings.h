@@ -2,7 +2,7 @@
 
 // For tests that start games. The game core itself needs no other set-up.
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "game/GameOptions.h"
 
 namespace fennick::test {

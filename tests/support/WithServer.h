@@ -11,7 +11,7 @@
 
 #include "accounts/Authentication.h"
 #include "accounts/EmailAddress.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "support/Fixture.h"
 #include "test-server/EmbeddedServer.h"
 

@@ -1,6 +1,6 @@
 #include "table/undo/UndoLastMoveControl.h"
 #include "accounts/Authentication.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "table/undo/UndoSymbols.h"
 #include "toolkit/ScreenFixture.h"
 #include "toolkit/buttons/ActionButtons.h"

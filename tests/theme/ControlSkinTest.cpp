@@ -4,7 +4,7 @@
 #include "display/controls/ToggleSwitch.h"
 #include "display/elements/Label.h"
 #include "display/navigation/Callout.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "theme/ThemeFixture.h"
 #include "theme/skins/ButtonSkins.h"
 #include "theme/skins/SliderSkins.h"

@@ -2,8 +2,8 @@
 
 #include "display/controls/RadioButton.h"
 #include "display/controls/Slider.h"
-#include "display/controls/TextInput.h"
 #include "display/controls/ToggleSwitch.h"
+#include "display/text/TextInput.h"
 #include "theme/ThemeFixture.h"
 #include "theme/hosts/ActionBar.h"
 #include "theme/hosts/List.h"

@@ -1,5 +1,5 @@
 #include "display/controls/Scroller.h"
-#include "display/controls/TextInput.h"
+#include "display/text/TextInput.h"
 #include "theme/ThemeFixture.h"
 #include "theme/skins/NativeTextSkins.h"
 #include "theme/skins/TextSkins.h"

@@ -1,4 +1,4 @@
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "support/gui/StageFixture.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/animations/Fades.h"

@@ -3,7 +3,7 @@
 #include "accounts/Authentication.h"
 #include "app/Main.h"
 #include "app/MainInitialization.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "home/HomeScreen.h"
 #include "screens/AppSettings.h"
 #include "table/media/CardSoundSet.h"

@@ -4,7 +4,7 @@
 #include "display/stage/Notch.h"
 #include "display/style/StyleManager.h"
 #include "display/style/StylesheetSet.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "platform/DeviceFacts.h"
 #include "theme/StyleSheet.h"
 

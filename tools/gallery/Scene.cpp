@@ -1,8 +1,8 @@
 #include "gallery/Scene.h"
 
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Renders every control, screen and pop-up to PNG files, in three screen sizes, to be looked at.
 
 #include "driver/Sandbox.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
 #include "platform/DeviceFacts.h"
 

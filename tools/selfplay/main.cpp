@@ -1,6 +1,6 @@
 // Plays one game with the computer on every seat, and prints each card that moves.
 
-#include "foundation/XMLFile.h"
+#include "foundation/settings/XMLFile.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "game/selfplay/ScreenlessGame.h"

@@ -1,6 +1,6 @@
 #include "test-server/EmbeddedServer.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "test-server/HttpListener.h"
 
 #include <QEventLoop>

@@ -4,9 +4,9 @@
 #include "accounts/EmailAddress.h"
 #include "accounts/routes/ScoreBlock.h"
 #include "accounts/routes/UserAccountResponse.h"
-#include "foundation/AppAppearance.h"
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/AppAppearance.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::accounts {
 

@@ -3,8 +3,8 @@
 #include "ads/house/MoreFromBanner.h"
 #include "ads/provider/AdProvider.h"
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "toolkit/frame/HBannerBar.h"
 
 namespace fennick::ads {

@@ -1,7 +1,7 @@
 #include "ads/house/AppIcon.h"
 
 #include "display/elements/Image.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "platform/BuildConfiguration.h"
 #include "platform/Files.h"
 #include "platform/UrlOpener.h"

@@ -5,7 +5,7 @@
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
 #include "display/stage/Notch.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "theme/SkinStyles.h"
 #include "toolkit/buttons/CloseButton.h"
 #include "toolkit/symbols/Symbols.h"

@@ -5,9 +5,9 @@
 #include "display/elements/Shapes.h"
 #include "display/stage/AspectRatio.h"
 #include "display/stage/Notch.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 #include "platform/BuildConfiguration.h"
 
 namespace fennick::ads {

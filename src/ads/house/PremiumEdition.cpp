@@ -2,8 +2,8 @@
 
 #include "ads/house/AppIcon.h"
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/buttons/CloseButton.h"
 #include "toolkit/shapes/BackgroundFill.h"
 #include "toolkit/symbols/Symbols.h"

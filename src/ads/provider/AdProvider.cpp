@@ -5,8 +5,8 @@
 #include "ads/handlers/BannerAdNetworkHandler.h"
 #include "ads/handlers/InterstitialAdNetworkHandler.h"
 #include "ads/handlers/VideoAdNetworkHandler.h"
-#include "foundation/AppAppearance.h"
 #include "foundation/SystemLogging.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "platform/BuildConfiguration.h"
 #include "platform/core/ProcessWide.h"
 

@@ -3,7 +3,7 @@
 #include "display/controls/Button.h"
 #include "display/elements/Image.h"
 #include "display/elements/Label.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::display {
 

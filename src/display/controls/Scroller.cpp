@@ -1,10 +1,10 @@
 #include "display/controls/Scroller.h"
 
 #include "display/animation/Animation.h"
-#include "display/controls/TextInput.h"
 #include "display/elements/Shapes.h"
 #include "display/stage/Stage.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::display {
 

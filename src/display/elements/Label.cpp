@@ -3,7 +3,7 @@
 #include "display/paint/Fill.h"
 #include "display/paint/TextBlock.h"
 #include "display/style/Fonts.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "display/layout/Geometry.h"
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <algorithm>
 

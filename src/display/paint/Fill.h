@@ -5,7 +5,7 @@
 //     rect->setFill(SolidColor{WHITE, 0.8});
 //     rect->setStroke(Stroke{LinearGradient{.stops = {{WHITE, 0, 0.6}, {WHITE, 1, 0.3}}, .rotation = 80}, 2});
 
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <QRectF>
 

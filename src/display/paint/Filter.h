@@ -5,7 +5,7 @@
 //     card->setFilters({DropShadow{.blur = 6}, Glow{.color = 0x00FAFF, .alpha = 0, .blur = 6, .strength = 8}});
 //     card->changeFilter<Glow>([](Glow& glow) { glow.alpha = 0.9; });
 
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <array>
 #include <variant>

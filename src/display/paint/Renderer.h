@@ -4,7 +4,7 @@
 // paints only there.
 
 #include "display/paint/PaintState.h"
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <QImage>
 #include <QRegion>

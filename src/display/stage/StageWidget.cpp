@@ -2,7 +2,7 @@
 
 #include "display/stage/PointerRouter.h"
 #include "display/stage/Stage.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <QPainter>
 #include <QtEvents>

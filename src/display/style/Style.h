@@ -4,7 +4,7 @@
 // its kind, and, if the style inherits, else from its parent. Any library may declare further keys.
 
 #include "display/layout/Geometry.h"
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <QString>
 

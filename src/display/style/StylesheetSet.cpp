@@ -1,7 +1,7 @@
 #include "display/style/StylesheetSet.h"
 
 #include "display/style/StyleManager.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/cards/Card.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/cards/FennickCardController.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "game/log/GameLogging.h"
 
-#include "foundation/XMLFile.h"
+#include "foundation/settings/XMLFile.h"
 #include "game/cards/CommonRepository.h"
 #include "game/log/RestoringTheGame.h"
 #include "game/log/UndoingTheLastActivity.h"

@@ -1,7 +1,7 @@
 #include "game/players/PlayerSet.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/GameOptions.h"
 #include "platform/core/ProcessWide.h"
 

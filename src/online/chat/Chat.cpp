@@ -5,7 +5,7 @@
 #include "display/stage/Notch.h"
 #include "display/stage/Stage.h"
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "online/session/Session.h"
 #include "table/looks/PlayerLookSet.h"
 #include "toolkit/buttons/ActionButtons.h"

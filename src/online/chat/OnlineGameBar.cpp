@@ -1,6 +1,6 @@
 #include "online/chat/OnlineGameBar.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/animations/CirclesInRow.h"
 
 namespace fennick::online {

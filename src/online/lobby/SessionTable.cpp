@@ -1,7 +1,7 @@
 #include "online/lobby/SessionTable.h"
 
 #include "display/elements/Image.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "online/session/Session.h"
 #include "screens/setup/GameOptionsGroup.h"
 #include "table/looks/PlayerLookSet.h"

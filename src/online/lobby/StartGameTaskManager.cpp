@@ -1,6 +1,6 @@
 #include "online/lobby/StartGameTaskManager.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "online/GameServerError.h"
 #include "online/UserState.h"
 #include "online/lobby/SessionTable.h"

@@ -3,7 +3,7 @@
 #include "accounts/Authentication.h"
 #include "display/controls/Scroller.h"
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "online/lobby/SessionTable.h"
 #include "online/lobby/StartGameTaskManager.h"
 #include "online/session/Session.h"

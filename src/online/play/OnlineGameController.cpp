@@ -1,7 +1,7 @@
 #include "online/play/OnlineGameController.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "online/GameServerError.h"
 #include "online/chat/MessageTransfer.h"
 #include "online/chat/OnlineGameBar.h"

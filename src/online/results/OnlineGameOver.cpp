@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/players/PlayerSet.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/GameOverTaskManagers.h"

@@ -1,7 +1,7 @@
 #include "online/session/SessionConnection.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "online/session/SessionResponse.h"
 
 namespace fennick::online {

@@ -2,7 +2,7 @@
 
 #include "accounts/UserAccount.h"
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/forms/FormUtils.h"
 #include "toolkit/frame/ContentBlocks.h"
 

@@ -1,7 +1,7 @@
 #include "screens/account/FormActivateAccount.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/account/FormLogin.h"
 
 namespace fennick::screens {

@@ -1,8 +1,8 @@
 #include "screens/account/FormLogin.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormUserAccount.h"
 #include "toolkit/forms/FormUtils.h"

@@ -1,7 +1,7 @@
 #include "screens/account/FormRemoveAccount.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/shapes/Backgrounds.h"
 
 namespace fennick::screens {

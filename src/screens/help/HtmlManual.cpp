@@ -1,6 +1,6 @@
 #include "screens/help/HtmlManual.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/elements/Image.h"
 #include "display/elements/Label.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/BuildConfiguration.h"
 #include "platform/UrlOpener.h"
 #include "toolkit/frame/ContentBlocks.h"

@@ -1,8 +1,8 @@
 #include "screens/help/Manual.h"
 
-#include "display/controls/WebView.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "display/text/WebView.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 #include "screens/help/HtmlManual.h"
 
 namespace fennick::screens {

@@ -2,8 +2,8 @@
 
 #include "display/elements/Image.h"
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "table/media/CardSupplier.h"
 
 namespace fennick::screens {

@@ -1,8 +1,8 @@
 #include "screens/personalization/GamblingTablePreview.h"
 
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "game/cards/Sequence.h"
 #include "table/looks/GamblingTableColorSet.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/elements/Group.h"
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 namespace fennick::screens {
 

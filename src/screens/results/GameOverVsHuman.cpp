@@ -1,6 +1,6 @@
 #include "screens/results/GameOverVsHuman.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/players/PlayerSet.h"
 #include "screens/results/ResultBoxes.h"
 #include "screens/results/ResultTable.h"

@@ -4,7 +4,7 @@
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/AccountRequests.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "platform/core/ProcessWide.h"
 
 namespace fennick::screens {

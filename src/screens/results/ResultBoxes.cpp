@@ -2,7 +2,7 @@
 
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/core/Clock.h"
 #include "screens/stats/progress/LevelRing.h"
 #include "screens/stats/progress/RankSymbol.h"

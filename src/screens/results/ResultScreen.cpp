@@ -1,7 +1,7 @@
 #include "screens/results/ResultScreen.h"
 
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::screens {
 

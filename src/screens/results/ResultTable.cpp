@@ -1,7 +1,7 @@
 #include "screens/results/ResultTable.h"
 
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/looks/PlayerSymbol.h"
 #include "toolkit/symbols/Symbols.h"

@@ -2,7 +2,7 @@
 
 #include "display/elements/Label.h"
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/personalization/AdminPersonalization.h"
 #include "screens/setup/AdminGameOptions.h"
 #include "screens/setup/GameOptionsComponent.h"

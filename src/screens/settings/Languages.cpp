@@ -2,8 +2,8 @@
 
 #include "display/controls/RadioButton.h"
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
-#include "foundation/Settings.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/Settings.h"
 #include "toolkit/frame/ContentBlocks.h"
 
 namespace fennick::screens {

@@ -1,7 +1,7 @@
 #include "screens/setup/AdminGameOptions.h"
 
 #include "display/controls/Scroller.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "screens/setup/GameOptionsComponent.h"
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/frame/ContentBlocks.h"

@@ -1,8 +1,8 @@
 #include "screens/setup/GameOptionsComponent.h"
 
 #include "display/controls/RadioButton.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 #include "screens/setup/GameOptionsGroup.h"
 #include "screens/setup/OptionControls.h"
 #include "toolkit/frame/ContentBlocks.h"

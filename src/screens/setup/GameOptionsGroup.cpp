@@ -1,7 +1,7 @@
 #include "screens/setup/GameOptionsGroup.h"
 
 #include "display/stage/AspectRatio.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::screens {
 

@@ -1,8 +1,8 @@
 #include "screens/setup/LevelOfDifficultyButton.h"
 
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 #include "game/computer/LevelOfDifficulty.h"
 
 namespace fennick::screens {

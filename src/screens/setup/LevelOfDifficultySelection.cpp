@@ -4,9 +4,9 @@
 #include "display/controls/Scroller.h"
 #include "display/elements/Label.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 #include "game/computer/LevelOfDifficulty.h"
 #include "screens/setup/LevelOfDifficultyControl.h"
 

@@ -1,7 +1,7 @@
 // How a game has ended for a player.
 #pragma once
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::screens {
 

@@ -1,7 +1,7 @@
 #include "screens/stats/Stats.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/results/OfflineBooking.h"
 #include "screens/stats/StatsRows.h"
 #include "screens/stats/StatsTabs.h"

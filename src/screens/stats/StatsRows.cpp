@@ -1,6 +1,6 @@
 #include "screens/stats/StatsRows.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/tables/ValueRows.h"
 
 namespace fennick::screens {

@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/stats/StatsRows.h"
 #include "toolkit/frame/TopBar.h"
 

@@ -1,6 +1,6 @@
 #include "table/animations/CardAnimations.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "table/media/CardSoundSet.h"
 
 namespace fennick::table {

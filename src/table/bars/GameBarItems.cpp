@@ -1,7 +1,7 @@
 #include "table/bars/GameBarItems.h"
 
 #include "accounts/UndoLastMoveSet.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::table {
 

@@ -1,6 +1,6 @@
 #include "table/controllers/GameControllerBase.h"
 
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "game/cards/FennickCardController.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"

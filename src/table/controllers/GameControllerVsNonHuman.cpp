@@ -1,7 +1,7 @@
 #include "table/controllers/GameControllerVsNonHuman.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/computer/NonHumanRanvelPlayer.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"

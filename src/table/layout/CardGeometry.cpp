@@ -1,7 +1,7 @@
 #include "table/layout/CardGeometry.h"
 
 #include "display/stage/AspectRatio.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "game/cards/Sequence.h"
 #include "table/layout/CardScaleFactor.h"
 #include "table/layout/PlayerLayout.h"

@@ -3,7 +3,7 @@
 // How a rank is written for a front design: on a joker that stands for it, and in an empty building pile's frame.
 
 #include "display/style/Fonts.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "display/elements/Group.h"
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "platform/core/ProcessWide.h"
 #include "toolkit/shapes/BackgroundFill.h"
 

@@ -2,7 +2,7 @@
 
 // The colours of the table's cloth and of its game bar: red, green or blue.
 
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "display/paint/Fill.h"
 #include "display/paint/Picture.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 #include <QString>
 

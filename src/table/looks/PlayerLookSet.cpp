@@ -1,6 +1,6 @@
 #include "table/looks/PlayerLookSet.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/core/ProcessWide.h"
 
 namespace fennick::table {

@@ -1,7 +1,7 @@
 #include "table/play/Game.h"
 
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "table/bars/GameBar.h"

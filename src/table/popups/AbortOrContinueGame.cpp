@@ -1,6 +1,6 @@
 #include "table/popups/AbortOrContinueGame.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::table {
 

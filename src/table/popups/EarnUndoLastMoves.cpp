@@ -2,8 +2,8 @@
 
 #include "accounts/UndoLastMoveSet.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
 #include "foundation/StringOperation.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::table {

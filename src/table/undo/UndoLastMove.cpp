@@ -1,6 +1,6 @@
 #include "table/undo/UndoLastMove.h"
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "table/controllers/IGameController.h"
 #include "table/controllers/IGameView.h"
 #include "table/media/CardSoundSet.h"

@@ -1,8 +1,8 @@
 #include "table/undo/UndoLastMoveControl.h"
 
 #include "accounts/Authentication.h"
-#include "foundation/Localization.h"
 #include "foundation/SystemCapabilities.h"
+#include "foundation/localization/Localization.h"
 #include "table/popups/EarnUndoLastMoves.h"
 #include "table/undo/UndoSymbols.h"
 #include "toolkit/animations/Fades.h"

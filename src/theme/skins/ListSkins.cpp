@@ -2,8 +2,8 @@
 
 #include "display/controls/Scroller.h"
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "theme/InkRipple.h"
 
 #include <QPainter>

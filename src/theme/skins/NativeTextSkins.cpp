@@ -1,6 +1,6 @@
 #include "theme/skins/NativeTextSkins.h"
 
-#include "display/controls/TextInput.h"
+#include "display/text/TextInput.h"
 #include "platform/core/Clock.h"
 
 namespace fennick::theme {

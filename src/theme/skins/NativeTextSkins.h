@@ -3,7 +3,7 @@
 // The skins whose text field fills the padded box and does its own scrolling, as the system's fields do. Besides the
 // backgrounds of every text skin they know NO_BORDER, which is the fill alone.
 
-#include "display/controls/TextField.h"
+#include "display/text/TextField.h"
 #include "theme/skins/TextSkinBase.h"
 
 namespace fennick::theme {

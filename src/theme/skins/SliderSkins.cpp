@@ -2,7 +2,7 @@
 
 #include "display/elements/Label.h"
 #include "display/style/Fonts.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "theme/InkRipple.h"
 
 namespace fennick::theme {

@@ -1,8 +1,8 @@
 #include "theme/skins/TextSkinBase.h"
 
-#include "display/controls/TextField.h"
-#include "display/controls/TextInput.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextField.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/DeviceFacts.h"
 
 namespace fennick::theme {

@@ -1,10 +1,10 @@
 #include "theme/skins/TextSkins.h"
 
 #include "display/controls/Scroller.h"
-#include "display/controls/TextField.h"
-#include "display/controls/TextInput.h"
 #include "display/stage/Stage.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextField.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::theme {
 

@@ -1,7 +1,7 @@
 #include "toolkit/animations/BusyIndicatorGroup.h"
 
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::toolkit {
 

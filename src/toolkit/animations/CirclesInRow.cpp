@@ -1,6 +1,6 @@
 #include "toolkit/animations/CirclesInRow.h"
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::toolkit {
 

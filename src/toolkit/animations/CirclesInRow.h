@@ -3,7 +3,7 @@
 // Three circles in a row that swell and shrink in a wave. They step by a timer after start(), or by hand with toggle().
 
 #include "display/elements/DrawingSurface.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "platform/core/Timer.h"
 
 namespace fennick::toolkit {

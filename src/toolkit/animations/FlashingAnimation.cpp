@@ -1,6 +1,6 @@
 #include "toolkit/animations/FlashingAnimation.h"
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

@@ -4,8 +4,8 @@
 
 #include "display/elements/Group.h"
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

@@ -4,8 +4,8 @@
 // changes form when the screen turns. Its elements are the bar's items. The owner puts the bar at its edge.
 
 #include "display/elements/Group.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

@@ -1,7 +1,7 @@
 #include "toolkit/buttons/AccountButtons.h"
 
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/buttons/ShadedButtonLooks.h"
 
 #include <QTextBoundaryFinder>

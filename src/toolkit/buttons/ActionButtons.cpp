@@ -1,7 +1,7 @@
 #include "toolkit/buttons/ActionButtons.h"
 
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/badges/CounterSticker.h"
 #include "toolkit/buttons/ShadedButtonLooks.h"
 

@@ -1,8 +1,8 @@
 #include "toolkit/buttons/ButtonGroup.h"
 
-#include "foundation/BaseColors.h"
 #include "foundation/DateTime.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "platform/core/Clock.h"
 
 namespace fennick::toolkit {

@@ -1,6 +1,6 @@
 #include "toolkit/buttons/ButtonLook.h"
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "toolkit/buttons/BitmapButton.h"
 
 namespace fennick::toolkit {

@@ -1,6 +1,6 @@
 #include "toolkit/buttons/CloseButton.h"
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "toolkit/buttons/CounterTimer.h"
 
 namespace fennick::toolkit {

@@ -1,6 +1,6 @@
 #include "toolkit/buttons/ShadedButtonLooks.h"
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/shapes/BackgroundFill.h"
 

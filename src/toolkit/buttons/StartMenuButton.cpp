@@ -1,8 +1,8 @@
 #include "toolkit/buttons/StartMenuButton.h"
 
 #include "display/elements/Image.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::toolkit {
 

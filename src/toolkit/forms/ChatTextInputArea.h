@@ -2,7 +2,7 @@
 
 // The bubble behind a chat message, and the entry in which one is written.
 
-#include "display/controls/TextInput.h"
+#include "display/text/TextInput.h"
 #include "toolkit/shapes/Backgrounds.h"
 
 namespace fennick::toolkit {

@@ -2,8 +2,8 @@
 
 #include "display/controls/Scroller.h"
 #include "display/stage/Stage.h"
-#include "foundation/BaseColors.h"
 #include "foundation/StringOperation.h"
+#include "foundation/appearance/BaseColors.h"
 #include "theme/SkinStyles.h"
 #include "toolkit/forms/FormUtils.h"
 

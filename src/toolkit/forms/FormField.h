@@ -4,8 +4,8 @@
 // An input is editable only while it has the focus, which a tap gives it once the field is scrolled to the top.
 // A field starts disabled, and validates itself when it is left.
 
-#include "display/controls/TextInput.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 #include "toolkit/forms/TextLook.h"
 
 namespace fennick::toolkit {

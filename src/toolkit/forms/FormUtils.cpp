@@ -1,8 +1,8 @@
 #include "toolkit/forms/FormUtils.h"
 
 #include "display/controls/Scroller.h"
-#include "display/controls/TextInput.h"
 #include "display/stage/Stage.h"
+#include "display/text/TextInput.h"
 
 namespace fennick::toolkit {
 

@@ -2,7 +2,7 @@
 
 // What forms do with the soft keyboard and their scroller. Each does nothing without a stage or a scroller.
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::display {
 class Element;

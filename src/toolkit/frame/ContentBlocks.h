@@ -4,7 +4,7 @@
 // Elements, gap and paddings are set on a block as on any group.
 
 #include "display/elements/Group.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "toolkit/shapes/SolidLine.h"
 
 namespace fennick::display {

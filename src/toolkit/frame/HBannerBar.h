@@ -3,7 +3,7 @@
 // The strip at the foot of a screen that keeps the room of the banner ad, and covers a cut-out at the bottom edge.
 
 #include "display/elements/Group.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "toolkit/shapes/SolidLine.h"
 
 namespace fennick::toolkit {

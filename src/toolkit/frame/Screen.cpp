@@ -1,6 +1,6 @@
 #include "toolkit/frame/Screen.h"
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/popups/Warning.h"
 

@@ -2,7 +2,7 @@
 
 #include "display/navigation/View.h"
 #include "display/stage/Notch.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "platform/core/Clock.h"
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/frame/TabBar.h"

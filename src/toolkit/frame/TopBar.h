@@ -4,7 +4,7 @@
 
 #include "display/elements/Group.h"
 #include "display/elements/Shapes.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

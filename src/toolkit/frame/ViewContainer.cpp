@@ -2,8 +2,8 @@
 
 #include "display/elements/Shapes.h"
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/frame/HBannerBar.h"
 #include "toolkit/frame/TopBar.h"
 #include "toolkit/placements/BannerAdHandler.h"

@@ -2,7 +2,7 @@
 
 // What the house adverts have in common: the full-screen pop-ups that advertise the maker's other apps.
 
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 #include "platform/core/Clock.h"
 
 namespace fennick::toolkit {

@@ -3,7 +3,7 @@
 // Sizes and centres a pop-up within its owner, clear of the cut-out. In portrait a pop-up is a band of full width and
 // half height; in landscape it is a rounded box, either small or as large as a margin allows.
 
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <QRectF>
 

@@ -1,6 +1,6 @@
 #include "toolkit/popups/ServerConnectionProblem.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::toolkit {
 

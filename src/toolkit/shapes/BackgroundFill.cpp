@@ -1,7 +1,7 @@
 #include "toolkit/shapes/BackgroundFill.h"
 
 #include "display/stage/AspectRatio.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::toolkit {
 

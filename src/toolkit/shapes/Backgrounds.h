@@ -3,8 +3,8 @@
 // The rectangles that lie behind other things. Each fills a parent with absolute layout.
 
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

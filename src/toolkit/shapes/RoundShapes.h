@@ -7,8 +7,8 @@
 //     dot->draw(dot->radius, dot->radius);
 
 #include "display/elements/DrawingSurface.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

@@ -3,8 +3,8 @@
 // A horizontal separator in one colour, as wide as its parent.
 
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

@@ -7,7 +7,7 @@
 //     image->setSource(Symbols::picture(Symbols::HOURGLASS));
 
 #include "display/elements/Image.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 namespace fennick::toolkit {
 

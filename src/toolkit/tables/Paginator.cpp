@@ -1,8 +1,8 @@
 #include "toolkit/tables/Paginator.h"
 
 #include "display/controls/Button.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/buttons/BitmapButton.h"
 
 namespace fennick::toolkit {

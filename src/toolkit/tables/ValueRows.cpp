@@ -1,6 +1,6 @@
 #include "toolkit/tables/ValueRows.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "toolkit/forms/TextLook.h"
 #include "toolkit/shapes/Backgrounds.h"
 

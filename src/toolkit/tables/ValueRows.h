@@ -4,7 +4,7 @@
 
 #include "display/elements/Group.h"
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::toolkit {
 

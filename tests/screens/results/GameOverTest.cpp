@@ -1,5 +1,5 @@
 #include "app-state/FinishedGame.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "screens/results/GameOverVsHuman.h"

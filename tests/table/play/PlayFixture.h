@@ -4,7 +4,7 @@
 #include "accounts/Authentication.h"
 #include "autoplay/TablePlayer.h"
 #include "display/navigation/ViewNavigator.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "game/cards/CommonRepository.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"

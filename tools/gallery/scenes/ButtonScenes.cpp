@@ -1,6 +1,6 @@
 // The pictograms, the image buttons in all their looks, the badges and the menu bars.
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
 #include "toolkit/badges/NotchEmulator.h"
 #include "toolkit/bars/GameBarBase.h"

@@ -1,7 +1,7 @@
 // A contact sheet of each card design: every picture of its front, and its back.
 
 #include "display/elements/Image.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "gallery/Scene.h"
 #include "table/media/CardSupplier.h"
 

@@ -2,11 +2,11 @@
 
 #include "display/controls/RadioButton.h"
 #include "display/controls/Slider.h"
-#include "display/controls/TextInput.h"
 #include "display/controls/ToggleSwitch.h"
 #include "display/elements/Label.h"
 #include "display/navigation/Callout.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 #include "gallery/Scene.h"
 #include "theme/SkinStyles.h"
 

@@ -5,8 +5,8 @@
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
 #include "display/style/Fonts.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "gallery/Scene.h"
 #include "platform/Files.h"
 

@@ -1,8 +1,8 @@
 // The text controls at rest and with the Qt editor over them: the text must not jump when the editing begins.
 
 #include "display/controls/Scroller.h"
-#include "display/controls/TextInput.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/Dimensions.h"
 #include "gallery/Scene.h"
 
 namespace fennick::gallery {

@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "app-state/AppState.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormLogin.h"

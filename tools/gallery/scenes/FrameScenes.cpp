@@ -1,6 +1,6 @@
 // The screen frame, its pop-ups, and the shapes and fills of the toolkit.
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/animations/FlashingAnimation.h"

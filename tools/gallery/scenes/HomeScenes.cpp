@@ -1,7 +1,7 @@
 // The app's start, the home screen in its states, and the small screens that its bar leads to.
 #include "app-state/AppState.h"
-#include "foundation/Localization.h"
-#include "foundation/SettingsKeys.h"
+#include "foundation/localization/Localization.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "gallery/Scene.h"
 #include "screens/help/Info.h"
 #include "screens/help/LegalNotice.h"

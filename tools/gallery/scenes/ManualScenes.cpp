@@ -1,5 +1,5 @@
 #include "app-state/AppState.h"
-#include "display/controls/WebView.h"
+#include "display/text/WebView.h"
 #include "gallery/Scene.h"
 #include "screens/help/Manual.h"
 

@@ -3,7 +3,7 @@
 #include "accounts/Authentication.h"
 #include "app-state/AppState.h"
 #include "app-state/FinishedGame.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
 #include "screens/results/GameOverVsHuman.h"
 #include "screens/results/GameOverVsNonHuman.h"

@@ -1,10 +1,10 @@
 // The skins and modes of the theme that no screen shows.
 
-#include "display/controls/TextInput.h"
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
+#include "display/text/TextInput.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "gallery/Scene.h"
 #include "theme/hosts/ActionBar.h"
 #include "theme/hosts/List.h"

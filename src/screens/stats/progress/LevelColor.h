@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/paint/Filter.h"
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::screens {
 

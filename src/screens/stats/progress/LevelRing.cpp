@@ -1,6 +1,6 @@
 #include "screens/stats/progress/LevelRing.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/stats/progress/LevelColor.h"
 #include "toolkit/badges/CounterSticker.h"
 #include "toolkit/shapes/RoundShapes.h"

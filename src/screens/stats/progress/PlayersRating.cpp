@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "display/stage/Stage.h"
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 #include "table/undo/UndoLastMoveControl.h"
 #include "toolkit/animations/Fades.h"
 #include "toolkit/buttons/CounterTimer.h"

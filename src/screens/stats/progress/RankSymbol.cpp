@@ -2,9 +2,9 @@
 
 #include "accounts/AwardSet.h"
 #include "display/elements/Label.h"
-#include "foundation/BaseColors.h"
-#include "foundation/Dimensions.h"
-#include "foundation/Localization.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
+#include "foundation/localization/Localization.h"
 
 namespace fennick::screens {
 

@@ -1,6 +1,6 @@
 #include "screens/stats/progress/Title.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "screens/stats/progress/LevelColor.h"

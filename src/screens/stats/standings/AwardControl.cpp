@@ -3,9 +3,9 @@
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/BaseColors.h"
 #include "foundation/DateTime.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/BaseColors.h"
+#include "foundation/appearance/Dimensions.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {

@@ -3,7 +3,7 @@
 #include "accounts/routes/AccountRequests.h"
 #include "display/navigation/ViewNavigator.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/stats/standings/AwardControl.h"
 #include "toolkit/forms/Flash.h"
 #include "toolkit/frame/ContentBlocks.h"

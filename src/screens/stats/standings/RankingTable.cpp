@@ -2,7 +2,7 @@
 
 #include "accounts/AwardSet.h"
 #include "display/stage/AspectRatio.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/stats/progress/RankSymbol.h"
 #include "screens/stats/progress/Title.h"
 #include "toolkit/shapes/BackgroundFill.h"

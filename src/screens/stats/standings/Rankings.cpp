@@ -3,7 +3,7 @@
 #include "accounts/Authentication.h"
 #include "accounts/routes/AccountRequests.h"
 #include "display/controls/Scroller.h"
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "screens/stats/StatsTabs.h"
 #include "screens/stats/standings/RankingTable.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"

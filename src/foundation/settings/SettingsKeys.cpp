@@ -1,6 +1,6 @@
-#include "foundation/SettingsKeys.h"
+#include "foundation/settings/SettingsKeys.h"
 
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 #include "platform/BuildConfiguration.h"
 
 namespace fennick::foundation {

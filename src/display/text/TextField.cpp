@@ -1,10 +1,10 @@
-#include "display/controls/TextField.h"
+#include "display/text/TextField.h"
 
-#include "display/controls/NativeEditor.h"
-#include "display/controls/TextInput.h"
 #include "display/paint/Fill.h"
 #include "display/stage/Stage.h"
 #include "display/style/Fonts.h"
+#include "display/text/NativeEditor.h"
+#include "display/text/TextInput.h"
 
 namespace fennick::display {
 

@@ -1,4 +1,4 @@
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include "platform/DeviceFacts.h"
 

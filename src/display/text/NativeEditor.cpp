@@ -1,4 +1,4 @@
-#include "display/controls/NativeEditor.h"
+#include "display/text/NativeEditor.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "foundation/SettingsValue.h"
+#include "foundation/settings/SettingsValue.h"
 
 #include <QLocale>
 

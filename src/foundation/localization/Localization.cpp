@@ -1,7 +1,7 @@
-#include "foundation/Localization.h"
+#include "foundation/localization/Localization.h"
 
-#include "foundation/GetTextReader.h"
-#include "foundation/Settings.h"
+#include "foundation/localization/GetTextReader.h"
+#include "foundation/settings/Settings.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"

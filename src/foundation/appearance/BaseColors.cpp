@@ -1,4 +1,4 @@
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 
 namespace fennick::foundation {
 

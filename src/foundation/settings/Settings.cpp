@@ -1,4 +1,4 @@
-#include "foundation/Settings.h"
+#include "foundation/settings/Settings.h"
 
 #include "foundation/PropertyChange.h"
 #include "platform/ProtectedStorage.h"

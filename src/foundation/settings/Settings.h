@@ -4,8 +4,8 @@
 // alone is kept in protected storage instead. The store never writes on its own: call storeToDevice() after a change.
 // SettingsKeys.h names the app's keys.
 
-#include "foundation/SettingsValue.h"
-#include "foundation/XMLFile.h"
+#include "foundation/settings/SettingsValue.h"
+#include "foundation/settings/XMLFile.h"
 
 #include <deque>
 

@@ -3,7 +3,7 @@
 // The palette of named colours, the five theme colours of the running product, and the form inputs' border colours.
 
 #include "foundation/PropertyChange.h"
-#include "foundation/RGBColor.h"
+#include "foundation/appearance/RGBColor.h"
 
 namespace fennick::foundation {
 

@@ -4,7 +4,7 @@
 // without escape sequences, and an empty translation means the id. The reader looks for keywords and knows nothing of
 // lines or comments, so no comment may hold "msgid" or "msgstr".
 
-#include "foundation/TextItemSet.h"
+#include "foundation/localization/TextItemSet.h"
 
 #include <QByteArray>
 

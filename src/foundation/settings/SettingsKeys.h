@@ -5,7 +5,7 @@
 //     Settings::set(SettingsKeys::MUTE_SOUND, !Settings::get(SettingsKeys::MUTE_SOUND));
 //     Settings::storeToDevice();
 
-#include "foundation/Settings.h"
+#include "foundation/settings/Settings.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "foundation/TextItemSet.h"
+#include "foundation/localization/TextItemSet.h"
 
 namespace fennick::foundation {
 

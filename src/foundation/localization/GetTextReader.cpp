@@ -1,4 +1,4 @@
-#include "foundation/GetTextReader.h"
+#include "foundation/localization/GetTextReader.h"
 
 #include "foundation/StringOperation.h"
 #include "platform/Files.h"

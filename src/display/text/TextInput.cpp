@@ -1,7 +1,7 @@
-#include "display/controls/TextInput.h"
+#include "display/text/TextInput.h"
 
-#include "display/controls/TextField.h"
 #include "display/stage/Stage.h"
+#include "display/text/TextField.h"
 
 namespace fennick::display {
 

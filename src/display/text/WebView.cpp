@@ -1,7 +1,7 @@
-#include "display/controls/WebView.h"
+#include "display/text/WebView.h"
 
 #include "display/style/Fonts.h"
-#include "foundation/Dimensions.h"
+#include "foundation/appearance/Dimensions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "foundation/AppAppearance.h"
+#include "foundation/appearance/AppAppearance.h"
 
-#include "foundation/BaseColors.h"
+#include "foundation/appearance/BaseColors.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>
