@@ -45,7 +45,7 @@ void RequestBase::arm(Milliseconds delay) {
 
 void RequestBase::attempt() {
     if (stale())
-        return cancel();
+        return endStaleRun();
     if (!stopped_)
         submit();
     releaseIfIdle();
@@ -53,7 +53,7 @@ void RequestBase::attempt() {
 
 void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply) {
     if (stale())
-        return cancel();
+        return endStaleRun();
 
     const auto finished = shared(connection);
     std::erase(connections_, finished);
@@ -69,6 +69,11 @@ void RequestBase::finishAttempt(const GameServerConnection* connection, const pl
         break;
     }
     releaseIfIdle();
+}
+
+void RequestBase::endStaleRun() {
+    cancel();
+    onStale();
 }
 
 void RequestBase::retry() {

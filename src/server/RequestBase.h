@@ -57,6 +57,8 @@ protected:
     virtual void onStart() {}
     /// Whether what onStart() noted is gone. A stale run is cancelled before its next attempt or reply.
     [[nodiscard]] virtual bool stale() const { return false; }
+    /// Runs once a stale run has been cancelled.
+    virtual void onStale() {}
 
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }
@@ -71,6 +73,7 @@ private:
     void arm(Milliseconds delay);
     void attempt();
     void finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply);
+    void endStaleRun();
     void retry();
     void releaseIfIdle();
 

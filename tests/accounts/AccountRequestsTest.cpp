@@ -257,6 +257,23 @@ TEST_F(AccountRequestsTest, ARetrySendsTheCurrentValuesButNeverForAnotherAccount
     EXPECT_TRUE(account.signedOnAsGuest());
 }
 
+TEST_F(AccountRequestsTest, WhatAScreenWaitsForAbortsOnceTheAccountHasChanged) {
+    const std::vector<std::shared_ptr<RequestBase>> awaited{
+        make<AwardsGetRequest>(), make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL),
+        make<UserStateUpdateRequest>()};
+    for (const auto& request : awaited) {
+        for (const bool sent : {false, true}) {
+            account.setAuthentication("tom@example.test", "password");
+            start(request);
+            if (sent)
+                clock.advance(0ms);
+            account.reset();
+            awaitRetries();
+            EXPECT_EQ(reports, "A");
+        }
+    }
+}
+
 TEST_F(AccountRequestsTest, StartingAgainForAnotherAccountDropsTheEarlierReply) {
     server.data()->addAccount({.email = "ann@example.test", .userName = "Ann"});
     signOnAsTom();

@@ -21,6 +21,12 @@ private:
     std::uint64_t generation_ = 0;
 };
 
+/// One that a screen waits for. A sign-on that an earlier screen has left under way can change the account at any
+/// moment, and the wait must still end: the run then aborts.
+class AwaitedAccountRequest : public AccountRequest {
+    void onStale() override { taskAbort(); }
+};
+
 /// The start of the app waits for these, so they make a single attempt.
 class SignOnRequest : public AccountRequest {
 protected:
@@ -89,7 +95,7 @@ class UserAccountRemoveRequest final : public AccountRequest {
 };
 
 /// Sends the account's `state`. It completes on a refusal too.
-class UserStateUpdateRequest final : public AccountRequest {
+class UserStateUpdateRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitUpdateUserState(); }
 };
 
@@ -108,12 +114,12 @@ private:
 };
 
 /// Replaces AwardSet::instance(). A refusal runs `taskAbort` at once and keeps the awards from before.
-class AwardsGetRequest final : public AccountRequest {
+class AwardsGetRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitGetAwards(); }
 };
 
 /// Fills the set that is RankSet::instance() at start(). Each attempt empties it, and a refusal leaves it so.
-class RankingGetRequest final : public AccountRequest {
+class RankingGetRequest final : public AwaitedAccountRequest {
 public:
     RankingGetRequest(ScoreType scoreType, RankingType rankingType)
         : scoreType_(scoreType), rankingType_(rankingType) {}

@@ -12,6 +12,7 @@
 #include "online/lobby/SessionTable.h"
 #include "online/lobby/StartOnlineGame.h"
 #include "online/results/OnlineGameOver.h"
+#include "online/session/Session.h"
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormUserAccount.h"
 #include "table/bars/GameBarItems.h"
@@ -95,6 +96,8 @@ Monkey::Action Monkey::chooseSensible() {
     const bool inLobby = shows<online::StartOnlineGame>();
     if (dice_.chance(inLobby ? 0.7 : 0.3) && wayIntoGame(driver_))
         return {"enter a game", &Monkey::enterGame};
+    if (online::Session::joined() && inLobby)
+        return WAIT;
     if (dice_.chance(0.05))
         return {"press back", &Monkey::pressBack};
     return dice_.chance(inLobby || shows<online::OnlineGameOver>() ? 0.75 : 0.2) ? WAIT : TAP;
@@ -132,8 +135,9 @@ void Monkey::headForShortGame() {
                 .kingAsJoker = dice_.chance(0.7),
                 .numCardsPerHand = dice_.oneOf({GameOptions::MIN_CARDS_PER_HAND, GameOptions::MAX_CARDS_PER_HAND})}
         .exportToSettings();
+    // The last leads to the games online and on one device.
     if (const auto buttons = driver_.findAll<home::PlayButton>(); !buttons.empty())
-        scrollToAndTap(dice_.oneOf(buttons));
+        scrollToAndTap(dice_.chance(0.8) ? buttons.back() : buttons.front());
 }
 
 void Monkey::enterGame() {
