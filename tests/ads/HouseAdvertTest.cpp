@@ -100,6 +100,15 @@ TEST_F(HouseAdvertTest, TheSiblingAdvertFollowsOrientationAndCutOut) {
     }
 }
 
+TEST_F(HouseAdvertTest, NoCaptionKeepsTheTapFromTheCloseButtonInASmallWindow) {
+    InterstitialAdNetworkHandler::setInternalAds({houseAdvertClass<Corvell>});
+    resize(400, 360);
+    requestInterstitial();
+    wait(5s);
+    tap(find<Corvell>()->closeButton());
+    EXPECT_THAT(tasks, ElementsAre("before", "done"));
+}
+
 TEST_F(HouseAdvertTest, TheNewestBannerHasTheIconsAndATapOpensTheStore) {
     for (int visit = 0; visit < 3; ++visit) {
         pushScreen();

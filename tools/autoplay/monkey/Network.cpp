@@ -1,5 +1,6 @@
 #include "autoplay/monkey/Network.h"
 
+#include "accounts/Authentication.h"
 #include "autoplay/TablePlayer.h"
 #include "autoplay/monkey/Dice.h"
 #include "online/results/OnlineGameOver.h"
@@ -51,6 +52,11 @@ void Network::cooperate() {
     const test_server::Session* session = joinedSession();
     if (!session)
         return offerSession();
+    // The app would rightly wait for ever for an account that it has used earlier and left in the session.
+    if (!std::ranges::all_of(session->players, std::bind_front(&Network::present, this))) {
+        server_.data()->sessions.erase(std::uint32_t{session->id});
+        return;
+    }
     for (RemotePeer& peer : peers_)
         attend(peer, *session);
 }
@@ -58,6 +64,11 @@ void Network::cooperate() {
 const test_server::Session* Network::joinedSession() const {
     const auto joined = online::Session::instance();
     return joined ? server_.data()->findSession(joined->id) : nullptr;
+}
+
+bool Network::present(std::uint32_t accountId) const {
+    return accountId == accounts::Authentication::userAccount().id ||
+           std::ranges::find(peers_, accountId, &RemotePeer::id) != peers_.end();
 }
 
 void Network::offerSession() {

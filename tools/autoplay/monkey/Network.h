@@ -22,6 +22,7 @@ public:
 private:
     /// The server's record of the session that the app has joined, or null.
     [[nodiscard]] const test_server::Session* joinedSession() const;
+    [[nodiscard]] bool present(std::uint32_t accountId) const;
     void offerSession();
     void attend(RemotePeer& peer, const test_server::Session& session);
 
