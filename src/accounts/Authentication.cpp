@@ -37,17 +37,19 @@ template <class Request>
 void startStep(const QString& name, bool (UserAccount::*succeeded)() const, const Task<>& abort,
                const std::function<void(bool success)>& next) {
     const auto request = make<Request>();
-    request->taskComplete = {processOwner(), [=] {
-                                 state().aborted = false;
-                                 const bool success = (Authentication::userAccount().*succeeded)();
-                                 log(name + (success ? " successful" : " failed"));
-                                 next(success);
-                             }};
-    request->taskAbort = {processOwner(), [=] {
-                              state().aborted = true;
-                              log(name + " aborted");
-                              abort();
-                          }};
+    const auto onReply = [=] {
+        state().aborted = false;
+        const bool success = (Authentication::userAccount().*succeeded)();
+        log(name + (success ? " successful" : " failed"));
+        next(success);
+    };
+    request->taskComplete = {processOwner(), onReply};
+    const auto onAbort = [=] {
+        state().aborted = true;
+        log(name + " aborted");
+        abort();
+    };
+    request->taskAbort = {processOwner(), onAbort};
     request->start();
 }
 
@@ -65,14 +67,14 @@ void createGuest(const Tasks& tasks) {
                                          finish);
 }
 
-void signOnAsGuest(const Tasks& tasks) {
-    startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, tasks.abort,
-                                      [=](bool success) {
-                                          if (success)
-                                              tasks.complete();
-                                          else
-                                              createGuest(tasks);
-                                      });
+void signOnGuest(const Tasks& tasks) {
+    const auto createIfUnknown = [=](bool success) {
+        if (success)
+            tasks.complete();
+        else
+            createGuest(tasks);
+    };
+    startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, tasks.abort, createIfUnknown);
 }
 
 Task<> announcing(const Task<>& task) {
@@ -135,9 +137,13 @@ void Authentication::signOn(bool guest, const QString& email, const QString& pas
     userAccount().setAuthentication(email, password);
     const Tasks announced{.complete = announcing(tasks.complete), .abort = announcing(tasks.abort)};
     if (guest)
-        signOnAsGuest(announced);
+        signOnGuest(announced);
     else
         signOnRegistered(announced);
+}
+
+void Authentication::signOnAsGuest(const Tasks& tasks) {
+    signOn(true, EmailAddress::guestEmail(), EmailAddress::GUEST_PASSWORD, tasks);
 }
 
 void Authentication::signOnAtStart(bool guest) {

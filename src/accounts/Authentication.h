@@ -43,6 +43,8 @@ public:
     static void signOn(bool guest, const QString& email, const QString& password);
     /// Likewise with callbacks of its own, which the next screen cannot replace while the reply is on its way.
     static void signOn(bool guest, const QString& email, const QString& password, const Tasks& tasks);
+    /// As the guest of this device.
+    static void signOnAsGuest(const Tasks& tasks);
     /// Signs on as guest or with the stored credentials. It reports at once when there is nothing to try: the last
     /// attempt got no reply, the account has credentials already, or none are stored.
     static void signOnAtStart(bool guest);

@@ -79,6 +79,12 @@ void GameOptions::addDefaultsToSettings() {
     }
 }
 
+GameOptions GameOptions::fromSettings(bool online) {
+    auto options = newInstance(online);
+    options.determineFromSettings();
+    return options;
+}
+
 void GameOptions::determineFromSettings() {
     for (const auto& field : SETTINGS_FIELDS) {
         const auto* property = Settings::getProperty(field.key(online));

@@ -36,6 +36,8 @@ struct GameOptions {
     /// The options of the running game.
     static GameOptions& instance();
     [[nodiscard]] static GameOptions newInstance(bool online) { return {.online = online}; }
+    /// What the player has chosen for the next game of that kind.
+    [[nodiscard]] static GameOptions fromSettings(bool online);
     /// Makes a new record the running game's, and returns it to be filled.
     static GameOptions& instantiate(bool online) { return instance() = newInstance(online); }
 

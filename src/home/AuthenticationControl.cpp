@@ -1,7 +1,6 @@
 #include "home/AuthenticationControl.h"
 
 #include "accounts/Authentication.h"
-#include "accounts/EmailAddress.h"
 #include "display/elements/Label.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/settings/SettingsKeys.h"
@@ -16,7 +15,6 @@ namespace fennick::home {
 using namespace display;
 using namespace toolkit;
 using accounts::Authentication;
-using accounts::EmailAddress;
 using accounts::UserAccount;
 using foundation::Settings;
 using foundation::SettingsKeys;
@@ -27,10 +25,6 @@ namespace {
 constexpr double HORIZONTAL_GAP_BETWEEN_BUTTONS = 8;
 constexpr double LABEL_HEIGHT = 20;
 constexpr double VERTICAL_GAP = 2;
-
-void signOnAsGuest(const Authentication::Tasks& tasks) {
-    Authentication::signOn(true, EmailAddress::guestEmail(), EmailAddress::GUEST_PASSWORD, tasks);
-}
 
 } // namespace
 
@@ -73,7 +67,7 @@ void AuthenticationControl::update() {
     const bool removed = showsRegisteredUser_ && account.emptyAuthentication();
     reset();
     if (removed)
-        signOnAsGuest({});
+        Authentication::signOnAsGuest({});
     else if (account.signedOn() || account.signedOnAndNotActivated())
         showRegisteredUser();
     else if (account.signedOnAsGuest())
@@ -117,7 +111,7 @@ void AuthenticationControl::showFailure() {
 void AuthenticationControl::signOff() {
     reset();
     Authentication::signOff();
-    signOnAsGuest({});
+    Authentication::signOnAsGuest({});
 }
 
 void AuthenticationControl::reconnect() {
@@ -126,7 +120,7 @@ void AuthenticationControl::reconnect() {
     if (Authentication::storedOnDevice())
         Authentication::signOn(false, Settings::get(SettingsKeys::EMAIL), Settings::get(SettingsKeys::PASSWORD), tasks);
     else
-        signOnAsGuest(tasks);
+        Authentication::signOnAsGuest(tasks);
 }
 
 } // namespace fennick::home

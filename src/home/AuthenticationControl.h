@@ -1,6 +1,7 @@
+#pragma once
+
 // The top row of the start menu. It tells under which account the app is signed on, and offers what fits that state:
 // to sign on, to sign off and edit the account, or to reconnect. It is disabled and empty until its first update().
-#pragma once
 
 #include "display/elements/Group.h"
 

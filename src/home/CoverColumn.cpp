@@ -5,8 +5,8 @@
 #include "display/stage/AspectRatio.h"
 #include "foundation/appearance/AppAppearance.h"
 #include "foundation/appearance/Dimensions.h"
-#include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
+#include "toolkit/symbols/SharedPicture.h"
 
 namespace fennick::home {
 
@@ -24,11 +24,6 @@ constexpr double LARGE_COVER_SIDE = 400;
 constexpr double LARGE_COVER_GROWTH = 0.6;
 constexpr double LEAST_BANNER_SCALE = 0.75;
 
-/// Home screens come and go; the picture stays, and with it its renderings.
-struct Cover {
-    Picture picture = Picture::fromFile(platform::installPath(foundation::AppAppearance::coverPicture()));
-};
-
 } // namespace
 
 double CoverColumn::coverPadding() {
@@ -36,7 +31,7 @@ double CoverColumn::coverPadding() {
 }
 
 void CoverColumn::initialize() {
-    coverPicture_ = add<Image>(processWide<Cover>().picture);
+    coverPicture_ = add<Image>(toolkit::sharedPicture(foundation::AppAppearance::coverPicture()));
     coverPicture_->setId("cover");
 }
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The product's square cover picture, and a banner at the foot if it has one. It takes the room that bar and menu
 // leave.
-#pragma once
 
 #include "display/elements/Group.h"
 

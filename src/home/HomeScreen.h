@@ -1,7 +1,8 @@
+#pragma once
+
 // The first view and the app's hub: the home bar, the start menu, and the cover.
 // The first one of a run starts the app behind a busy indicator. Every later one runs through the same chain of steps,
 // which then find their work done.
-#pragma once
 
 #include "toolkit/frame/Screen.h"
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The home screen's round buttons for language, settings, manual, information and exit: a row along the top in
 // portrait, a column at the right in landscape. They start disabled.
-#pragma once
 
 #include "toolkit/bars/MenuBarBase.h"
 #include "toolkit/buttons/BitmapButton.h"

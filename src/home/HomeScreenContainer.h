@@ -1,5 +1,6 @@
-// The frame of the home screen: the theme's primary colour, which darkens towards the edges.
 #pragma once
+
+// The frame of the home screen: the theme's primary colour, which darkens towards the edges.
 
 #include "toolkit/frame/ViewContainerBase.h"
 

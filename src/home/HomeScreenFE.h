@@ -1,5 +1,6 @@
-// The home screen of the free edition, which advertises the maker's other apps below the cover.
 #pragma once
+
+// The home screen of the free edition, which advertises the maker's other apps below the cover.
 
 #include "home/CoverColumn.h"
 #include "home/HomeScreen.h"

@@ -1,5 +1,6 @@
-// One of the start menu's two large square buttons. It shows the player's level, on a ground of that level's colour.
 #pragma once
+
+// One of the start menu's two large square buttons. It shows the player's level, on a ground of that level's colour.
 
 #include "accounts/Score.h"
 #include "toolkit/buttons/StartMenuButton.h"

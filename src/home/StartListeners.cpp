@@ -21,19 +21,21 @@ HomeScreen* activeHomeScreen() {
 }
 
 Task<> showAdAndOpen(ViewFactory screen, std::any data = {}) {
-    return {processOwner(), [open = openScreen(std::move(screen), std::move(data))] {
-                if (HomeScreen* home = activeHomeScreen())
-                    InterstitialAdHandler::request(PLACEMENT, *home, {home, &HomeScreen::showBusyIndicator}, open);
-            }};
+    const auto showAd = [open = openScreen(std::move(screen), std::move(data))] {
+        if (HomeScreen* home = activeHomeScreen())
+            InterstitialAdHandler::request(PLACEMENT, *home, {home, &HomeScreen::showBusyIndicator}, open);
+    };
+    return {processOwner(), showAd};
 }
 
 } // namespace
 
 Task<> openScreen(ViewFactory screen, std::any data) {
-    return {processOwner(), [screen = std::move(screen), data = std::move(data)] {
-                if (const HomeScreen* home = activeHomeScreen())
-                    home->navigator()->pushView(screen, data);
-            }};
+    const auto push = [screen = std::move(screen), data = std::move(data)] {
+        if (const HomeScreen* home = activeHomeScreen())
+            home->navigator()->pushView(screen, data);
+    };
+    return {processOwner(), push};
 }
 
 Task<> ShowAdAndStartGameListeners::gameVsNonHuman() {

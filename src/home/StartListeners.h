@@ -1,8 +1,9 @@
+#pragma once
+
 // What the home screen's buttons do. Each task looks for the active home screen at the click, and does nothing when
 // another screen is already on its way.
 //
 //     button->onClick(openScreen<Stats>());
-#pragma once
 
 #include "display/navigation/View.h"
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The block of the home screen from which everything but the settings starts: the account control, and below it a
 // panel with the two play buttons over "Stats", "Ranking" and "Awards". All is disabled until the first update().
-#pragma once
 
 #include "home/AuthenticationControl.h"
 

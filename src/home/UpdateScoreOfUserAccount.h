@@ -1,5 +1,6 @@
-// Offers to add the games that were finished offline to the signed-on account. It closes with true or false.
 #pragma once
+
+// Offers to add the games that were finished offline to the signed-on account. It closes with true or false.
 
 #include "toolkit/popups/MessageCallout.h"
 

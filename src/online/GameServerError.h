@@ -1,6 +1,7 @@
+#pragma once
+
 // The pop-up that ends a failed step of online play. It marks the player inactive on the server, and can be closed
 // only once that update has ended, so that whatever its caller does next comes after it.
-#pragma once
 
 #include "toolkit/popups/Warning.h"
 

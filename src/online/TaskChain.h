@@ -1,6 +1,7 @@
+#pragma once
+
 // The base of a screen's talk with the game server: steps that follow one another, each waiting for one request.
 // Once the chain is stopped, no late reply can take it further.
-#pragma once
 
 #include "platform/core/Task.h"
 

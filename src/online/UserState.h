@@ -1,5 +1,6 @@
-// Tells the other players, through the server, whether the signed-on player takes part in a game.
 #pragma once
+
+// Tells the other players, through the server, whether the signed-on player takes part in a game.
 
 #include "accounts/UserAccount.h"
 #include "platform/core/Task.h"

@@ -1,6 +1,7 @@
+#pragma once
+
 // Brings the app's settings to life at the start: registers every key, loads the stored values and hands them to the
 // parts of the app that they govern.
-#pragma once
 
 namespace fennick::screens {
 

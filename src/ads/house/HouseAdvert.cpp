@@ -56,9 +56,9 @@ void HouseAdvert::fitToOwner() {
     hBackground_->setFill(gradient(false));
     vBackground_->setFill(gradient(true));
     if (const Element* screen = owner()) {
-        setPosition(Notch::offsetLeft(), Notch::offsetTop());
-        setSize(screen->width() - Notch::offsetLeft() - Notch::offsetRight(),
-                screen->height() - Notch::offsetTop() - Notch::offsetBottom());
+        const QRectF area = screen->box().marginsRemoved(Notch::insets());
+        setPosition(area.topLeft());
+        setSize(area.size());
     }
 }
 

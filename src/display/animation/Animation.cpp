@@ -28,9 +28,10 @@ double valueAt(const KeyFrames& frames, Milliseconds time, const QEasingCurve& e
 } // namespace
 
 void Animation::addPath(Setter apply, double from, double to) {
-    paths_.push_back({std::move(apply), [from, to](const Animation& self, Milliseconds, double progress) {
-                          return std::lerp(from, to, self.easing_.valueForProgress(progress));
-                      }});
+    const auto valueAt = [from, to](const Animation& self, Milliseconds, double progress) {
+        return std::lerp(from, to, self.easing_.valueForProgress(progress));
+    };
+    paths_.push_back({std::move(apply), valueAt});
 }
 
 void Animation::addPath(Setter apply, KeyFrames keyFrames) {

@@ -48,6 +48,10 @@ public:
     [[nodiscard]] const T* dataAs() const {
         return std::any_cast<T>(&context_.data);
     }
+    template <class T>
+    [[nodiscard]] T dataOr(T fallback) const {
+        return dataAs<T>() ? *dataAs<T>() : fallback;
+    }
 
     /// What the view above handed back when it was popped, if anything.
     [[nodiscard]] const std::any& returnedObject() const { return context_.returnedObject; }

@@ -3,6 +3,7 @@
 // The display cut-out: how deep it is, on which edge of the stage it lies now, and the insets that keep content clear
 // of it. At most one inset is above 0.
 
+#include <QMarginsF>
 #include <QRectF>
 
 namespace fennick::display {
@@ -31,6 +32,7 @@ public:
     static double offsetBottom() { return onTheBottom() ? size() : 0; }
     static double offsetLeft() { return onTheLeft() ? size() : 0; }
     static double offsetRight() { return onTheRight() ? size() : 0; }
+    static QMarginsF insets() { return {offsetLeft(), offsetTop(), offsetRight(), offsetBottom()}; }
 };
 
 } // namespace fennick::display

@@ -12,6 +12,8 @@
 #include "toolkit/forms/ChatTextInputArea.h"
 #include "toolkit/forms/FormUtils.h"
 #include "toolkit/frame/TopBar.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::online {
 
@@ -50,9 +52,9 @@ std::shared_ptr<Group> bubbleOf(const Message& message, const QString& sender, c
     lines->setFullWidth();
     const auto header = lines->addRow({.gap = dp(HORIZONTAL_GAP), .verticalAlign = VerticalAlign::BOTTOM});
     header->setFullWidth();
-    header->add<Label>(sender, HEADER_STYLE, look.labelColor())->setFullWidth();
+    addText(*header, sender, HEADER_STYLE, look.labelColor());
     header->add<Label>(foundation::DateTime::formattedMediumTime(message.created), HEADER_STYLE, BaseColors::BLACK);
-    lines->add<Label>(message.text, "mTextNormal", BaseColors::BLACK)->setFullWidth();
+    addText(*lines, message.text, "mTextNormal", BaseColors::BLACK);
     return bubble;
 }
 
@@ -103,8 +105,7 @@ void Chat::onUpdateComplete() {
 }
 
 void Chat::fitSafeArea() {
-    const QRectF area =
-        stage()->box().adjusted(Notch::offsetLeft(), Notch::offsetTop(), -Notch::offsetRight(), -Notch::offsetBottom());
+    const QRectF area = stage()->box().marginsRemoved(Notch::insets());
     const QRectF before = std::exchange(safeArea_, area);
     if (area == before)
         return;
@@ -146,8 +147,8 @@ void Chat::addRowOf(const Message& message) {
     const auto row = scroller_->viewport().addRow(
         {.gap = 0, .horizontalAlign = message.isOwn() ? HorizontalAlign::LEFT : HorizontalAlign::RIGHT});
     row->setFullWidth();
-    row->addElement(bubbleOf(message, players.externalNameOf(seat), table::PlayerLookSet::activePlayerLooks().at(seat)))
-        ->setMaxWidth(inputWidth());
+    const table::PlayerLook& look = table::lookOfSeat(seat);
+    row->addElement(bubbleOf(message, players.externalNameOf(seat), look))->setMaxWidth(inputWidth());
 }
 
 void Chat::scrollToLatest() {
@@ -156,8 +157,7 @@ void Chat::scrollToLatest() {
 }
 
 void Chat::setListShown(bool shown) {
-    scroller_->setVisible(shown);
-    scroller_->setIncludeInLayout(shown);
+    setShown(*scroller_, shown);
     if (shown)
         scrollToLatest();
 }

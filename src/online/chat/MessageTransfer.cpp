@@ -21,8 +21,8 @@ void MessageTransfer::openTheChat() {
         return;
     chat_ = make<Chat>(session_, cachedMessageText_);
     chat_->taskSendMessage = {this, &MessageTransfer::startCreationOfMessage};
-    controller_.openPopup(chat_, {this, [this] { cachedMessageText_ = std::exchange(chat_, nullptr)->messageText(); }},
-                          false);
+    const auto keepUnsentText = [this] { cachedMessageText_ = std::exchange(chat_, nullptr)->messageText(); };
+    controller_.openPopup(chat_, {this, keepUnsentText}, false);
 }
 
 void MessageTransfer::closeTheChatIfNecessary() {

@@ -7,6 +7,7 @@
 #include "table/looks/PlayerLookSet.h"
 #include "table/looks/PlayerSymbol.h"
 #include "toolkit/buttons/BitmapButton.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/tables/Paginator.h"
 
 namespace fennick::online {
@@ -27,15 +28,8 @@ constexpr double VERTICAL_GAP_OF_FOOTER = 8;
 constexpr std::array<double, SessionTable::NUM_COLS> WIDE_COLUMNS{15, 75, 10};
 constexpr std::array<double, SessionTable::NUM_COLS> NARROW_COLUMNS{0, 85, 15};
 
-const table::PlayerLook& lookOf(int seat) {
-    return table::PlayerLookSet::activePlayerLooks().at(seat);
-}
-
 std::shared_ptr<Label> addLine(Group& group, const QString& text) {
-    auto label = group.add<Label>(text, Table::BODY_STYLE_NAME, Table::DEFAULT_TEXT_COLOR);
-    label->setFullWidth();
-    label->setMaxDisplayedLines(1);
-    return label;
+    return addTextLine(group, text, Table::BODY_STYLE_NAME, Table::DEFAULT_TEXT_COLOR);
 }
 
 /// The badges of four players are wider than their column on a small phone.
@@ -64,14 +58,14 @@ void SessionTable::recreateAll() {
         createJoinedRow();
     else
         createList();
-    sizeColumns();
+    applyColumnWidths();
 }
 
 void SessionTable::setExpandedView(bool expanded) {
     if (std::exchange(expandedView_, expanded) == expanded || numCols() == 0)
         return;
     if (joined_)
-        return sizeColumns();
+        return applyColumnWidths();
 
     const bool wasEnabled = controlsEnabled_;
     recreateAll();
@@ -92,9 +86,9 @@ void SessionTable::updateUsersDuringSubscriptionPhase() {
         const SeatLine& line = joinedSeats_[seat];
         if (seat == joined_->numSubscribedUsers)
             return line.indicator->increasePhase();
-        line.indicator->updateColorScheme(lookOf(seat).activatedColors());
+        line.indicator->updateColorScheme(table::lookOfSeat(seat).activatedColors());
         line.name->setText(joined_->playerSet().externalNameOf(seat));
-        line.name->setColor(lookOf(seat).labelColor());
+        line.name->setColor(table::lookOfSeat(seat).labelColor());
     }
 }
 
@@ -166,9 +160,10 @@ void SessionTable::createFooter() {
     showTableFooter();
     tableFooter().setGap(dp(VERTICAL_GAP_OF_FOOTER));
     paginator_ = tableFooter().add<Paginator>(SessionSet::instance().paginator);
-    paginator_->addPageListener({this, [this](std::uint32_t page) {
-                                     report(SessionTableEvent::CLICK_PENDING_SESSIONS_UPDATE, {.page = page});
-                                 }});
+    const auto reportPage = [this](std::uint32_t page) {
+        report(SessionTableEvent::CLICK_PENDING_SESSIONS_UPDATE, {.page = page});
+    };
+    paginator_->addPageListener({this, reportPage});
     tableFooter().addElement(paginator_->createEntryInfo())->setStyleName("sTextNormal");
 }
 
@@ -197,10 +192,10 @@ SessionTable::SeatLine SessionTable::addSeatLine(Group& seats, const Session& se
         line.mark = row->addElement(
             Symbols::createAndScale(Symbols::CIRCLE_EMPTY, Symbols::SCALE_FACTOR_XXS, BaseColors::GREY));
     }
-    line.indicator = row->add<table::PlayerBusyIndicator>(lookOf(seat).darkMode());
+    line.indicator = row->add<table::PlayerBusyIndicator>(table::lookOfSeat(seat).darkMode());
     line.name = addLine(*row, {});
     if (seat < session.playerSet().length()) {
-        line.indicator->updateColorScheme(lookOf(seat).activatedColors());
+        line.indicator->updateColorScheme(table::lookOfSeat(seat).activatedColors());
         line.name->setText(session.playerSet().externalNameOf(seat));
     }
     return line;
@@ -222,20 +217,6 @@ void SessionTable::addButton(Group& cell, const QString& id, Symbol symbol, Rgb 
 void SessionTable::report(const EventType<SessionTableEvent>& type, const SessionTableEvent& event) {
     disableControls();
     dispatchEvent(type, event);
-}
-
-void SessionTable::sizeColumns() {
-    const auto size = [this](Element& cell, int col) {
-        const double percent = percentWidthOfColAt(col);
-        cell.setPercentWidth(percent);
-        cell.setVisible(percent > 0);
-        cell.setIncludeInLayout(percent > 0);
-    };
-    for (int col = 0; col < NUM_COLS; ++col) {
-        size(*headerAt(col), col);
-        for (int row = 0; row < numRows(); ++row)
-            size(*cellAt(row, col), col);
-    }
 }
 
 } // namespace fennick::online

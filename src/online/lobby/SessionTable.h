@@ -1,7 +1,8 @@
+#pragma once
+
 // The table of online play. In its list form it shows a page of the sessions that wait for players, with a button to
 // join each and one to create another. While a session is joined it shows only that one, with a mark for each seat.
 // It sends no request: a click disables all its controls, until the next recreateAll(), and is reported as an event.
-#pragma once
 
 #include "toolkit/symbols/Symbols.h"
 #include "toolkit/tables/Table.h"
@@ -81,7 +82,6 @@ private:
     void addButton(Group& cell, const QString& id, toolkit::Symbol symbol, Rgb color,
                    const EventType<SessionTableEvent>& type, const SessionTableEvent& event = {});
     void report(const EventType<SessionTableEvent>& type, const SessionTableEvent& event);
-    void sizeColumns();
 
     bool expandedView_ = false;
     bool controlsEnabled_ = true;

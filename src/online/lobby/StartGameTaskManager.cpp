@@ -40,11 +40,12 @@ void StartGameTaskManager::initialize() {
 void StartGameTaskManager::runGetPendingSessionsAt(std::uint32_t page) {
     SessionSet::instance().paginator.requestedPage = page;
     const auto request = make<PendingSessionsGetRequest>();
-    request->taskComplete = {this, [this] {
-                                 if (!Session::joined())
-                                     joinListedSession();
-                                 updateTableWithPendingSessions(true);
-                             }};
+    const auto showPage = [this] {
+        if (!Session::joined())
+            joinListedSession();
+        updateTableWithPendingSessions(true);
+    };
+    request->taskComplete = {this, showPage};
     request->taskAbort = {this, [this] { updateTableWithPendingSessions(false); }};
     run(request);
 }
@@ -57,23 +58,27 @@ void StartGameTaskManager::updateTableWithPendingSessions(bool reached) {
         view_.sessionTable().recreateAll();
 }
 
+void StartGameTaskManager::runOrGiveUp(const std::shared_ptr<server::RequestBaseIncludingErrorResponse>& request) {
+    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
+    run(request);
+}
+
 void StartGameTaskManager::runCreateSession() {
     view_.setChangeButtonEnabled(false);
     const auto request = make<SessionCreateRequest>();
     request->taskComplete = {this, [this] { updateTableWithPendingSessions(true); }};
-    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
-    run(request);
+    runOrGiveUp(request);
 }
 
 void StartGameTaskManager::runSubscribeToSession(const SessionTableEvent& click) {
     view_.setChangeButtonEnabled(false);
     const auto request = make<SessionSubscribeRequest>(click.session);
-    request->taskComplete = {this, [this, session = click.session] {
-                                 Session::setInstance(session);
-                                 updateTableWithPendingSessions(true);
-                             }};
-    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
-    run(request);
+    const auto join = [this, session = click.session] {
+        Session::setInstance(session);
+        updateTableWithPendingSessions(true);
+    };
+    request->taskComplete = {this, join};
+    runOrGiveUp(request);
 }
 
 void StartGameTaskManager::runGetSession() {
@@ -81,8 +86,7 @@ void StartGameTaskManager::runGetSession() {
     const auto request = make<SessionGetRequest>();
     request->taskStateChange = {&view_.sessionTable(), &SessionTable::updateUsersDuringSubscriptionPhase};
     request->taskComplete = {this, &StartGameTaskManager::runActivateUser};
-    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
-    run(request);
+    runOrGiveUp(request);
 }
 
 void StartGameTaskManager::runActivateUser() {
@@ -94,8 +98,7 @@ void StartGameTaskManager::runActivateUser() {
 void StartGameTaskManager::runMonitorStateStarted() {
     const auto request = make<SessionGetUserStatesRequest>(SessionGetUserStatesRequest::STATE_STARTED);
     request->taskComplete = {this, &StartGameTaskManager::playTheGame};
-    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
-    run(request);
+    runOrGiveUp(request);
 }
 
 void StartGameTaskManager::playTheGame() {

@@ -1,9 +1,14 @@
+#pragma once
+
 // Runs the lobby: it loads pages of sessions, creates or joins one, waits until every seat is taken and every player
 // is active, and starts the game. A session counts as joined only once the server has confirmed it as the player's,
 // because leaving removes the joined session for all its players.
-#pragma once
 
 #include "online/TaskChain.h"
+
+namespace fennick::server {
+class RequestBaseIncludingErrorResponse;
+}
 
 namespace fennick::online {
 
@@ -24,6 +29,8 @@ private:
     void initialize() override;
 
     void updateTableWithPendingSessions(bool reached);
+    /// Runs a step without which there is no game: a refusal or a missing reply leads back to the list.
+    void runOrGiveUp(const std::shared_ptr<server::RequestBaseIncludingErrorResponse>& request);
     void runCreateSession();
     void runSubscribeToSession(const SessionTableEvent& click);
     void runGetSession();

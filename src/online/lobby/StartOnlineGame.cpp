@@ -12,10 +12,12 @@
 #include "screens/setup/GameOptionsGroup.h"
 #include "screens/setup/SetupBlock.h"
 #include "screens/setup/StartGame.h"
-#include "screens/stats/Boxes.h"
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/buttons/StartMenuButton.h"
 #include "toolkit/forms/Flash.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Boxes.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/shapes/Backgrounds.h"
 
 namespace fennick::online {
@@ -44,7 +46,7 @@ StartOnlineGame::StartOnlineGame()
     : Screen({.title = textId("Online game"), .hasAdBanner = true, .shadedBackground = true}) {}
 
 void StartOnlineGame::createContent() {
-    const auto page = screens::Page::addTo(content());
+    const auto page = Page::addTo(content());
     if (!accounts::Authentication::successfullySignedOn()) {
         addErrorLine(*page, translate("You must be signed on to start an online game!"));
         page->addElement(createPlayOnDeviceBox());
@@ -63,10 +65,7 @@ void StartOnlineGame::createContent() {
 
 ElementPtr StartOnlineGame::createOptionsBox() {
     const auto box = make<SetupBlock>();
-    const auto heading = box->addRow({.gap = dp(GAP), .verticalAlign = VerticalAlign::MIDDLE});
-    heading->setFullWidth();
-    heading->addElement(SetupBlock::newCaption(screens::GameOptionsComponent::caption(false)));
-    const auto changeButton = heading->add<SmallChangeButton>();
+    const auto changeButton = box->addCaptionWithChangeButton(screens::GameOptionsComponent::caption(false));
     changeButton->onClick(this, &StartOnlineGame::leaveFor<screens::AdminGameOptions>);
     changeButton_ = changeButton;
 
@@ -77,27 +76,22 @@ ElementPtr StartOnlineGame::createOptionsBox() {
 }
 
 ElementPtr StartOnlineGame::createPlayOnDeviceBox() {
-    const auto box = make<Group>();
-    box->setFullWidth();
-    box->add<Border>(BaseColors::primaryColor())->setBackgroundColor(BaseColors::primaryColor());
-    const auto row = box->addRow({.gap = dp(INNER_PADDING),
-                                  .padding = Padding::symmetric(dp(INNER_PADDING), dp(GAP)),
-                                  .verticalAlign = VerticalAlign::MIDDLE});
-    row->setFullSize();
-    row->add<Label>(
-           translate("Alternatively, you can start a local multiplayer game for 2 to 4 players on your device!"),
-           "sTextNormal", BaseColors::WHITE)
-        ->setFullWidth();
-    const auto button = row->add<PlayOnDeviceButton>();
+    const auto box = make<Box>();
+    box->border().setStrokeColor(BaseColors::primaryColor());
+    box->border().setBackgroundColor(BaseColors::primaryColor());
+    box->setRowLayout({.gap = dp(INNER_PADDING),
+                       .padding = Padding::symmetric(dp(INNER_PADDING), dp(GAP)),
+                       .verticalAlign = VerticalAlign::MIDDLE});
+    addText(*box, translate("Alternatively, you can start a local multiplayer game for 2 to 4 players on your device!"),
+            "sTextNormal", BaseColors::WHITE);
+    const auto button = box->add<PlayOnDeviceButton>();
     button->setEnabled(true);
     button->onClick(this, &StartOnlineGame::leaveFor<screens::StartGame>);
     return box;
 }
 
 void StartOnlineGame::showOnlineGameOptions() {
-    auto options = game::GameOptions::newInstance(true);
-    options.determineFromSettings();
-    showOptions(options);
+    showOptions(game::GameOptions::fromSettings(true));
 }
 
 void StartOnlineGame::showOptions(const game::GameOptions& options) {
@@ -118,12 +112,11 @@ void StartOnlineGame::setChangeButtonEnabled(bool enabled) {
 }
 
 void StartOnlineGame::showConnectionProblem(bool shown) {
-    connectionProblem_->setVisible(shown);
-    connectionProblem_->setIncludeInLayout(shown);
+    setShown(*connectionProblem_, shown);
 }
 
 void StartOnlineGame::onResize() {
-    const bool wide = screens::AdaptiveGroup::wide(stage());
+    const bool wide = AdaptiveGroup::wide(stage());
     if (!taskManager_ || std::exchange(wide_, wide) == wide)
         return;
     showOptions(shownOptions_);

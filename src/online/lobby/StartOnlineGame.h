@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen from which online games begin: the rule options for a new session, a way to a game on this device
 // instead, and the lobby's table. Leaving it in any way but into the game gives up the joined session.
-#pragma once
 
 #include "game/GameOptions.h"
 #include "toolkit/frame/Screen.h"

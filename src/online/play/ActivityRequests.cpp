@@ -51,19 +51,19 @@ public:
     using RelayConnection::RelayConnection;
 
     void submitCreateActivity(const Move& move) {
-        submit(
-            ROUTE_CREATE_ACTIVITY,
-            {{TYPE, QString::number(static_cast<int>(move.type))},
-             {FROM_INDEX, QString::number(move.fromIndex)},
-             {TO_INDEX, QString::number(move.toIndex)}},
-            [this](const QString& reply) { return ActivityResponse(reply).handleCreateActivityResponse(session()); });
+        server::FormFields fields{{TYPE, QString::number(static_cast<int>(move.type))},
+                                  {FROM_INDEX, QString::number(move.fromIndex)},
+                                  {TO_INDEX, QString::number(move.toIndex)}};
+        submit(ROUTE_CREATE_ACTIVITY, std::move(fields), [this](const QString& reply) {
+            return ActivityResponse(reply).handleCreateActivityResponse(session());
+        });
     }
 
     void submitGetActivity(std::optional<Move>& received) {
-        submit(ROUTE_GET_ACTIVITY, {{ActivityResponse::ID, QString::number(session().lastActivity)}},
-               [this, &received](const QString& reply) {
-                   return ActivityResponse(reply).handleGetActivityResponse(session(), received);
-               });
+        const auto readMove = [this, &received](const QString& reply) {
+            return ActivityResponse(reply).handleGetActivityResponse(session(), received);
+        };
+        submit(ROUTE_GET_ACTIVITY, {{ActivityResponse::ID, QString::number(session().lastActivity)}}, readMove);
     }
 };
 

@@ -58,10 +58,11 @@ display::ViewFactory OnlineGameController::gameOverClassType() const {
 void OnlineGameController::deal() {
     moves_ = make<ActivityTransfer>(*this, session_);
     chat_ = make<MessageTransfer>(*this, session_);
-    chat_->taskAfterReceiving = {this, [this] {
-                                     if (const auto bar = gameBar_.lock())
-                                         bar->chatItem().updateSymbol(session_->messageSet.numUnread());
-                                 }};
+    const auto showUnread = [this] {
+        if (const auto bar = gameBar_.lock())
+            bar->chatItem().updateSymbol(session_->messageSet.numUnread());
+    };
+    chat_->taskAfterReceiving = {this, showUnread};
     // Seat 0 comes last, unlike offline. The other devices deal in this order, and no card travels.
     PlayerSet::instance().startFillingReserveOfNextPlayerIfEmpty(0);
 }
@@ -106,10 +107,11 @@ void OnlineGameController::watch(const std::shared_ptr<SessionRequest>& request,
     std::erase_if(watched_, [](const auto& watched) { return watched.expired(); });
     watched_.push_back(request);
     request->taskError = {this, &OnlineGameController::openGameHasBeenAbortedPopup};
-    request->taskAbort = {this, [this, failed = request.get(), type] {
-                              failed_.push_back(shared(failed));
-                              openConnProblemPopup(type);
-                          }};
+    const auto offerRepeat = [this, failed = request.get(), type] {
+        failed_.push_back(shared(failed));
+        openConnProblemPopup(type);
+    };
+    request->taskAbort = {this, offerRepeat};
 }
 
 void OnlineGameController::openConnProblemPopup(ServerConnectionProblem::Request type) {

@@ -1,6 +1,7 @@
+#pragma once
+
 // The two chains of the online result screen, which owns them. Neither shows a message: a failed step ends quietly.
 // Both rely on the server to mark a player inactive when the score arrives, and active when the session is reset.
-#pragma once
 
 #include "online/TaskChain.h"
 

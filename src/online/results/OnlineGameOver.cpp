@@ -18,6 +18,7 @@ namespace fennick::online {
 
 using namespace screens;
 using game::PlayerSet;
+using toolkit::BoxRow;
 
 namespace {
 
@@ -49,7 +50,7 @@ void OnlineGameOver::createResult() {
     const auto myResult = make<MyResult>(outcome, score.actualPoints);
     const auto streaks = make<Streaks>(score, outcome);
     if (outcome == Outcome::LOST) {
-        const auto& look = table::PlayerLookSet::activePlayerLooks().at(winner->order);
+        const auto& look = table::lookOfSeat(winner->order);
         headline().addBox(make<PlayersResult>(look.activatedColors(), winner->userAccount.onlineScore.actualPoints));
         headline().addBox(myResult);
     } else {
@@ -123,7 +124,7 @@ void OnlineGameOver::disableSessionTable() {
 }
 
 void OnlineGameOver::fitSessionTable() {
-    sessionTable_->setExpandedView(AdaptiveGroup::wide(stage()));
+    sessionTable_->setExpandedView(toolkit::AdaptiveGroup::wide(stage()));
     contentContainer().scrollToTheBottom();
 }
 

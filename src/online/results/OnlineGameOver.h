@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen after an online game. It books the game for every seat and shows the player's result. Its table fills in
 // as the others report theirs, and after "Play again" it shows who is ready for the next game.
-#pragma once
 
 #include "screens/results/ResultScreen.h"
 

@@ -27,19 +27,19 @@ FormFields::value_type callerField() {
 }
 
 void SessionConnection::submitCreateSession() {
-    auto options = game::GameOptions::newInstance(true);
-    options.determineFromSettings();
-    submitRequest(
-        ROUTE_CREATE_SESSION,
-        {callerField(),
-         appField(),
-         {Response::NUMBER_OF_PLAYERS, QString::number(options.numPlayers)},
-         {Response::NUMBER_OF_RESERVE_CARDS, QString::number(options.numReserveCards)},
-         {Response::DESCENDING_SEQUENCES, QString::number(bool2Int(options.descendingSequences))},
-         {Response::PLACING_JOKER_ON_TOP_OF_JOKER, QString::number(bool2Int(options.placingJokerOnTopOfJoker))},
-         {Response::KING_AS_JOKER, QString::number(bool2Int(options.kingAsJoker))},
-         {Response::NUMBER_OF_CARDS, QString::number(options.numCardsPerHand)}},
-        [options](const QString& reply) { return outcomeOf(Response(reply).handleCreateSessionResponse(options)); });
+    const auto options = game::GameOptions::fromSettings(true);
+    FormFields fields{
+        callerField(),
+        appField(),
+        {Response::NUMBER_OF_PLAYERS, QString::number(options.numPlayers)},
+        {Response::NUMBER_OF_RESERVE_CARDS, QString::number(options.numReserveCards)},
+        {Response::DESCENDING_SEQUENCES, QString::number(bool2Int(options.descendingSequences))},
+        {Response::PLACING_JOKER_ON_TOP_OF_JOKER, QString::number(bool2Int(options.placingJokerOnTopOfJoker))},
+        {Response::KING_AS_JOKER, QString::number(bool2Int(options.kingAsJoker))},
+        {Response::NUMBER_OF_CARDS, QString::number(options.numCardsPerHand)}};
+    submitRequest(ROUTE_CREATE_SESSION, std::move(fields), [options](const QString& reply) {
+        return outcomeOf(Response(reply).handleCreateSessionResponse(options));
+    });
 }
 
 void SessionConnection::submitGetPendingSessions() {

@@ -5,6 +5,7 @@
 #include "foundation/localization/Localization.h"
 #include "toolkit/forms/FormUtils.h"
 #include "toolkit/frame/ContentBlocks.h"
+#include "toolkit/layout/Arranging.h"
 
 namespace fennick::screens {
 
@@ -24,11 +25,6 @@ constexpr double GAP_IN_ROW = 24;
 constexpr double GAP_IN_ALTERNATIVE = 8;
 constexpr double EMBLEM_SIZE = 96;
 constexpr double ALTERNATIVE_BUTTON_WIDTH = 160;
-
-void setShown(Element& element, bool shown) {
-    element.setVisible(shown);
-    element.setIncludeInLayout(shown);
-}
 
 } // namespace
 
@@ -84,10 +80,7 @@ void AccountForm::onResize() {
         ListLayout layout = line->listLayout();
         layout.horizontalAlign = HorizontalAlign::CENTER;
         layout.gap = dp(wide ? GAP_IN_ROW : gapWhenStacked);
-        if (wide)
-            line->setRowLayout(layout);
-        else
-            line->setColumnLayout(layout);
+        setRowOrColumnLayout(*line, wide, layout);
     }
 }
 
@@ -169,13 +162,14 @@ bool AccountForm::validate(const std::vector<FormField*>& fields) {
 
 AccountJobs::Report AccountForm::awaitOutcome(const QString& refusal, std::function<void()> onAccepted) {
     showBusyIndicator();
-    return {visit_, [this, refusal, onAccepted = std::move(onAccepted)](Outcome outcome) {
-                hideBusyIndicator();
-                if (outcome == Outcome::ACCEPTED)
-                    return onAccepted();
-                showStatus({FlashMessage::ERROR_MESSAGE,
-                            outcome == Outcome::REFUSED ? refusal : translate("Unable to connect to the server!")});
-            }};
+    const auto onOutcome = [this, refusal, onAccepted = std::move(onAccepted)](Outcome outcome) {
+        hideBusyIndicator();
+        if (outcome == Outcome::ACCEPTED)
+            return onAccepted();
+        showStatus({FlashMessage::ERROR_MESSAGE,
+                    outcome == Outcome::REFUSED ? refusal : translate("Unable to connect to the server!")});
+    };
+    return {visit_, onOutcome};
 }
 
 void AccountForm::showStatus(const FlashMessage& message) {

@@ -1,7 +1,6 @@
 #include "screens/account/AccountJobs.h"
 
 #include "accounts/Authentication.h"
-#include "accounts/EmailAddress.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/DateTime.h"
 
@@ -28,11 +27,11 @@ Task<> reporting(Outcome outcome, const Report& report) {
 }
 
 /// Sends a request whose reply tells its verdict only through the account record. `settle` precedes the report.
-void run(
-    const std::shared_ptr<server::RequestBase>& request, const std::function<bool()>& accepted, const Report& report,
-    const std::function<void(bool accepted)>& settle = [](bool) {}) {
+void run(const std::shared_ptr<server::RequestBase>& request, const std::function<bool()>& accepted,
+         const Report& report, const std::function<void(bool accepted)>& settle = {}) {
     const auto finish = [=](Outcome outcome) {
-        settle(outcome == Outcome::ACCEPTED);
+        if (settle)
+            settle(outcome == Outcome::ACCEPTED);
         report(outcome);
         Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
     };
@@ -75,7 +74,7 @@ void signOn(const QString& email, const QString& password, const Report& report)
 
 void signOnAsGuest(const Task<>& report) {
     account().reset();
-    Authentication::signOn(true, EmailAddress::guestEmail(), EmailAddress::GUEST_PASSWORD, {report, report});
+    Authentication::signOnAsGuest({report, report});
 }
 
 void create(const Profile& profile, const Report& report) {
@@ -86,14 +85,14 @@ void create(const Profile& profile, const Report& report) {
     account().reset();
     account().setAuthentication(profile.email, profile.password);
     setPersonalDetails(profile);
-    run(
-        make<UserAccountCreateRequest>(), [] { return account().id > 0; }, report, settle);
+    const auto created = [] { return account().id > 0; };
+    run(make<UserAccountCreateRequest>(), created, report, settle);
 }
 
 void activate(const QString& email, const QString& code, const Report& report) {
     account().reset();
-    run(
-        make<UserAccountActivateRequest>(email, code), [] { return account().activated; }, report);
+    const auto accepted = [] { return account().activated; };
+    run(make<UserAccountActivateRequest>(email, code), accepted, report);
 }
 
 void update(const Profile& profile, const Report& report) {
@@ -121,8 +120,8 @@ void remove(const Report& report) {
         if (accepted)
             account().exportAuthentication();
     };
-    run(
-        make<UserAccountRemoveRequest>(), [] { return account().emptyAuthentication(); }, report, settle);
+    const auto removed = [] { return account().emptyAuthentication(); };
+    run(make<UserAccountRemoveRequest>(), removed, report, settle);
 }
 
 void sendNewPassword(const QString& email, const Report& report) {

@@ -2,7 +2,8 @@
 
 #include "accounts/Authentication.h"
 #include "foundation/localization/Localization.h"
-#include "toolkit/shapes/Backgrounds.h"
+#include "toolkit/layout/Boxes.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
@@ -18,10 +19,6 @@ constexpr double BUTTON_WIDTH = 180;
 constexpr double GAP = 16;
 constexpr double GAP_BETWEEN_LINES = 4;
 
-void addText(Group& parent, const QString& text, const QString& styleName, Rgb color = BaseColors::GREY) {
-    parent.add<Label>(text, styleName, color)->setFullWidth();
-}
-
 } // namespace
 
 FormRemoveAccount::FormRemoveAccount() : AccountForm(textId("Remove user account")) {}
@@ -30,24 +27,20 @@ void FormRemoveAccount::createForm() {
     column().setGap(dp(GAP));
     addText(column(), translate("Are you sure you want to remove your account?"), "lTextMedium", BaseColors::BLACK);
     addAccountCard();
-    addText(column(), translate("RemoveAccountHint"), "mTextNormal");
+    addText(column(), translate("RemoveAccountHint"), "mTextNormal", BaseColors::GREY);
     addButton(column(), translate("Remove account"), BUTTON_WIDTH, "plainWarn", {this, &FormRemoveAccount::remove});
 }
 
 void FormRemoveAccount::addAccountCard() {
-    const auto card = column().add<Group>();
-    card->setFullWidth();
-    card->add<Border>(BaseColors::LIGHT_GREY);
-
-    const auto row = card->addRow(
+    const auto card = column().add<Box>();
+    card->setRowLayout(
         {.gap = dp(GAP), .padding = Padding::symmetric(dp(GAP), dp(GAP / 2)), .verticalAlign = VerticalAlign::MIDDLE});
-    row->setFullWidth();
-    row->addElement(Symbols::createAndScale(Symbols::USER_REMOVE, Symbols::SCALE_FACTOR_XXL, BaseColors::darkColor()));
+    card->addElement(Symbols::createAndScale(Symbols::USER_REMOVE, Symbols::SCALE_FACTOR_XXL, BaseColors::darkColor()));
 
-    const auto lines = row->addColumn({.gap = dp(GAP_BETWEEN_LINES)});
+    const auto lines = card->addColumn({.gap = dp(GAP_BETWEEN_LINES)});
     lines->setFullWidth();
-    addText(*lines, Authentication::signedOnAs(), "mTextMedium");
-    addText(*lines, translate("E-mail") + ": " + Authentication::userAccount().email, "sTextNormal");
+    addText(*lines, Authentication::signedOnAs(), "mTextMedium", BaseColors::GREY);
+    addText(*lines, translate("E-mail") + ": " + Authentication::userAccount().email, "sTextNormal", BaseColors::GREY);
 }
 
 void FormRemoveAccount::remove() {

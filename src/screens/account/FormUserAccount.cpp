@@ -33,7 +33,7 @@ void FormUserAccount::createForm() {
 
 bool FormUserAccount::opensForRegistration() const {
     if (arrival() == display::Arrival::PUSHED)
-        return dataAs<bool>() && *dataAs<bool>();
+        return dataOr(false);
     return returnedObjectAs<FlashMessage>() || !accounts::Authentication::userAccount().signedOn();
 }
 

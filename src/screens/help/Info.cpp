@@ -12,6 +12,7 @@
 #include "platform/UrlOpener.h"
 #include "screens/help/LegalNotice.h"
 #include "toolkit/frame/ContentBlocks.h"
+#include "toolkit/layout/Arranging.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {
@@ -53,12 +54,9 @@ Info::Info() : Screen({.title = textId("Info"), .hasAdBanner = true}) {}
 void Info::createContent() {
     limitContentWidth();
     createAboutBlock();
-    content().add<HContentBar>(translate("Legal notice"))->addEventListener(PointerEvent::CLICK, this, [this] {
-        navigator()->pushView<LegalNotice>();
-    });
-    content().add<HContentBar>(translate("Privacy policy"))->addEventListener(PointerEvent::CLICK, this, [] {
-        openPrivacyPolicy();
-    });
+    const auto openLegalNotice = [this] { navigator()->pushView<LegalNotice>(); };
+    content().add<HContentBar>(translate("Legal notice"))->onClick({this, openLegalNotice});
+    content().add<HContentBar>(translate("Privacy policy"))->onClick({this, [] { openPrivacyPolicy(); }});
 }
 
 void Info::createAboutBlock() {
@@ -79,10 +77,7 @@ void Info::onResize() {
     const double padding = landscape ? ContentBlock::paddingVertical() : dp(PADDING_IN_PORTRAIT);
     const ListLayout layout{dp(ICON_GAP), Padding::symmetric(ContentBlock::paddingHorizontal(), padding),
                             HorizontalAlign::CENTER, VerticalAlign::MIDDLE};
-    if (landscape)
-        aboutBlock_->setRowLayout(layout);
-    else
-        aboutBlock_->setColumnLayout(layout);
+    setRowOrColumnLayout(*aboutBlock_, landscape, layout);
     const HorizontalAlign align = landscape ? HorizontalAlign::LEFT : HorizontalAlign::CENTER;
     aboutTexts_->setHorizontalAlign(align);
     aboutTexts_->setStyle(Style::TEXT_ALIGN, align);

@@ -1,5 +1,6 @@
-// Tells which app and which build is running, and leads to the legal notice and the privacy policy.
 #pragma once
+
+// Tells which app and which build is running, and leads to the legal notice and the privacy policy.
 
 #include "toolkit/frame/Screen.h"
 

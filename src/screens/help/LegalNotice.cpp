@@ -6,6 +6,7 @@
 #include "platform/BuildConfiguration.h"
 #include "platform/UrlOpener.h"
 #include "toolkit/frame/ContentBlocks.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {
@@ -21,16 +22,15 @@ namespace {
 constexpr double SECTION_GAP = 24;
 constexpr double SYMBOL_GAP = 12;
 
-void addText(Group& group, const QString& text, const QString& styleName = "mTextNormal",
-             Rgb color = BaseColors::BLACK) {
-    group.add<Label>(text, styleName, color)->setFullWidth();
-}
-
 Group& addSection(Group& block, const QString& heading) {
     const auto section = block.addColumn();
     section->setFullWidth();
-    addText(*section, heading, "mTextBold");
+    addText(*section, heading, "mTextBold", BaseColors::BLACK);
     return *section;
+}
+
+void addSection(Group& block, const QString& heading, const QString& text) {
+    addText(addSection(block, heading), text, "mTextNormal", BaseColors::BLACK);
 }
 
 Group& addSymbolRow(Group& group, ElementPtr symbol, const QString& text, Rgb color = BaseColors::BLACK) {
@@ -51,9 +51,9 @@ void LegalNotice::createContent() {
     block->hideSpacer();
     block->setGap(dp(SECTION_GAP));
 
-    addText(addSection(*block, translate("Information in accordance with") + ' ' + translate("ClauseAndLaw")),
-            QStringList{COMPANY_NAME, COMPANY_STREET, COMPANY_CITY, translate(COMPANY_COUNTRY)}.join('\r'));
-    addText(addSection(*block, translate("Represented by") + ':'), COMPANY_REPRESENTATIVE);
+    addSection(*block, translate("Information in accordance with") + ' ' + translate("ClauseAndLaw"),
+               QStringList{COMPANY_NAME, COMPANY_STREET, COMPANY_CITY, translate(COMPANY_COUNTRY)}.join('\r'));
+    addSection(*block, translate("Represented by") + ':', COMPANY_REPRESENTATIVE);
 
     Group& contact = addSection(*block, translate("Contact") + ':');
     addSymbolRow(contact, Symbols::phone(), COMPANY_PHONE);

@@ -1,5 +1,6 @@
-// The provider information that the law requires of the maker, and a link to the maker's page in the app store.
 #pragma once
+
+// The provider information that the law requires of the maker, and a link to the maker's page in the app store.
 
 #include "toolkit/frame/Screen.h"
 

@@ -14,6 +14,8 @@
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/frame/ContentBlocks.h"
 #include "toolkit/frame/TopBar.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
 
 namespace fennick::screens {
@@ -23,13 +25,13 @@ using namespace table;
 using foundation::BaseColors;
 using foundation::Settings;
 using foundation::SettingsKeys;
+using toolkit::addText;
 
 namespace {
 
 // In dp
 constexpr double GAP = 16;
 constexpr double SMALL_GAP = 4;
-constexpr double LEAST_WIDTH_FOR_ROWS = 600;
 
 constexpr int DESIGNS_PER_ROW_IN_LANDSCAPE = 8;
 constexpr int DESIGNS_PER_ROW_IN_PORTRAIT = 4;
@@ -105,7 +107,7 @@ void AdminPersonalization::createContent() {
 std::shared_ptr<Group> AdminPersonalization::addSection(const QString& heading) {
     const auto section = content().add<toolkit::VContent>();
     section->setGap(dp(GAP));
-    section->add<Label>(heading, "mTextMedium", BaseColors::primaryColor())->setFullWidth();
+    addText(*section, heading, "mTextMedium", BaseColors::primaryColor());
     return section;
 }
 
@@ -180,12 +182,9 @@ void AdminPersonalization::createBackAndFrontDesigns() {
 
 void AdminPersonalization::onResize() {
     createBackAndFrontDesigns();
-    for (const auto& list : lists_) {
-        if (contentWidth() >= dp(LEAST_WIDTH_FOR_ROWS))
-            list->setRowLayout({.gap = 0});
-        else
-            list->setColumnLayout({.gap = dp(GAP)});
-    }
+    const bool asRows = toolkit::hasRoomForRow(contentWidth());
+    for (const auto& list : lists_)
+        toolkit::setRowOrColumnLayout(*list, asRows, {.gap = asRows ? 0 : dp(GAP)});
 }
 
 void AdminPersonalization::onTopBarClick() {

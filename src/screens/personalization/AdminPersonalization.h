@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen on which the player chooses how the table looks and moves. Colour, looks and speed are stored as they
 // are chosen. The card designs are only marked: the top bar applies them, the back key discards them.
-#pragma once
 
 #include "table/media/CardDesign.h"
 #include "toolkit/frame/Screen.h"

@@ -1,5 +1,6 @@
-// A grid of card designs, one tile each, of which the player marks one. Its owner asks for the choice.
 #pragma once
+
+// A grid of card designs, one tile each, of which the player marks one. Its owner asks for the choice.
 
 #include "display/elements/Group.h"
 #include "table/media/CardDesign.h"

@@ -1,5 +1,6 @@
-// A miniature of the game table in one of its colours: the bar, two players' areas and the four building piles.
 #pragma once
+
+// A miniature of the game table in one of its colours: the bar, two players' areas and the four building piles.
 
 #include "display/elements/Group.h"
 #include "foundation/appearance/RGBColor.h"

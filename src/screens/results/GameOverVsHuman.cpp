@@ -10,6 +10,8 @@
 
 namespace fennick::screens {
 
+using toolkit::BoxRow;
+
 void GameOverVsHuman::createResult() {
     const game::PlayerSet& players = game::PlayerSet::instance();
     const auto* winner = players.determinePlayerWhoWon();
@@ -24,7 +26,7 @@ void GameOverVsHuman::createResult() {
 
     if (!winner)
         return announce(translate("The game ends in a draw!"), colorOf(Outcome::DRAW));
-    const table::PlayerLook& look = table::PlayerLookSet::activePlayerLooks().at(winner->order);
+    const table::PlayerLook& look = table::lookOfSeat(winner->order);
     headline().addBox(make<PlayersResult>(look.activatedColors(), winner->userAccount.offlineScore.actualPoints),
                       BoxRow::Width::NATURAL);
     announce(translate("{0} won!", {look.playerName}), look.labelColor());

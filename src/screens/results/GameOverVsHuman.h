@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen after a game on one device: the winner, and each seat's tally. The tallies live with the seats, and
 // nothing of them is stored or sent.
-#pragma once
 
 #include "screens/results/ResultScreen.h"
 

@@ -13,6 +13,8 @@
 
 namespace fennick::screens {
 
+using toolkit::BoxRow;
+
 namespace {
 
 constexpr int HUMAN_SEAT = 0;

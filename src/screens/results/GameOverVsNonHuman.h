@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen after a game against the computer. It books the game, and shows the result with the statistics, the
 // rating and, once the server has the score, the player's ranks.
-#pragma once
 
 #include "screens/results/ResultScreen.h"
 

@@ -71,10 +71,11 @@ void OfflineBooking::upload() {
     // The request holds the booking, which therefore outlives its screen.
     const auto request = make<ScoreUpdateRequest>(Score::OFFLINE);
     request->taskComplete = {request, [self = shared(this)] { self->settle(State::UPLOADED); }};
-    request->taskAbort = {request, [self = shared(this), rollBack] {
-                              rollBack();
-                              self->keepOnDevice();
-                          }};
+    const auto keepInstead = [self = shared(this), rollBack] {
+        rollBack();
+        self->keepOnDevice();
+    };
+    request->taskAbort = {request, keepInstead};
     request->start();
 }
 

@@ -1,10 +1,11 @@
+#pragma once
+
 // Books one game against the computer, finished or given up. A signed-on account gets it and is uploaded; without an
 // account, or if the upload fails or is refused, the game waits on the device instead. The booking needs no screen
 // to finish. An upload carries the whole score, so a game whose predecessor is still under way waits for its turn:
 // otherwise either upload could deliver, or take back, the other one's game.
 //
 //     OfflineBooking::start({.numPlayers = 3})->whenSettled({this, &Screen::goOn});
-#pragma once
 
 #include "accounts/Score.h"
 #include "platform/core/Task.h"

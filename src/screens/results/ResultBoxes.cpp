@@ -7,6 +7,7 @@
 #include "screens/stats/progress/LevelRing.h"
 #include "screens/stats/progress/RankSymbol.h"
 #include "table/looks/PlayerSymbol.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {
@@ -46,13 +47,13 @@ WinnersCrown::WinnersCrown(const table::ColorScheme& colors) {
 }
 
 PointsBox::PointsBox(ElementPtr image, std::uint32_t points, Rgb color) {
-    content().setRowLayout({.gap = spacing(),
-                            .padding = Padding::symmetric(dp(POINTS_SIDE_PADDING), spacing()),
-                            .horizontalAlign = HorizontalAlign::CENTER,
-                            .verticalAlign = VerticalAlign::MIDDLE});
-    content().addElement(std::move(image));
+    setRowLayout({.gap = spacing(),
+                  .padding = Padding::symmetric(dp(POINTS_SIDE_PADDING), spacing()),
+                  .horizontalAlign = HorizontalAlign::CENTER,
+                  .verticalAlign = VerticalAlign::MIDDLE});
+    addElement(std::move(image));
 
-    const auto text = content().addRow({.gap = dp(UNIT_GAP)});
+    const auto text = addRow({.gap = dp(UNIT_GAP)});
     const auto number = text->add<Label>(QString::number(points), "xxxlTextBold", color);
     const auto unit = text->add<Label>(pointsSuffix(points).trimmed(), "sTextNormal", color);
     unit->setStyle(Style::FIRST_BASELINE, number->baseline() / unit->fontSize());
@@ -68,13 +69,13 @@ PlayersResult::PlayersResult(const table::ColorScheme& winnersColors, std::uint3
 
 MyRank::MyRank(std::uint32_t rank, RankingType rankingType) {
     const double radius = Border::defaultRadius();
-    content().setRowLayout({.gap = 0});
-    content().add<RankSymbol>(rank, CornerRadii{.topLeft = radius, .bottomLeft = radius})->setWidth(dp(PLATE_WIDTH));
+    setRowLayout({.gap = 0});
+    add<RankSymbol>(rank, CornerRadii{.topLeft = radius, .bottomLeft = radius})->setWidth(dp(PLATE_WIDTH));
 
-    const auto text = content().addRow(
-        {.padding = Padding::symmetric(spacing() / 2, spacing()), .verticalAlign = VerticalAlign::MIDDLE});
+    const auto text =
+        addRow({.padding = Padding::symmetric(spacing() / 2, spacing()), .verticalAlign = VerticalAlign::MIDDLE});
     text->setFullSize();
-    text->add<Label>(nameOf(rankingType), "mTextCondensed center", BaseColors::GREY)->setFullWidth();
+    addText(*text, nameOf(rankingType), "mTextCondensed center", BaseColors::GREY);
 }
 
 void MyRanks::request(accounts::ScoreType scoreType, Task<> done, Task<> failed) {
@@ -89,11 +90,12 @@ void MyRanks::requestRank(accounts::ScoreType scoreType, RankingType rankingType
 
     request_ = make<accounts::RankingGetRequest>(scoreType, rankingType);
     request_->taskAbort = std::move(failed);
-    request_->taskComplete = {this, [=, this] {
-                                  if (!page->ranks().empty() && page->paginator.firstResult > 0)
-                                      addBox(make<MyRank>(page->paginator.firstResult, rankingType));
-                                  done();
-                              }};
+    const auto showRank = [=, this] {
+        if (!page->ranks().empty() && page->paginator.firstResult > 0)
+            addBox(make<MyRank>(page->paginator.firstResult, rankingType));
+        done();
+    };
+    request_->taskComplete = {this, showRank};
     request_->start();
 }
 

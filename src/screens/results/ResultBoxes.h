@@ -1,9 +1,10 @@
-// The boxes that sum a game up: the player's own points, the winner's points, and the player's ranks.
 #pragma once
 
+// The boxes that sum a game up: the player's own points, the winner's points, and the player's ranks.
+
 #include "accounts/RankSet.h"
-#include "screens/stats/Boxes.h"
 #include "screens/stats/Outcome.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::accounts {
 class RankingGetRequest;
@@ -21,7 +22,7 @@ public:
 };
 
 /// A picture, and the points of a game in large figures.
-class PointsBox : public Box {
+class PointsBox : public toolkit::Box {
 protected:
     PointsBox(display::ElementPtr image, std::uint32_t points, Rgb color);
 };
@@ -37,13 +38,13 @@ public:
 };
 
 /// A rank plate, followed by "Overall" or by the current month.
-class MyRank final : public Box {
+class MyRank final : public toolkit::Box {
 public:
     MyRank(std::uint32_t rank, accounts::RankingType rankingType);
 };
 
 /// Holds the player's rank boxes, and fetches them.
-class MyRanks final : public BoxRow {
+class MyRanks final : public toolkit::BoxRow {
 public:
     /// Asks for the overall and then for the monthly rank, and adds a box for each reply that names one. `done` runs
     /// after the second reply, `failed` as soon as a request gets none. Leaving the stage cancels all of it.

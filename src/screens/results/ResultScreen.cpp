@@ -6,6 +6,10 @@
 namespace fennick::screens {
 
 using namespace display;
+using toolkit::AdaptiveGroup;
+using toolkit::Box;
+using toolkit::BoxRow;
+using toolkit::Page;
 
 namespace {
 

@@ -1,3 +1,5 @@
+#pragma once
+
 // What the screens after a game share: the title, a page of boxes under a headline row, "Play again", and a way back
 // that skips the finished game below.
 //
@@ -6,11 +8,10 @@
 //         headline().addBox(make<Streaks>(score, outcome));
 //         page().add<ResultTable>()->createAll(numSeats);
 //     }
-#pragma once
 
-#include "screens/stats/Boxes.h"
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/frame/Screen.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::screens {
 
@@ -36,7 +37,7 @@ protected:
     virtual void leave();
 
     /// The first row of the page.
-    [[nodiscard]] BoxRow& headline() const { return *headline_; }
+    [[nodiscard]] toolkit::BoxRow& headline() const { return *headline_; }
     [[nodiscard]] Group& page() const { return *page_; }
     /// Takes "Play again" away for good.
     void removePlayAgainButton();
@@ -51,8 +52,8 @@ private:
     /// Places the page and "Play again".
     void arrange();
 
-    std::shared_ptr<Page> page_;
-    std::shared_ptr<BoxRow> headline_;
+    std::shared_ptr<toolkit::Page> page_;
+    std::shared_ptr<toolkit::BoxRow> headline_;
     std::shared_ptr<Group> footer_;
     std::shared_ptr<toolkit::PlayAgainButton> playAgainButton_;
     bool offersPlayAgain_ = true;

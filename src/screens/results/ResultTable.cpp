@@ -4,12 +4,14 @@
 #include "foundation/localization/Localization.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/looks/PlayerSymbol.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {
 
 using namespace display;
 using table::PlayerSymbol;
+using toolkit::addTextLine;
 
 namespace {
 
@@ -38,17 +40,6 @@ constexpr std::array FIGURE_COLUMNS{ResultTable::COL_ALL_IN_ALL, ResultTable::CO
 /// In the player's cell it follows the symbol.
 constexpr int NAME = 1;
 
-const table::PlayerLook& lookOf(int seat) {
-    return table::PlayerLookSet::activePlayerLooks().at(seat);
-}
-
-std::shared_ptr<Label> addLine(Group& cell, const QString& styleName) {
-    auto label = cell.add<Label>(QString(), styleName);
-    label->setFullWidth();
-    label->setMaxDisplayedLines(1);
-    return label;
-}
-
 } // namespace
 
 void ResultTable::createAll(int numSeats, int selectedRow) {
@@ -60,7 +51,7 @@ void ResultTable::createAll(int numSeats, int selectedRow) {
 }
 
 void ResultTable::updateRowAt(int seat, const accounts::Score& score) {
-    labelAt(seat, COL_USER, NAME).setText(lookOf(seat).playerName);
+    labelAt(seat, COL_USER, NAME).setText(table::lookOfSeat(seat).playerName);
     labelAt(seat, COL_ALL_IN_ALL, 0).setText(score.formatTotalPointsAt(0, true));
     labelAt(seat, COL_ALL_IN_ALL, 1).setText(score.formatActualPoints(true));
     labelAt(seat, COL_SUCCESS_RATE, 0).setText(score.formatWinPercentageAt(0, true));
@@ -84,7 +75,7 @@ void ResultTable::createBody() {
 }
 
 void ResultTable::createCellsOf(int seat) {
-    const table::PlayerLook& look = lookOf(seat);
+    const table::PlayerLook& look = table::lookOfSeat(seat);
     const bool selected = seat == selectedRow_;
     rowContentAt(seat).setStyle(Style::COLOR, selected ? look.labelColor() : DEFAULT_TEXT_COLOR);
     if (selected)
@@ -94,14 +85,14 @@ void ResultTable::createCellsOf(int seat) {
     user->add<PlayerSymbol>(
         look.activatedColors(), toolkit::Symbols::SCALE_FACTOR_XS,
         PlayerSymbol::Shape{.offsetSize = dp(SYMBOL_OFFSET), .radiusRatio = PlayerSymbol::DISC_RADIUS_RATIO});
-    addLine(*user, STYLE_REGULAR_TEXT);
+    addTextLine(*user, {}, STYLE_REGULAR_TEXT);
     replaceCellAt(user, seat, COL_USER);
 
     for (const Column col : FIGURE_COLUMNS) {
         const auto figures = make<VGroup>(ListLayout{.gap = dp(LINE_GAP)});
         figures->setStyle(Style::TEXT_ALIGN, HorizontalAlign::RIGHT);
-        addLine(*figures, STYLE_REGULAR_TEXT);
-        addLine(*figures, STYLE_SMALL_TEXT);
+        addTextLine(*figures, {}, STYLE_REGULAR_TEXT);
+        addTextLine(*figures, {}, STYLE_SMALL_TEXT);
         replaceCellAt(figures, seat, col);
     }
 }
@@ -112,11 +103,8 @@ double ResultTable::percentWidthOfColAt(int col) const {
 
 void ResultTable::sizeColumns() {
     const bool expanded = AspectRatio::landscape();
-    for (int col = 0; col < numCols(); ++col)
-        headerAt(col)->setPercentWidth(percentWidthOfColAt(col));
+    applyColumnWidths();
     for (int row = 0; row < numRows(); ++row) {
-        for (int col = 0; col < numCols(); ++col)
-            cellAt(row, col)->setPercentWidth(percentWidthOfColAt(col));
         labelAt(row, COL_USER, NAME).setVisible(expanded);
         for (const Column col : FIGURE_COLUMNS)
             labelAt(row, col, 0).setStyleName(expanded ? STYLE_REGULAR_TEXT : STYLE_SMALL_TEXT);

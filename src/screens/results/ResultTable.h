@@ -1,6 +1,7 @@
+#pragma once
+
 // The players of the game just ended, one row per seat, with their points so far and their success rate. The names
 // show in landscape only; the table follows a turn by itself.
-#pragma once
 
 #include "accounts/Score.h"
 #include "toolkit/tables/Table.h"

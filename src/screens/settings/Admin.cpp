@@ -21,16 +21,13 @@ void Admin::createContent() {
     limitContentWidth();
     itemLevelOfDifficulty_ =
         content().add<HContentBar>(translate("Level of difficulty"), LevelOfDifficultyButton::labelInForce());
-    itemLevelOfDifficulty_->addEventListener(PointerEvent::CLICK, this, &Admin::selectLevelOfDifficulty);
+    itemLevelOfDifficulty_->onClick({this, &Admin::selectLevelOfDifficulty});
     for (const bool online : {false, true}) {
-        content()
-            .add<HContentBar>(GameOptionsComponent::caption(!online))
-            ->addEventListener(PointerEvent::CLICK, this,
-                               [this, online] { navigator()->pushView<AdminGameOptions>(online); });
+        const auto editOptions = [this, online] { navigator()->pushView<AdminGameOptions>(online); };
+        content().add<HContentBar>(GameOptionsComponent::caption(!online))->onClick({this, editOptions});
     }
-    content().add<HContentBar>(translate("Personalization"))->addEventListener(PointerEvent::CLICK, this, [this] {
-        navigator()->pushView<AdminPersonalization>();
-    });
+    const auto personalize = [this] { navigator()->pushView<AdminPersonalization>(); };
+    content().add<HContentBar>(translate("Personalization"))->onClick({this, personalize});
 }
 
 void Admin::selectLevelOfDifficulty() {

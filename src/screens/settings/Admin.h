@@ -1,5 +1,6 @@
-// The settings menu: rows that lead to the level of difficulty, the two kinds of rule options and the personalization.
 #pragma once
+
+// The settings menu: rows that lead to the level of difficulty, the two kinds of rule options and the personalization.
 
 #include "toolkit/frame/Screen.h"
 

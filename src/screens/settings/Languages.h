@@ -1,5 +1,6 @@
-// The list of the installed languages. A choice applies at once; leaving by the top bar also stores it.
 #pragma once
+
+// The list of the installed languages. A choice applies at once; leaving by the top bar also stores it.
 
 #include "toolkit/frame/Screen.h"
 

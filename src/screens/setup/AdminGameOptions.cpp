@@ -9,7 +9,7 @@
 namespace fennick::screens {
 
 void AdminGameOptions::createContent() {
-    const bool online = dataAs<bool>() && *dataAs<bool>();
+    const bool online = dataOr(false);
     viewContainer().setTranslatedTitle(GameOptionsComponent::caption(!online));
     limitContentWidth();
 

@@ -1,5 +1,6 @@
-// The screen on which the rule options are edited. Push it with `true` for those of online games.
 #pragma once
+
+// The screen on which the rule options are edited. Push it with `true` for those of online games.
 
 #include "toolkit/frame/Screen.h"
 

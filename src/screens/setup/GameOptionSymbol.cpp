@@ -8,12 +8,10 @@
 #include "foundation/appearance/Dimensions.h"
 #include "foundation/localization/Localization.h"
 #include "game/cards/Sequence.h"
-#include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/looks/PlayerSymbol.h"
-
-#include <QHash>
+#include "toolkit/symbols/SharedPicture.h"
 
 namespace fennick::screens {
 
@@ -43,21 +41,9 @@ constexpr QPointF STOCK_PILE_LABEL{46, 47};
 /// The pictures leave room for a line that is as high as its font size.
 constexpr double LABEL_BASELINE = 0.8;
 
-/// Lists show the same few pictures many times; shared, each is scaled once.
-struct OptionPictures {
-    QHash<QString, Picture> byName;
-};
-
 struct Labeling {
     RanvelOptionSymbol::LabelingStyle style = RanvelOptionSymbol::LETTERS_STYLE;
 };
-
-Picture optionPicture(const QString& name) {
-    Picture& picture = processWide<OptionPictures>().byName[name];
-    if (!picture)
-        picture = Picture::fromFile(platform::installPath("assets/img/options/" + name + ".png"));
-    return picture;
-}
 
 } // namespace
 
@@ -87,7 +73,8 @@ void GameOptionSymbol::drawPlayers() {
 }
 
 ElementPtr GameOptionSymbol::addPicture(const QString& name) {
-    return pictures_->addElement(Symbols::createAndScale(optionPicture(name), pictureScale_));
+    const Picture picture = toolkit::sharedPicture("assets/img/options/" + name + ".png");
+    return pictures_->addElement(Symbols::createAndScale(picture, pictureScale_));
 }
 
 void GameOptionSymbol::addCardLabel(const QString& text, QPointF corner) {

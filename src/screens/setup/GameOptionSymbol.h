@@ -1,7 +1,8 @@
+#pragma once
+
 // A badge: a small rounded tile that shows the value of one rule option as a picture. There is a class for each layer
 // of the rules, which draws its own types and inherits the others. A type that a class does not know leaves the tile
 // empty.
-#pragma once
 
 #include "display/elements/Group.h"
 #include "game/GameOptions.h"

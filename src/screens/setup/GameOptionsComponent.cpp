@@ -20,12 +20,6 @@ namespace {
 // In dp
 constexpr double BLOCK_PADDING = 24;
 
-GameOptions storedOptions(bool online) {
-    auto options = GameOptions::newInstance(online);
-    options.determineFromSettings();
-    return options;
-}
-
 } // namespace
 
 QString GameOptionsComponent::caption(bool offline) {
@@ -50,7 +44,7 @@ void GameOptionsComponent::store(const GameOptions& options) const {
 
 void FennickOptionsComponent::initialize() {
     createControls();
-    setControlValues(storedOptions(false));
+    setControlValues(GameOptions::fromSettings(false));
     updatePreviews();
 }
 
@@ -117,7 +111,7 @@ void OnlineGameOptionsComponent::addPresetRow(int index) {
 }
 
 void OnlineGameOptionsComponent::selectStoredPreset() {
-    const GameOptions stored = storedOptions(true);
+    const GameOptions stored = GameOptions::fromSettings(true);
     const auto presets = GameOptionSet::presets();
     const auto found = std::ranges::find_if(presets, [&](const GameOptions& each) { return each.equalTo(stored); });
     if (found == presets.end())

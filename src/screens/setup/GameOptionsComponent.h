@@ -1,5 +1,6 @@
-// The editors of the rule options that the next game will use. There is no save step: each change is stored at once.
 #pragma once
+
+// The editors of the rule options that the next game will use. There is no save step: each change is stored at once.
 
 #include "display/elements/Group.h"
 #include "game/GameOptions.h"

@@ -2,6 +2,7 @@
 
 #include "display/stage/AspectRatio.h"
 #include "foundation/appearance/Dimensions.h"
+#include "toolkit/layout/Arranging.h"
 
 namespace fennick::screens {
 
@@ -12,7 +13,6 @@ namespace {
 // In dp
 constexpr double HORIZONTAL_GAP = 4;
 constexpr double VERTICAL_GAP = 8;
-constexpr double LEAST_SCREEN_WIDTH_FOR_ONE_ROW = 600;
 
 } // namespace
 
@@ -22,7 +22,7 @@ GameOptionsGroup::newInstanceDependingOnAspectRatio(bool landscape, const game::
 }
 
 bool GameOptionsGroup::suitsOneRow(double screenWidth) {
-    return display::AspectRatio::landscape() && screenWidth >= dp(LEAST_SCREEN_WIDTH_FOR_ONE_ROW);
+    return display::AspectRatio::landscape() && toolkit::hasRoomForRow(screenWidth);
 }
 
 GameOptionsGroup::GameOptionsGroup(Layout layout, const game::GameOptions& options, double scale)

@@ -1,5 +1,6 @@
-// The summary of a set of rule options as badges. It never changes: to show other options, replace it.
 #pragma once
+
+// The summary of a set of rule options as badges. It never changes: to show other options, replace it.
 
 #include "screens/setup/GameOptionSymbol.h"
 

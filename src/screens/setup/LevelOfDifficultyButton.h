@@ -1,5 +1,6 @@
-// The coloured button that names a level of difficulty. It is disabled for a level that the player has outgrown.
 #pragma once
+
+// The coloured button that names a level of difficulty. It is disabled for a level that the player has outgrown.
 
 #include "toolkit/buttons/BitmapButton.h"
 

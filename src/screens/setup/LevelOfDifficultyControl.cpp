@@ -9,6 +9,7 @@
 #include "foundation/settings/SettingsKeys.h"
 #include "game/computer/LevelOfDifficulty.h"
 #include "screens/setup/LevelOfDifficultyButton.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
@@ -16,6 +17,7 @@ using namespace display;
 using accounts::Level;
 using foundation::Settings;
 using game::LevelOfDifficulty;
+using toolkit::addText;
 
 namespace {
 
@@ -65,7 +67,7 @@ void LevelOfDifficultyControl::addLevel(unsigned level) {
     if (form_ == Form::COLUMN_WITH_HINTS && level < UPPER_LIMITS.size()) {
         row->setFullWidth();
         column->setFullWidth();
-        column->add<Label>(hintAt(level), "sTextNormal", foundation::BaseColors::BLACK)->setFullWidth();
+        addText(*column, hintAt(level), "sTextNormal", foundation::BaseColors::BLACK);
     }
 }
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // The choice among the four levels of difficulty, each a radio button and a level button. It starts at the level in
 // force, even if the player has outgrown that.
-#pragma once
 
 #include "display/elements/Group.h"
 

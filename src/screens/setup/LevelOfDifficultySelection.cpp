@@ -9,11 +9,13 @@
 #include "foundation/localization/Localization.h"
 #include "game/computer/LevelOfDifficulty.h"
 #include "screens/setup/LevelOfDifficultyControl.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
 using namespace display;
 using game::LevelOfDifficulty;
+using toolkit::addText;
 
 namespace {
 
@@ -34,10 +36,8 @@ void LevelOfDifficultySelection::initialize() {
     const auto column =
         addColumn({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
     column->setFullSize();
-    column
-        ->add<Label>(inCapitals(translate("Select level of difficulty")), "mTextBold",
-                     foundation::BaseColors::primaryColor())
-        ->setFullWidth();
+    addText(*column, inCapitals(translate("Select level of difficulty")), "mTextBold",
+            foundation::BaseColors::primaryColor());
     createLevels(*column);
     createButtons(*column);
     choose(LevelOfDifficulty::instance().value);

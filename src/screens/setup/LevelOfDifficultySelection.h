@@ -1,6 +1,7 @@
+#pragma once
+
 // The pop-up that offers the levels of difficulty. It closes with the data `true` once it has stored another level,
 // and with `false` when it is cancelled.
-#pragma once
 
 #include "toolkit/popups/CenteredCallout.h"
 

@@ -7,6 +7,7 @@
 #include "foundation/appearance/BaseColors.h"
 #include "foundation/appearance/Dimensions.h"
 #include "foundation/localization/Localization.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
@@ -15,6 +16,7 @@ using foundation::BaseColors;
 using game::GameOptions;
 using toolkit::Symbols;
 using enum GameOptionSymbol::Type;
+using toolkit::addText;
 
 namespace {
 
@@ -53,7 +55,7 @@ std::optional<Explanation> explanationOf(GameOptionSymbol::Type type, const Game
 }
 
 void addCaption(Group& group, const QString& text) {
-    group.add<Label>(text, "mTextNormal", BaseColors::BLACK)->setFullWidth();
+    addText(group, text, "mTextNormal", BaseColors::BLACK);
 }
 
 } // namespace
@@ -130,8 +132,8 @@ HSliderGroup::HSliderGroup(const QString& caption, int GameOptions::*option, Ran
     const auto row = addRow({.verticalAlign = VerticalAlign::MIDDLE});
     row->setFullWidth();
     const auto addLimit = [&row](int limit) {
-        row->add<Label>(QString::number(limit), "mTextNormal center", BaseColors::GREY)
-            ->setWidth(dp(LIMIT_LABEL_WIDTH));
+        const auto label = row->add<Label>(QString::number(limit), "mTextNormal center", BaseColors::GREY);
+        label->setWidth(dp(LIMIT_LABEL_WIDTH));
     };
     addLimit(range.minimum);
     slider_ = row->add<Slider>(range.minimum, range.maximum, range.step);

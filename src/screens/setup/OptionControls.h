@@ -1,6 +1,7 @@
+#pragma once
+
 // The building blocks of the editor of the offline rules: a caption, the control for one option, and previews of its
 // effect below. They only show and report; the editor stores.
-#pragma once
 
 #include "screens/setup/GameOptionSymbol.h"
 

@@ -1,9 +1,9 @@
 #include "screens/setup/SetupBlock.h"
 
-#include "display/elements/Label.h"
-#include "display/elements/Shapes.h"
 #include "foundation/appearance/BaseColors.h"
 #include "foundation/appearance/Dimensions.h"
+#include "toolkit/buttons/ActionButtons.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
@@ -13,31 +13,29 @@ using foundation::BaseColors;
 namespace {
 
 // In dp
-constexpr double RADIUS = 8;
 constexpr double GAP = 8;
 constexpr double HORIZONTAL_PADDING = 12;
 constexpr double VERTICAL_PADDING = 10;
 
-} // namespace
-
-ElementPtr SetupBlock::newCaption(const QString& text) {
-    const auto caption = make<Label>(text, "mTextMedium", BaseColors::primaryColor());
-    caption->setFullWidth();
-    return caption;
+void addCaptionTo(Group& group, const QString& text) {
+    toolkit::addText(group, text, "mTextMedium", BaseColors::primaryColor());
 }
 
-SetupBlock::SetupBlock() {
-    setFullWidth();
-    const auto inside = make<Group>();
-    forwardElementsTo(inside);
-    setColumnLayout({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
-    inside->setFullSize();
+} // namespace
 
-    const auto frame = make<Rect>(SolidColor{BaseColors::WHITE}, dp(RADIUS));
-    frame->setStroke(Stroke{SolidColor{BaseColors::LIGHT_GREY}, dp(1)});
-    frame->setFullSize();
-    appendChild(frame);
-    appendChild(inside);
+SetupBlock::SetupBlock() {
+    setColumnLayout({.gap = dp(GAP), .padding = Padding::symmetric(dp(HORIZONTAL_PADDING), dp(VERTICAL_PADDING))});
+}
+
+void SetupBlock::addCaption(const QString& text) {
+    addCaptionTo(*this, text);
+}
+
+std::shared_ptr<toolkit::BitmapButton> SetupBlock::addCaptionWithChangeButton(const QString& text) {
+    const auto row = addRow({.gap = dp(GAP), .verticalAlign = VerticalAlign::MIDDLE});
+    row->setFullWidth();
+    addCaptionTo(*row, text);
+    return row->add<toolkit::SmallChangeButton>();
 }
 
 } // namespace fennick::screens

@@ -1,16 +1,23 @@
-// A framed box on a start screen. It is a column as wide as its parent; elements and layout are set as on any group.
 #pragma once
 
-#include "display/elements/Group.h"
+// A box on a start screen: a padded column, mostly under a caption.
+
+#include "toolkit/layout/Boxes.h"
+
+namespace fennick::toolkit {
+class BitmapButton;
+}
 
 namespace fennick::screens {
 
-class SetupBlock : public display::Group {
+class SetupBlock : public toolkit::Box {
 public:
-    /// A heading that takes the width that is left.
-    [[nodiscard]] static display::ElementPtr newCaption(const QString& text);
-
     SetupBlock();
+
+    /// Both take a translated text.
+    void addCaption(const QString& text);
+    /// Returns the button.
+    std::shared_ptr<toolkit::BitmapButton> addCaptionWithChangeButton(const QString& text);
 };
 
 } // namespace fennick::screens

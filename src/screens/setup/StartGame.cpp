@@ -16,6 +16,8 @@
 #include "screens/setup/SetupBlock.h"
 #include "table/controllers/GameMode.h"
 #include "toolkit/buttons/ActionButtons.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Texts.h"
 
 namespace fennick::screens {
 
@@ -24,6 +26,7 @@ using foundation::BaseColors;
 using game::GameLogging;
 using game::GameOptions;
 using table::GameMode;
+using toolkit::addText;
 
 namespace {
 
@@ -49,7 +52,7 @@ void replaceBody(Group& block, const ElementPtr& body) {
 StartGame::StartGame() : Screen({.title = textId("Start game"), .hasAdBanner = true, .shadedBackground = true}) {}
 
 void StartGame::createContent() {
-    versusHuman_ = dataAs<bool>() && *dataAs<bool>();
+    versusHuman_ = dataOr(false);
     limitContentWidth();
     content().setVerticalAlign(VerticalAlign::MIDDLE);
 
@@ -65,16 +68,13 @@ void StartGame::createContent() {
 
 void StartGame::createOptionsBlock() {
     optionsBlock_ = content().add<SetupBlock>();
-    const auto heading = optionsBlock_->addRow({.verticalAlign = VerticalAlign::MIDDLE});
-    heading->setFullWidth();
-    heading->addElement(SetupBlock::newCaption(GameOptionsComponent::caption(true)));
-    changeButton_ = heading->add<toolkit::SmallChangeButton>();
+    changeButton_ = optionsBlock_->addCaptionWithChangeButton(GameOptionsComponent::caption(true));
     changeButton_->onClick(this, [this] { navigator()->pushView<AdminGameOptions>(false); });
 }
 
 void StartGame::createLevelBlock() {
     levelBlock_ = content().add<SetupBlock>();
-    levelBlock_->addElement(SetupBlock::newCaption(translate("Level of difficulty")));
+    levelBlock_->addCaption(translate("Level of difficulty"));
 }
 
 void StartGame::createSavedGameBlock() {
@@ -85,9 +85,8 @@ void StartGame::createSavedGameBlock() {
     const auto texts = block->addColumn({.gap = dp(SMALL_GAP)});
     texts->setFullWidth();
     const QString date = foundation::DateTime::formattedShortDateTime(GameLogging::modificationDate());
-    texts->add<Label>(translate("Game saved on") + ' ' + date, "sTextNormal", BaseColors::GREY)->setFullWidth();
-    giveUpLabel_ = texts->add<Label>(translate("Give up this game and start a new one"), "sTextMedium");
-    giveUpLabel_->setFullWidth();
+    addText(*texts, translate("Game saved on") + ' ' + date, "sTextNormal", BaseColors::GREY);
+    giveUpLabel_ = addText(*texts, translate("Give up this game and start a new one"), "sTextMedium");
 
     // Whoever comes back from editing the options means to play by them.
     giveUpAndStartNewGame_ = block->add<ToggleSwitch>(returnedObjectAs<AdminGameOptions::LeftByTopBar>() != nullptr);
@@ -156,10 +155,8 @@ void StartGame::showLevels() {
     layout.verticalAlign = VerticalAlign::MIDDLE;
     const double room = contentWidth() - 2 * dp(MARGIN) - layout.padding.left - layout.padding.right - layout.gap;
     const double captionWidth = levelBlock_->elementAt(0)->naturalSize().width();
-    if (wide() && captionWidth + levels->naturalSize().width() <= room)
-        levelBlock_->setRowLayout(layout);
-    else
-        levelBlock_->setColumnLayout(layout);
+    const bool besideCaption = wide() && captionWidth + levels->naturalSize().width() <= room;
+    toolkit::setRowOrColumnLayout(*levelBlock_, besideCaption, layout);
 }
 
 void StartGame::showWhatPlayStarts() {
@@ -186,8 +183,8 @@ void StartGame::saveScoreAfterGivingUpAndPlayGame() {
     GameLogging& savedGame = GameLogging::instance();
     savedGame.reset();
     savedGame.exportGameOptionsAndActivities();
-    OfflineBooking::start({.numPlayers = savedGame.gameOptions.numPlayers})
-        ->whenSettled({this, &StartGame::playTheGame});
+    const auto booking = OfflineBooking::start({.numPlayers = savedGame.gameOptions.numPlayers});
+    booking->whenSettled({this, &StartGame::playTheGame});
 }
 
 void StartGame::playTheGame() {

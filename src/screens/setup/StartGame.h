@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen from which a game without the server starts: against the computer or, pushed with `true`, for several
 // people on one device. A saved game against the computer is continued here, or given up.
-#pragma once
 
 #include "game/GameOptions.h"
 #include "toolkit/frame/Screen.h"
@@ -15,6 +16,8 @@ class BitmapButton;
 }
 
 namespace fennick::screens {
+
+class SetupBlock;
 
 class StartGame : public toolkit::Screen {
 public:
@@ -44,10 +47,10 @@ private:
     void playTheGame();
 
     bool versusHuman_ = false;
-    std::shared_ptr<Group> optionsBlock_;
+    std::shared_ptr<SetupBlock> optionsBlock_;
     std::shared_ptr<toolkit::BitmapButton> changeButton_;
     /// Null for a game on one device.
-    std::shared_ptr<Group> levelBlock_;
+    std::shared_ptr<SetupBlock> levelBlock_;
     /// Holds the saved game and the play button.
     std::shared_ptr<Group> footer_;
     /// Both null unless a game can be continued.

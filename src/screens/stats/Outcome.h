@@ -1,5 +1,6 @@
-// How a game has ended for a player.
 #pragma once
+
+// How a game has ended for a player.
 
 #include "foundation/appearance/BaseColors.h"
 

@@ -6,12 +6,16 @@
 #include "screens/stats/StatsRows.h"
 #include "screens/stats/StatsTabs.h"
 #include "screens/stats/progress/PlayersRating.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Boxes.h"
 #include "toolkit/placements/VideoAdHandler.h"
 
 namespace fennick::screens {
 
 using namespace display;
 using accounts::Score;
+using toolkit::BoxRow;
+using toolkit::Page;
 
 namespace {
 
@@ -47,10 +51,8 @@ void Stats::createContent() {
 
 void Stats::showSelectedTab() {
     const auto& selected = tabBar_->scoreType() == Score::ONLINE ? onlineContent_ : offlineContent_;
-    for (const auto& tab : {offlineContent_, onlineContent_}) {
-        tab->setVisible(tab == selected);
-        tab->setIncludeInLayout(tab == selected);
-    }
+    for (const auto& tab : {offlineContent_, onlineContent_})
+        toolkit::setShown(*tab, tab == selected);
     contentContainer().scrollToTheTop();
 }
 

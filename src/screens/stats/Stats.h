@@ -1,11 +1,11 @@
-// The statistics screen: the figures, streaks and level of the offline games and of the online games.
 #pragma once
+
+// The statistics screen: the figures, streaks and level of the offline games and of the online games.
 
 #include "toolkit/frame/Screen.h"
 
 namespace fennick::screens {
 
-class BoxRow;
 class OfflineAndOnlineGameTabBar;
 class PlayersRating;
 
@@ -21,8 +21,8 @@ private:
     void onVideoLoaded();
 
     std::shared_ptr<OfflineAndOnlineGameTabBar> tabBar_;
-    std::shared_ptr<BoxRow> offlineContent_;
-    std::shared_ptr<BoxRow> onlineContent_;
+    display::ElementPtr offlineContent_;
+    display::ElementPtr onlineContent_;
     std::shared_ptr<PlayersRating> offlineRating_;
 };
 

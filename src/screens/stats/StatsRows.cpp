@@ -33,7 +33,7 @@ void addRows(Group& group, std::initializer_list<Row> rows) {
 
 ListLayout rowsLayout() {
     return {.gap = dp(ROW_GAP),
-            .padding = Padding::symmetric(dp(SIDE_PADDING), Box::spacing()),
+            .padding = Padding::symmetric(dp(SIDE_PADDING), toolkit::Box::spacing()),
             .verticalAlign = VerticalAlign::MIDDLE};
 }
 
@@ -66,29 +66,29 @@ StatsDetails::StatsDetails(const Score& score, int slot) : VGroup(rowsLayout()) 
 }
 
 StatsGroup::StatsGroup(const Score& score, int slot) {
-    content().add<StatsDetails>(score, slot);
+    add<StatsDetails>(score, slot);
 }
 
 Streaks::Streaks(const Score& score) {
-    content().setColumnLayout(rowsLayout());
+    setColumnLayout(rowsLayout());
     if (score.currentStreakOfLuck > 0)
-        addRows(content(), {currentLuck(score), longestLuck(score), longestBadLuck(score)});
+        addRows(*this, {currentLuck(score), longestLuck(score), longestBadLuck(score)});
     else
-        addRows(content(), {currentBadLuck(score), longestBadLuck(score), longestLuck(score)});
+        addRows(*this, {currentBadLuck(score), longestBadLuck(score), longestLuck(score)});
 }
 
 Streaks::Streaks(const Score& score, Outcome outcome) {
-    content().setColumnLayout(rowsLayout());
+    setColumnLayout(rowsLayout());
     setBorderColor(colorOf(outcome));
     switch (outcome) {
     case Outcome::DRAW:
-        addRows(content(), {longestLuck(score), longestBadLuck(score)});
+        addRows(*this, {longestLuck(score), longestBadLuck(score)});
         break;
     case Outcome::LOST:
-        addRows(content(), {currentBadLuck(score), longestBadLuck(score)});
+        addRows(*this, {currentBadLuck(score), longestBadLuck(score)});
         break;
     case Outcome::WON:
-        addRows(content(), {currentLuck(score), longestLuck(score)});
+        addRows(*this, {currentLuck(score), longestLuck(score)});
         break;
     }
 }

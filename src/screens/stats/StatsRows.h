@@ -1,9 +1,10 @@
-// A score as labelled rows: the figures of one slot, and the streaks.
 #pragma once
 
+// A score as labelled rows: the figures of one slot, and the streaks.
+
 #include "accounts/Score.h"
-#include "screens/stats/Boxes.h"
 #include "screens/stats/Outcome.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::screens {
 
@@ -15,12 +16,12 @@ public:
 };
 
 /// The same in a box.
-class StatsGroup : public Box {
+class StatsGroup : public toolkit::Box {
 public:
     StatsGroup(const accounts::Score& score, int slot);
 };
 
-class Streaks : public Box {
+class Streaks : public toolkit::Box {
 public:
     /// For the statistics: the running streak, and the longest of both kinds.
     explicit Streaks(const accounts::Score& score);

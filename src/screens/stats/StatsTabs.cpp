@@ -108,9 +108,9 @@ void NumPlayersTabBar::resizeItems() {
 
 void NumPlayersTabsControl::initialize() {
     // The tabs lie inside the border, and follow its corners.
-    content().setPadding(Padding::all(border().strokeWeight()));
+    setPadding(Padding::all(border().strokeWeight()));
     const double radius = Border::defaultRadius() - border().strokeWeight();
-    tabBar_ = content().add<NumPlayersTabBar>();
+    tabBar_ = add<NumPlayersTabBar>();
     tabBar_->items().front()->button().background()->setRadii({.topLeft = radius});
     tabBar_->items().back()->button().background()->setRadii({.topRight = radius});
     tabBar_->addEventListener(TabBar::ITEM_CLICK, this, &NumPlayersTabsControl::showSelectedTab);
@@ -118,8 +118,8 @@ void NumPlayersTabsControl::initialize() {
 }
 
 void NumPlayersTabsControl::showSelectedTab() {
-    content().removeElement(details_);
-    details_ = content().add<StatsDetails>(score_, NUM_PLAYERS_TABS.at(tabBar_->selectedIndex()).slot);
+    removeElement(details_);
+    details_ = add<StatsDetails>(score_, NUM_PLAYERS_TABS.at(tabBar_->selectedIndex()).slot);
 }
 
 } // namespace fennick::screens

@@ -1,9 +1,10 @@
-// The tabs that choose which statistics a screen shows.
 #pragma once
 
+// The tabs that choose which statistics a screen shows.
+
 #include "accounts/Score.h"
-#include "screens/stats/Boxes.h"
 #include "toolkit/frame/TabBar.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::toolkit {
 class TopBar;
@@ -35,7 +36,7 @@ private:
 };
 
 /// A box that shows an offline score, as it is now, under those four tabs.
-class NumPlayersTabsControl final : public Box {
+class NumPlayersTabsControl final : public toolkit::Box {
 public:
     explicit NumPlayersTabsControl(accounts::Score score) : score_(std::move(score)) {}
 

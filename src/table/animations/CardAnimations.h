@@ -1,6 +1,7 @@
+#pragma once
+
 // The cards that travel over the table. Each play makes a card of its own, and takes it away on arrival. A card heads
 // for where its pile lies at each moment, so a resize in mid-flight neither ends the journey nor leads it astray.
-#pragma once
 
 #include "display/animation/Animation.h"
 #include "table/skins/CardSkin.h"

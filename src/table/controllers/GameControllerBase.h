@@ -1,5 +1,6 @@
-// What the controllers of all kinds of play share.
 #pragma once
+
+// What the controllers of all kinds of play share.
 
 #include "game/cards/CommonRepository.h"
 #include "table/controllers/IGameController.h"

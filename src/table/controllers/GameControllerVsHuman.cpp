@@ -32,14 +32,14 @@ void GameControllerVsHuman::initializeCardsDependingOnGameOptions(bool continueG
 }
 
 std::shared_ptr<RanvelPlayer> GameControllerVsHuman::createPlayer(int order) {
-    labelSeat(order, PlayerLookSet::activePlayerLooks()[order].name(), toolkit::Symbols::PLAYER);
+    labelSeat(order, lookOfSeat(order).name(), toolkit::Symbols::PLAYER);
     return make<RanvelPlayer>();
 }
 
 void GameControllerVsHuman::changeActivePlayer() {
     const PlayerSet& players = PlayerSet::instance();
     const int next = players.getSubsequentPlayerAt(players.activePlayer()->order)->order;
-    nextPlayerCallout_->setPlayerLook(PlayerLookSet::activePlayerLooks()[next]);
+    nextPlayerCallout_->setPlayerLook(lookOfSeat(next));
     activeView()->viewContainerBase().openPopup(nextPlayerCallout_,
                                                 {this, [this] { GameControllerBase::changeActivePlayer(); }});
 }

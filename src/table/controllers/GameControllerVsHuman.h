@@ -1,5 +1,6 @@
-// Two to four people pass one device. The table turns to whoever moves, and the game is never saved.
 #pragma once
+
+// Two to four people pass one device. The table turns to whoever moves, and the game is never saved.
 
 #include "table/controllers/GameControllerBase.h"
 

@@ -69,7 +69,7 @@ std::shared_ptr<RanvelPlayer> GameControllerVsNonHuman::createPlayer(int order) 
         labelSeat(order, translate("Me"), Symbols::PLAYER);
         return make<RanvelPlayer>();
     }
-    labelSeat(order, PlayerLookSet::activePlayerLooks()[order].name(), Symbols::ROBOT);
+    labelSeat(order, lookOfSeat(order).name(), Symbols::ROBOT);
     return make<NonHumanRanvelPlayer>();
 }
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // One person, on seat 0, against the computer. The game is saved after each of the person's turns and on leaving, and
 // moves can be taken back.
-#pragma once
 
 #include "table/controllers/GameControllerBase.h"
 

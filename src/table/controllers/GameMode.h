@@ -1,7 +1,8 @@
+#pragma once
+
 // The one entry to the game table.
 //
 //     GameMode::navigateToGame(GameMode::START_GAME_VS_HUMAN);
-#pragma once
 
 #include "display/navigation/View.h"
 

@@ -1,9 +1,10 @@
+#pragma once
+
 // What differs between the kinds of play, as the game view sees it.
 //
 // A game runs: setActiveView(), initializeCardsDependingOnGameOptions() unless it is a restart,
 // initializeGameEnvironment(), startGame(); then isMyTurn() and startIdleTime() before each move and
 // changeActivePlayer() after each turn; and exitGame() at last.
-#pragma once
 
 #include "display/navigation/View.h"
 #include "table/skins/TableViewpoint.h"

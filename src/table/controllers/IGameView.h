@@ -1,5 +1,6 @@
-// What the controllers, the undo and the dragging of cards can ask of the game view.
 #pragma once
+
+// What the controllers, the undo and the dragging of cards can ask of the game view.
 
 #include <memory>
 

@@ -34,7 +34,7 @@ DropShadow shadowOfArea(bool active) {
 
 } // namespace
 
-PlayerLayout::PlayerLayout(int slot) : index_(slot), playerLook_(PlayerLookSet::activePlayerLooks()[slot]) {}
+PlayerLayout::PlayerLayout(int slot) : index_(slot), playerLook_(lookOfSeat(slot)) {}
 
 void PlayerLayout::initialize() {
     background_ = add<Rect>();

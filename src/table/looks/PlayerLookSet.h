@@ -33,4 +33,9 @@ struct PlayerLookSet {
     QString affix = {};
 };
 
+/// Among the active looks.
+[[nodiscard]] inline const PlayerLook& lookOfSeat(int seat) {
+    return PlayerLookSet::activePlayerLooks().at(seat);
+}
+
 } // namespace fennick::table

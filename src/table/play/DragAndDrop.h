@@ -1,6 +1,7 @@
+#pragma once
+
 // Lets the player at the foot of the table drag a card onto a pile. A release that the rules allow makes the move;
 // any other returns the card. The piles take presses only in that player's turn, so the player is the active one.
-#pragma once
 
 #include "display/elements/Events.h"
 #include "game/Activity.h"

@@ -1,6 +1,7 @@
+#pragma once
+
 // The screen on which every game is played; GameMode leads to it. It starts the game, serves the controller and sees
 // to the way out. GameTable draws the game and takes the input, and TurnLoop moves it on.
-#pragma once
 
 #include "table/controllers/IGameView.h"
 #include "toolkit/frame/Screen.h"

@@ -1,5 +1,6 @@
-// The table in the game view: the layout, the cards over it, the bar, and the input that they take.
 #pragma once
+
+// The table in the game view: the layout, the cards over it, the bar, and the input that they take.
 
 #include "table/skins/GameSkin.h"
 

@@ -1,6 +1,7 @@
+#pragma once
+
 // Moves the game on. The model stops at each card that is drawn or played; this shows the card on the table, and asks
 // for the next one when it has arrived. So the animations set the computer's pace, and one runs at a time.
-#pragma once
 
 #include "game/Activity.h"
 

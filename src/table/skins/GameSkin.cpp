@@ -116,7 +116,7 @@ void GameSkin::updateAllPlayers() {
 
 void GameSkin::updatePlayer(const RanvelPlayer& player) {
     const int slot = player.repository.index;
-    const PlayerLook& look = PlayerLookSet::activePlayerLooks()[player.order];
+    const PlayerLook& look = lookOfSeat(player.order);
     PlayerLayout& area = *gameLayout_->playerLayouts()[slot];
     area.setPlayerLook(look);
     area.updateLabelOf(player);

@@ -1,5 +1,6 @@
-// Shows an undone move: its card blinks out on the pile that it had reached, and blinks in where it came from.
 #pragma once
+
+// Shows an undone move: its card blinks out on the pile that it had reached, and blinks in where it came from.
 
 #include "platform/core/Task.h"
 

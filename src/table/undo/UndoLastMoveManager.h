@@ -1,6 +1,7 @@
+#pragma once
+
 // Takes the human's last move back, for a token of the account's undo stock or, without one, for watching a video.
 // The input is off from the press of Undo until the undo has been shown or given up.
-#pragma once
 
 #include "platform/core/Task.h"
 

@@ -1,5 +1,6 @@
 #include "toolkit/frame/ContentBlocks.h"
 
+#include "display/elements/Events.h"
 #include "display/elements/Label.h"
 #include "toolkit/symbols/Symbols.h"
 
@@ -53,6 +54,10 @@ HContentBar::HContentBar(const QString& text, const QString& preview)
       preview_(add<Label>(preview, "sTextHContentBar", BaseColors::GREY)), symbol_(addElement(Symbols::greaterThan())) {
     setGap(dp(HORIZONTAL_GAP));
     label_->setFullWidth();
+}
+
+void HContentBar::onClick(Task<> task) {
+    addEventListener(PointerEvent::CLICK, this, std::move(task));
 }
 
 void HContentBar::replaceSymbol(ElementPtr symbol) {

@@ -57,13 +57,14 @@ public:
     HContent() : ContentBlock(display::Arrangement::ROW, "hContent") {}
 };
 
-/// A row of a settings list: a text, the current value in grey, and a ">". Listen to PointerEvent::CLICK.
+/// A row of a settings list: a text, the current value in grey, and a ">".
 class HContentBar : public HContent {
 public:
     explicit HContentBar(const QString& text = {}, const QString& preview = {});
 
     [[nodiscard]] display::Label& label() const { return *label_; }
     [[nodiscard]] display::Label& preview() const { return *preview_; }
+    void onClick(Task<> task);
     /// Puts another picture in the place of the ">".
     void replaceSymbol(display::ElementPtr symbol);
 

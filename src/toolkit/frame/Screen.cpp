@@ -2,6 +2,7 @@
 
 #include "foundation/appearance/Dimensions.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
+#include "toolkit/layout/Arranging.h"
 #include "toolkit/popups/Warning.h"
 
 namespace fennick::toolkit {
@@ -28,8 +29,7 @@ void ScreenBase::showWarning(const QString& message, CloseHandler onClose) {
 void ScreenBase::showBusyIndicator() {
     if (created() && !stage())
         return;
-    content_->setVisible(false);
-    content_->setIncludeInLayout(false);
+    setShown(*content_, false);
     contentContainer_->setScrollPosition({});
     busyIndicator_ = BusyIndicatorGroup::addTo(*contentContainer_, ground_ == Ground::DARK);
 }
@@ -37,8 +37,7 @@ void ScreenBase::showBusyIndicator() {
 void ScreenBase::hideBusyIndicator() {
     if (std::exchange(busyIndicator_, nullptr).get() == BusyIndicatorGroup::instance())
         BusyIndicatorGroup::removeAndDeallocate();
-    content_->setVisible(true);
-    content_->setIncludeInLayout(true);
+    setShown(*content_, true);
 }
 
 void ScreenBase::setBusyText(const QString& text) {

@@ -61,8 +61,7 @@ QRectF CalloutLayout::freeArea() const {
     const Element* owner = callout_.owner();
     if (!owner)
         return {};
-    return owner->box().adjusted(Notch::offsetLeft(), Notch::offsetTop(), -Notch::offsetRight(),
-                                 -Notch::offsetBottom());
+    return owner->box().marginsRemoved(Notch::insets());
 }
 
 } // namespace fennick::toolkit

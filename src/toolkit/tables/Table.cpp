@@ -1,5 +1,7 @@
 #include "toolkit/tables/Table.h"
 
+#include "toolkit/layout/Arranging.h"
+
 namespace fennick::toolkit {
 
 using namespace display;
@@ -111,6 +113,19 @@ double Table::percentWidthOfColAt(int) const {
     return 100.0 / numCols_;
 }
 
+void Table::applyColumnWidths() {
+    for (int col = 0; col < numCols_; ++col) {
+        const double percent = percentWidthOfColAt(col);
+        const auto apply = [percent](Element& cell) {
+            cell.setPercentWidth(percent);
+            setShown(cell, percent > 0);
+        };
+        apply(*headerAt(col));
+        for (int row = 0; row < numRows_; ++row)
+            apply(*cellAt(row, col));
+    }
+}
+
 Rect& Table::rowContentBackgroundAt(int row) const {
     return *rowContentGroupAt(row).elementAt<Rect>(0);
 }
@@ -144,10 +159,8 @@ void Table::setRowColorAt(int row, Rgb color, double alpha) {
 
 void Table::setFooterShown(bool shown) {
     body_->setPaddingBottom(shown ? contentPadding() / 2 : contentPadding());
-    for (Element* part : std::initializer_list<Element*>{footerSeparator_.get(), footer_.get()}) {
-        part->setVisible(shown);
-        part->setIncludeInLayout(shown);
-    }
+    setShown(*footerSeparator_, shown);
+    setShown(*footer_, shown);
 }
 
 } // namespace fennick::toolkit

@@ -67,6 +67,9 @@ protected:
     virtual display::ElementPtr createBodySeparator();
     [[nodiscard]] virtual double percentWidthOfColAt(int col) const;
 
+    /// Gives all cells, the header's too, their percentWidthOfColAt() anew. A column of no width is not shown.
+    void applyColumnWidths();
+
     /// A group of full height whose first element is a rectangle that fills it.
     static std::shared_ptr<Group> createColoredBackground(double percentWidth, Rgb color, double alpha = 1);
     void clearFooter() { footer_->removeAllElements(); }

@@ -1,5 +1,6 @@
-// The colour of each level, which runs through a cycle of 25 levels, and the colour of each title.
 #pragma once
+
+// The colour of each level, which runs through a cycle of 25 levels, and the colour of each title.
 
 #include "display/paint/Filter.h"
 #include "foundation/appearance/BaseColors.h"

@@ -1,5 +1,6 @@
-// The level of a points total as a ring that fills towards the next level, and below it the points still missing.
 #pragma once
+
+// The level of a points total as a ring that fills towards the next level, and below it the points still missing.
 
 #include "accounts/Level.h"
 #include "display/elements/Group.h"

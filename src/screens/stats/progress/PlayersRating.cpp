@@ -6,6 +6,7 @@
 #include "table/undo/UndoLastMoveControl.h"
 #include "toolkit/animations/Fades.h"
 #include "toolkit/buttons/CounterTimer.h"
+#include "toolkit/layout/Arranging.h"
 #include "toolkit/placements/VideoAdHandler.h"
 
 namespace fennick::screens {
@@ -39,13 +40,11 @@ PlayersRating::PlayersRating() {
     setFullWidth();
     setMinWidth(dp(MIN_WIDTH));
 
-    const auto box = add<Box>();
-    box->setFullHeight();
-    boxContent_ = box->add<Group>();
-    boxContent_->setFullSize();
-    containerTitle_ = boxContent_->add<Group>();
-    separator_ = boxContent_->add<Rect>(SolidColor{foundation::BaseColors::PALE_GREY});
-    containerLevel_ = boxContent_->add<Group>();
+    box_ = add<Box>();
+    box_->setFullHeight();
+    containerTitle_ = box_->add<Group>();
+    separator_ = box_->add<Rect>(SolidColor{foundation::BaseColors::PALE_GREY});
+    containerLevel_ = box_->add<Group>();
     containerLevel_->setFullSize();
 }
 
@@ -55,13 +54,12 @@ void PlayersRating::arrange() {
     const ListLayout layout{.gap = Box::spacing(),
                             .padding = Padding::symmetric(dp(SIDE_PADDING), Box::spacing()),
                             .verticalAlign = VerticalAlign::MIDDLE};
+    setRowOrColumnLayout(*box_, beside, layout);
     if (beside) {
-        boxContent_->setRowLayout(layout);
         containerTitle_->setWidth(dp(TITLE_WIDTH_BESIDE_RING));
         separator_->setWidth(dp(1));
         separator_->setFullHeight();
     } else {
-        boxContent_->setColumnLayout(layout);
         containerTitle_->setFullWidth();
         separator_->setFullWidth();
         separator_->setHeight(dp(1));

@@ -1,14 +1,15 @@
+#pragma once
+
 // The panel with a player's title and level. After a game that earned points it plays the change: first the title,
 // then the ring, and last the points to the next level count down.
 //
 //     rating->initializeContent(pointsBefore, pointsAfter);
 //     rating->animate();
-#pragma once
 
 #include "platform/core/Clock.h"
-#include "screens/stats/Boxes.h"
 #include "screens/stats/progress/LevelRing.h"
 #include "screens/stats/progress/Title.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::table {
 class UndoLastMoveControl;
@@ -19,7 +20,7 @@ class CounterTimer;
 
 namespace fennick::screens {
 
-class PlayersRating : public AdaptiveGroup {
+class PlayersRating : public toolkit::AdaptiveGroup {
 public:
     static constexpr Milliseconds FADEIN_DURATION = 2000ms;
     static constexpr Milliseconds CROSSFADE_DURATION = 3000ms;
@@ -57,7 +58,7 @@ private:
     void countDown(int from, int to);
     void onCountdownStop();
 
-    std::shared_ptr<Group> boxContent_;
+    std::shared_ptr<Group> box_;
     std::shared_ptr<Group> containerTitle_;
     display::ElementPtr separator_;
     std::shared_ptr<Group> containerLevel_;

@@ -1,5 +1,6 @@
-// A plate with a place in a ranking: gold, silver and bronze for the first three. It fills its parent.
 #pragma once
+
+// A plate with a place in a ranking: gold, silver and bronze for the first three. It fills its parent.
 
 #include "display/elements/Group.h"
 #include "display/elements/Shapes.h"

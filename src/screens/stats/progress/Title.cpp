@@ -1,9 +1,10 @@
 #include "screens/stats/progress/Title.h"
 
 #include "foundation/localization/Localization.h"
-#include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "screens/stats/progress/LevelColor.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/symbols/SharedPicture.h"
 
 namespace fennick::screens {
 
@@ -43,16 +44,8 @@ constexpr std::uint32_t bandOf(std::uint32_t level, std::uint32_t length) {
     return level == 0 ? 0 : (level - 1) / length;
 }
 
-/// Kept, so that the rows of a ranking share their renderings.
-struct BadgePictures {
-    std::array<Picture, Title::MAX_BADGES> pictures;
-};
-
 Picture badgePicture(std::uint32_t badge) {
-    Picture& picture = processWide<BadgePictures>().pictures.at(badge - 1);
-    if (!picture)
-        picture = Picture::fromFile(platform::installPath(u"assets/img/badges/badge0%1.png"_qs.arg(badge)));
-    return picture;
+    return toolkit::sharedPicture(u"assets/img/badges/badge0%1.png"_qs.arg(badge));
 }
 
 } // namespace
@@ -72,10 +65,8 @@ std::uint32_t Title::determineBadge(std::uint32_t level) {
 Title::Title(Level level, LabelPosition labelPosition, double scale) {
     const ListLayout layout{
         .gap = dp(GAP), .horizontalAlign = HorizontalAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE};
-    if (labelPosition == LabelPosition::TOP || labelPosition == LabelPosition::BOTTOM)
-        setColumnLayout(layout);
-    else
-        setRowLayout(layout);
+    const bool stacked = labelPosition == LabelPosition::TOP || labelPosition == LabelPosition::BOTTOM;
+    toolkit::setRowOrColumnLayout(*this, !stacked, layout);
 
     const ColorTransform tint = LevelColor::colorTransformForTitle(level.value());
     addElement(toolkit::Symbols::createAndScale(badgePicture(determineBadge(level.value())), scale, tint));

@@ -1,5 +1,6 @@
-// The title that a level earns: its badge and perhaps its name, both in the title's colour.
 #pragma once
+
+// The title that a level earns: its badge and perhaps its name, both in the title's colour.
 
 #include "accounts/Level.h"
 #include "display/elements/Group.h"

@@ -6,6 +6,7 @@
 #include "foundation/DateTime.h"
 #include "foundation/appearance/BaseColors.h"
 #include "foundation/appearance/Dimensions.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::screens {
@@ -67,10 +68,8 @@ double emphasisOf(const Award& award) {
 }
 
 std::shared_ptr<Label> addLine(Group& group, const QString& text, const QString& styleName, double fontSize) {
-    auto label = group.add<Label>(text, styleName, BaseColors::BLACK);
+    auto label = toolkit::addTextLine(group, text, styleName, BaseColors::BLACK);
     label->setStyle(Style::FONT_SIZE, std::floor(fontSize));
-    label->setMaxDisplayedLines(1);
-    label->setFullWidth();
     return label;
 }
 

@@ -1,5 +1,6 @@
-// Awards as cards in rows of three, or of six in landscape, with a caption wherever the year changes.
 #pragma once
+
+// Awards as cards in rows of three, or of six in landscape, with a caption wherever the year changes.
 
 #include "accounts/AwardSet.h"
 #include "display/elements/Group.h"

@@ -1,5 +1,6 @@
-// The player's places in the monthly contests, as the server knows them.
 #pragma once
+
+// The player's places in the monthly contests, as the server knows them.
 
 #include "toolkit/frame/Screen.h"
 

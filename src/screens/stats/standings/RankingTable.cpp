@@ -5,6 +5,8 @@
 #include "foundation/localization/Localization.h"
 #include "screens/stats/progress/RankSymbol.h"
 #include "screens/stats/progress/Title.h"
+#include "toolkit/layout/Arranging.h"
+#include "toolkit/layout/Texts.h"
 #include "toolkit/shapes/BackgroundFill.h"
 #include "toolkit/tables/Paginator.h"
 
@@ -70,12 +72,6 @@ Padding cellPadding(bool lastColumn) {
     return padding;
 }
 
-void addLine(Group& cell, const QString& text, const QString& styleName) {
-    const auto label = cell.add<Label>(text, styleName);
-    label->setFullWidth();
-    label->setMaxDisplayedLines(1);
-}
-
 } // namespace
 
 DropShadow rankingShadow() {
@@ -103,10 +99,8 @@ void RankingTable::createAll() {
     tableBody().setGap(dp(GAP_WEIGHT));
     create(static_cast<int>(page_.ranks().size()), (expandedView_ ? COL_SUCCESS_RATE : COL_ALL_IN_ALL) + 1);
     createFooter();
-    for (SolidLine* separator : {&headerSeparator(), &footerSeparator()}) {
-        separator->setVisible(false);
-        separator->setIncludeInLayout(false);
-    }
+    setShown(headerSeparator(), false);
+    setShown(footerSeparator(), false);
 }
 
 const Element* RankingTable::visibleRow() const {
@@ -145,7 +139,7 @@ ElementPtr RankingTable::createHeaderColAt(int col) {
     text->setFullWidth();
     text->setStyle(Style::COLOR, shade(BaseColors::paleColor(), HEADER_TEXT_SHADE));
     text->setStyle(Style::TEXT_ALIGN, COLUMNS.at(col).align);
-    addLine(*text, translate(COLUMNS.at(col).header), HEADER_STYLE_NAME);
+    addTextLine(*text, translate(COLUMNS.at(col).header), HEADER_STYLE_NAME);
     return cell;
 }
 
@@ -214,7 +208,7 @@ ElementPtr RankingTable::createUserCell(int row) const {
         ListLayout{.gap = margin, .padding = Padding::symmetric(margin, 0), .verticalAlign = VerticalAlign::MIDDLE});
     if (expandedView_)
         cell->add<Title>(accounts::Level(rank.score.totalPoints()), LabelPosition::NONE, Symbols::SCALE_FACTOR_4XS);
-    addLine(*cell, isOwnRow(row) ? translate("Me") : rank.userName, "mTextCondensed");
+    addTextLine(*cell, isOwnRow(row) ? translate("Me") : rank.userName, "mTextCondensed");
     return cell;
 }
 
@@ -222,8 +216,8 @@ ElementPtr RankingTable::createValueCell(Column col, const QString& first, const
     const auto cell =
         make<VGroup>(ListLayout{.gap = dp(VERTICAL_GAP_BETWEEN_LABELS), .padding = cellPadding(col == numCols() - 1)});
     cell->setStyle(Style::TEXT_ALIGN, COLUMNS.at(col).align);
-    addLine(*cell, first, expandedView_ ? "mTextBold" : "sTextBold");
-    addLine(*cell, second, "sTextBold");
+    addTextLine(*cell, first, expandedView_ ? "mTextBold" : "sTextBold");
+    addTextLine(*cell, second, "sTextBold");
     return cell;
 }
 

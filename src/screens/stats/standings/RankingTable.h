@@ -1,7 +1,8 @@
+#pragma once
+
 // One page of a ranking: a row per player, with the player's own row marked, and the paginator in the footer. It keeps
 // its own copy of the page, from which it builds itself again after a turn: landscape adds the title badges and the
 // success rate.
-#pragma once
 
 #include "accounts/RankSet.h"
 #include "toolkit/tables/Table.h"

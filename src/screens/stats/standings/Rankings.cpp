@@ -8,6 +8,7 @@
 #include "screens/stats/standings/RankingTable.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/buttons/ButtonGroup.h"
+#include "toolkit/layout/Boxes.h"
 
 namespace fennick::screens {
 

@@ -1,5 +1,6 @@
-// The server's ranking of offline or online games, overall or of the month. It opens on the player's own page.
 #pragma once
+
+// The server's ranking of offline or online games, overall or of the month. It opens on the player's own page.
 
 #include "accounts/RankSet.h"
 #include "toolkit/frame/Screen.h"

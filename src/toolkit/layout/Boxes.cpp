@@ -1,8 +1,9 @@
-#include "screens/stats/Boxes.h"
+#include "toolkit/layout/Boxes.h"
 
 #include "display/stage/Stage.h"
+#include "toolkit/layout/Arranging.h"
 
-namespace fennick::screens {
+namespace fennick::toolkit {
 
 using namespace display;
 using foundation::BaseColors;
@@ -10,7 +11,6 @@ using foundation::BaseColors;
 namespace {
 
 // In dp
-constexpr double MIN_WIDE_STAGE = 600;
 constexpr double PAGE_PADDING = 16;
 constexpr double MAX_NARROW_PAGE = 560;
 constexpr double MAX_WIDE_PAGE = 880;
@@ -22,9 +22,14 @@ constexpr StyleKey<BoxRow::Width> WIDTH_IN_ROW{"widthInRow"};
 
 } // namespace
 
-Box::Box() : border_(add<toolkit::Border>(BaseColors::LIGHT_GREY)), content_(addColumn({.gap = 0})) {
+Box::Box() {
     setFullWidth();
-    content_->setFullSize();
+    const auto inside = make<Group>();
+    forwardElementsTo(inside);
+    setColumnLayout({.gap = 0});
+    inside->setFullSize();
+    appendChild(border_);
+    appendChild(inside);
 }
 
 void Box::setBorderColor(Rgb color) {
@@ -32,7 +37,7 @@ void Box::setBorderColor(Rgb color) {
 }
 
 bool AdaptiveGroup::wide(const Stage* stage) {
-    return stage && stage->width() > stage->height() && stage->width() >= dp(MIN_WIDE_STAGE);
+    return stage && stage->width() > stage->height() && hasRoomForRow(stage->width());
 }
 
 void AdaptiveGroup::onAddedToStage() {
@@ -71,10 +76,7 @@ void BoxRow::append(const ElementPtr& box, Width width) {
 
 void BoxRow::arrange() {
     const bool row = wide(stage());
-    if (row)
-        setRowLayout({.gap = Box::spacing()});
-    else
-        setColumnLayout({.gap = Box::spacing()});
+    setRowOrColumnLayout(*this, row, {.gap = Box::spacing()});
 
     const auto percentIf = [](bool stretches) { return stretches ? std::optional(100.0) : std::nullopt; };
     for (const auto& box : elements()) {
@@ -83,4 +85,4 @@ void BoxRow::arrange() {
     }
 }
 
-} // namespace fennick::screens
+} // namespace fennick::toolkit

@@ -1,17 +1,19 @@
-// How the statistics and result screens are laid out: bordered boxes on a centred page, side by side in landscape and
-// one above the other in portrait. All of it follows the stage by itself.
+#pragma once
+
+// Bordered boxes on a centred page, side by side in landscape and one above the other in portrait. All of it follows
+// the stage by itself.
 //
 //     auto row = Page::addTo(content())->add<BoxRow>();
-//     row->addBox(make<PlayersRating>(), BoxRow::Width::NATURAL);
-//     row->addBox(make<StatsGroup>());
-#pragma once
+//     row->addBox(rating, BoxRow::Width::NATURAL);
+//     row->addBox(figures);
 
 #include "display/elements/Group.h"
 #include "toolkit/shapes/Backgrounds.h"
 
-namespace fennick::screens {
+namespace fennick::toolkit {
 
-/// A group in a rounded, light grey border.
+/// A group of full width in a rounded, light grey border. Elements and layout are set as on any group; it starts as a
+/// column without gap or padding.
 class Box : public display::Group {
 public:
     /// The box's own inner margin, and the gap between boxes.
@@ -19,17 +21,12 @@ public:
 
     Box();
 
-    [[nodiscard]] toolkit::Border& border() const { return *border_; }
+    [[nodiscard]] Border& border() const { return *border_; }
     /// Any colour but light grey is drawn at half its strength.
     void setBorderColor(Rgb color);
 
-protected:
-    /// Fills the box. It starts as a column without gap or padding.
-    [[nodiscard]] Group& content() const { return *content_; }
-
 private:
-    std::shared_ptr<toolkit::Border> border_;
-    std::shared_ptr<Group> content_;
+    std::shared_ptr<Border> border_ = make<Border>(foundation::BaseColors::LIGHT_GREY);
 };
 
 /// A group whose arrangement depends on the shape of the stage.
@@ -78,4 +75,4 @@ private:
     void append(const display::ElementPtr& box, Width width);
 };
 
-} // namespace fennick::screens
+} // namespace fennick::toolkit
