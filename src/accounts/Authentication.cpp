@@ -43,12 +43,12 @@ void startStep(const QString& name, bool (UserAccount::*succeeded)() const, cons
         log(name + (success ? " successful" : " failed"));
         next(success);
     };
-    request->taskComplete = {processOwner(), onReply};
     const auto onAbort = [=] {
         state().aborted = true;
         log(name + " aborted");
         abort();
     };
+    request->taskComplete = {processOwner(), onReply};
     request->taskAbort = {processOwner(), onAbort};
     request->start();
 }

@@ -5,7 +5,6 @@
 #include "display/stage/AspectRatio.h"
 #include "foundation/appearance/AppAppearance.h"
 #include "foundation/appearance/Dimensions.h"
-#include "platform/core/ProcessWide.h"
 #include "toolkit/symbols/SharedPicture.h"
 
 namespace fennick::home {

@@ -9,6 +9,7 @@
 #include "screens/settings/Admin.h"
 #include "screens/settings/Languages.h"
 #include "toolkit/buttons/ShadedButtonLooks.h"
+#include "toolkit/layout/Arranging.h"
 
 #include <QCoreApplication>
 
@@ -79,14 +80,13 @@ void HomeScreenBar::enableButtons() {
 
 void HomeScreenBar::resize() {
     setAlignment(alignmentDependingOnAspectRatio());
-    if (alignment() == BarAlignment::VERTICAL)
-        setColumnLayout(
-            {dp(GAP), {.bottom = dp(COLUMN_PADDING_BOTTOM)}, HorizontalAlign::CENTER, VerticalAlign::BOTTOM});
-    else
-        setRowLayout({dp(GAP),
-                      {.right = dp(ROW_PADDING_RIGHT), .bottom = dp(ROW_PADDING_BOTTOM)},
-                      HorizontalAlign::RIGHT,
-                      VerticalAlign::BOTTOM});
+    const bool row = alignment() != BarAlignment::VERTICAL;
+    const Padding rowPadding{.right = dp(ROW_PADDING_RIGHT), .bottom = dp(ROW_PADDING_BOTTOM)};
+    const ListLayout layout{.gap = dp(GAP),
+                            .padding = row ? rowPadding : Padding{.bottom = dp(COLUMN_PADDING_BOTTOM)},
+                            .horizontalAlign = row ? HorizontalAlign::RIGHT : HorizontalAlign::CENTER,
+                            .verticalAlign = VerticalAlign::BOTTOM};
+    setRowOrColumnLayout(*this, row, layout);
 }
 
 } // namespace fennick::home

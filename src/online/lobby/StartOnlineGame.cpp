@@ -18,7 +18,6 @@
 #include "toolkit/layout/Arranging.h"
 #include "toolkit/layout/Boxes.h"
 #include "toolkit/layout/Texts.h"
-#include "toolkit/shapes/Backgrounds.h"
 
 namespace fennick::online {
 

@@ -91,8 +91,8 @@ void create(const Profile& profile, const Report& report) {
 
 void activate(const QString& email, const QString& code, const Report& report) {
     account().reset();
-    const auto accepted = [] { return account().activated; };
-    run(make<UserAccountActivateRequest>(email, code), accepted, report);
+    const auto activated = [] { return account().activated; };
+    run(make<UserAccountActivateRequest>(email, code), activated, report);
 }
 
 void update(const Profile& profile, const Report& report) {

@@ -11,7 +11,7 @@ using namespace display;
 
 namespace {
 
-/// Longer lines are hard to read.
+/// In dp. Longer lines are hard to read.
 constexpr double MAX_PAGE_WIDTH = 780;
 
 } // namespace

@@ -109,7 +109,8 @@ void StartGame::onResize() {
     content().setPadding(Padding::symmetric(dp(MARGIN), gap));
 
     if (wide())
-        footer_->setRowLayout({dp(GAP), {}, HorizontalAlign::CENTER, VerticalAlign::MIDDLE});
+        footer_->setRowLayout(
+            {.gap = dp(GAP), .horizontalAlign = HorizontalAlign::CENTER, .verticalAlign = VerticalAlign::MIDDLE});
     else
         footer_->setColumnLayout({.gap = gap, .horizontalAlign = HorizontalAlign::CENTER});
 

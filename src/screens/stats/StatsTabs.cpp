@@ -49,9 +49,8 @@ QString captionOf(int slot) {
 std::shared_ptr<OfflineAndOnlineGameTabBar> OfflineAndOnlineGameTabBar::addTo(TopBar& topBar) {
     auto bar = make<OfflineAndOnlineGameTabBar>();
     bar->addItem(translate("Offline game"), Symbols::ROBOT, Symbols::SCALE_FACTOR_XXS);
-    bar->addItem(translate("Online game"), Symbols::ONLINE, Symbols::SCALE_FACTOR_XXS)
-        .contentGroup()
-        .setEnabled(accounts::Authentication::successfullySignedOn());
+    TabItem& online = bar->addItem(translate("Online game"), Symbols::ONLINE, Symbols::SCALE_FACTOR_XXS);
+    online.contentGroup().setEnabled(accounts::Authentication::successfullySignedOn());
     bar->setLookOfItems(topBar.backgroundColor(), "sTextTopBar");
     topBar.addTabBar(bar);
     return bar;

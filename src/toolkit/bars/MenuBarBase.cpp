@@ -2,6 +2,7 @@
 
 #include "display/stage/AspectRatio.h"
 #include "toolkit/bars/MenuBarSkin.h"
+#include "toolkit/layout/Arranging.h"
 
 namespace fennick::toolkit {
 
@@ -115,10 +116,7 @@ void MenuBarBase::fixTo(BarFixing edge) {
     setStyleName(skin_->barStyleName());
 
     contentGroup_->setConstraints(skin_->contentConstraints());
-    if (alignment_ == BarAlignment::VERTICAL)
-        setColumnLayout({.gap = gap()});
-    else
-        setRowLayout({.gap = gap()});
+    setRowOrColumnLayout(*this, alignment_ != BarAlignment::VERTICAL, {.gap = gap()});
 }
 
 } // namespace fennick::toolkit

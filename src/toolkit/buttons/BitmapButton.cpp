@@ -1,6 +1,7 @@
 #include "toolkit/buttons/BitmapButton.h"
 
 #include "platform/core/ProcessWide.h"
+#include "toolkit/layout/Arranging.h"
 
 namespace fennick::toolkit {
 
@@ -56,10 +57,8 @@ void BitmapButton::createContentGroup() {
                                        .bottom = padding.bottom + LONE_SYMBOL_OFFSET});
     } else {
         const ListLayout centered{0, padding, HorizontalAlign::CENTER, VerticalAlign::MIDDLE};
-        if (positionOfLabel() == LabelPosition::LEFT || positionOfLabel() == LabelPosition::RIGHT)
-            contentGroup_->setRowLayout(centered);
-        else
-            contentGroup_->setColumnLayout(centered);
+        const bool beside = positionOfLabel() == LabelPosition::LEFT || positionOfLabel() == LabelPosition::RIGHT;
+        setRowOrColumnLayout(*contentGroup_, beside, centered);
         contentGroup_->setFullSize();
         createLabelGroup();
     }

@@ -22,10 +22,6 @@ void ViewContainer::popScreen() {
         view->navigator()->popView();
 }
 
-void ViewContainer::removeTopBar() {
-    topBar_->remove();
-}
-
 void ViewContainer::setTopBarClick(Task<> task) {
     topBar_->taskClick = std::move(task);
 }

@@ -17,8 +17,6 @@ public:
     void setShadedBackground(bool shaded) { shadedBackground_ = shaded; }
 
     [[nodiscard]] TopBar& topBar() const { return *topBar_; }
-    /// Takes the bar and its shadow off the screen.
-    void removeTopBar();
     /// The back action, unless another is set.
     void popScreen();
     void setTopBarClick(Task<> task);

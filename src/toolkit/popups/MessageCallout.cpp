@@ -1,6 +1,7 @@
 #include "toolkit/popups/MessageCallout.h"
 
 #include "display/stage/AspectRatio.h"
+#include "toolkit/layout/Arranging.h"
 #include "toolkit/symbols/Symbols.h"
 
 namespace fennick::toolkit {
@@ -73,10 +74,7 @@ void MessageCallout::resize() {
 
     const bool beside = symbolStandsBeside();
     const ListLayout layout = messageGroup_->listLayout();
-    if (beside)
-        messageGroup_->setRowLayout(layout);
-    else
-        messageGroup_->setColumnLayout(layout);
+    setRowOrColumnLayout(*messageGroup_, beside, layout);
     messageLabel_->setTextAlign(beside ? HorizontalAlign::LEFT : HorizontalAlign::CENTER);
 
     // A short message keeps its natural width, so that it stays centred together with its symbol.

@@ -4,7 +4,7 @@
 // made with; its owner fetches the page that is asked for and makes a new one.
 //
 //     const auto paginator = tableFooter().add<Paginator>(paging);
-//     paginator->addPageListener({this, &Rankings::loadPage});
+//     paginator->addPageListener({this, &Screen::requestPage});
 //     tableFooter().addElement(paginator->createEntryInfo());
 
 #include "display/elements/Group.h"

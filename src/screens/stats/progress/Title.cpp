@@ -1,7 +1,6 @@
 #include "screens/stats/progress/Title.h"
 
 #include "foundation/localization/Localization.h"
-#include "platform/core/ProcessWide.h"
 #include "screens/stats/progress/LevelColor.h"
 #include "toolkit/layout/Arranging.h"
 #include "toolkit/symbols/SharedPicture.h"
@@ -14,7 +13,7 @@ using toolkit::LabelPosition;
 
 namespace {
 
-constexpr double GAP = 4;
+constexpr double GAP = 4; // dp
 
 constexpr std::array<const char*, Level::MAX_LEVEL_LEGEND / Level::LEVELS_BETWEEN_TITELS> PLAIN_TITLES{
     textId("Beginner"),   textId("Recruit"),   textId("Enthusiast"), textId("Apprentice"), textId("Graduate"),

@@ -18,7 +18,7 @@ using accounts::RankSet;
 
 namespace {
 
-constexpr double VERTICAL_GAP = 16;
+constexpr double VERTICAL_GAP = 16; // dp
 
 } // namespace
 
