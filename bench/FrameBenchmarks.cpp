@@ -3,14 +3,14 @@
 // them, a full repaint 15 and a turn of the device 100.
 
 #include "app-state/AppState.h"
-#include "autoplay/TablePlayer.h"
 #include "display/animation/Frames.h"
-#include "driver/Sandbox.h"
+#include "sandbox/Sandbox.h"
 #include "table/animations/CardAnimations.h"
 #include "table/controllers/GameMode.h"
 #include "table/play/Game.h"
 #include "table/play/GameTable.h"
 #include "tables/SampleTable.h"
+#include "tables/TablePlayer.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

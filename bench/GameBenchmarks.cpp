@@ -1,10 +1,10 @@
 // The game core should play 1,000 default games a second, and save or restore a very long game within one frame.
 
-#include "Sandbox.h"
 #include "game/cards/CommonRepository.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "game/selfplay/ScreenlessGame.h"
+#include "sandbox/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ void playLongGame() {
 }
 
 void playDefaultGames(benchmark::State& state) {
-    const Sandbox sandbox;
+    const tools::Sandbox sandbox;
     int seed = 0;
     for (auto _ : state)
         ScreenlessGame::deal({}, ++seed)->playToEnd();
@@ -30,7 +30,7 @@ void playDefaultGames(benchmark::State& state) {
 }
 
 void saveLongGame(benchmark::State& state) {
-    const Sandbox sandbox;
+    const tools::Sandbox sandbox;
     playLongGame();
     for (auto _ : state) {
         if (!GameLogging::instance().exportGameOptionsAndActivities())
@@ -39,7 +39,7 @@ void saveLongGame(benchmark::State& state) {
 }
 
 void restoreLongGame(benchmark::State& state) {
-    const Sandbox sandbox;
+    const tools::Sandbox sandbox;
     playLongGame();
     auto& logging = GameLogging::instance();
     logging.exportGameOptionsAndActivities();

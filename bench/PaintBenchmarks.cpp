@@ -1,9 +1,9 @@
 // The display layer alone, on a phone's screen that is covered by 120 shadowed cards.
 
 #include "display/elements/Image.h"
-#include "driver/Sandbox.h"
 #include "driver/StageDriver.h"
 #include "platform/Files.h"
+#include "sandbox/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,7 @@
 // Runs the benchmarks. Their figures mean something only in the release build.
 
+#include "sandbox/Headless.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -10,9 +12,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
 
-    // The benchmarks that paint need an application, but no window on the screen.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const fennick::tools::Headless headless(fennick::tools::Headless::UNLESS_A_PLATFORM_IS_NAMED);
     const QApplication application(argc, argv);
 
     benchmark::RunSpecifiedBenchmarks();

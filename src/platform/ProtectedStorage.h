@@ -31,10 +31,4 @@ private:
     QHash<QString, QString> known_;
 };
 
-/// Keeps nothing beyond its own life, for tests and tools.
-class MemoryProtectedStorage final : public ProtectedStorage {
-    QString load(const QString&) override { return {}; }
-    void save(const QString&, const QString&) override {}
-};
-
 } // namespace fennick::platform

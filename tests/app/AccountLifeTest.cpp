@@ -1,6 +1,6 @@
 // The account forms together with the home screen, and over restarts.
 
-#include "app/AppRun.h"
+#include "support/AppRun.h"
 
 namespace fennick {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(AccountLifeTest, FromGuestToRegisteredUserAndBack) {
         app.fill({code}, 1);
         app.click("Activate");
         EXPECT_THAT(app.texts(), Contains("Activation successful!"));
-        EXPECT_THAT(world.keychain.values(), testing::Not(Contains(PASSWORD)));
+        EXPECT_THAT(world.memory->keychain.values(), testing::Not(Contains(PASSWORD)));
 
         app.fill({EMAIL, PASSWORD});
         app.click("Sign on");
@@ -51,7 +51,7 @@ TEST_F(AccountLifeTest, FromGuestToRegisteredUserAndBack) {
         app.clickBackArrow();
         EXPECT_THAT(app.texts(), Contains("Signed on as Thomas"));
     }
-    EXPECT_THAT(world.keychain.values(), ElementsAre("another one"));
+    EXPECT_THAT(world.memory->keychain.values(), ElementsAre("another one"));
     {
         AppRun app(world);
         ASSERT_THAT(app.texts(), Contains("Signed on as Thomas"));
@@ -64,7 +64,7 @@ TEST_F(AccountLifeTest, FromGuestToRegisteredUserAndBack) {
         EXPECT_THAT(app.texts(), Contains("Signed on as guest"));
     }
     EXPECT_THAT(AppRun(world).texts(), Contains("Signed on as guest"));
-    EXPECT_THAT(world.keychain.values(), ElementsAre(""));
+    EXPECT_THAT(world.memory->keychain.values(), ElementsAre(""));
     EXPECT_EQ(world.database.accounts.size(), 1) << "only the first run's guest is left";
 }
 

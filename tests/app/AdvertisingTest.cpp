@@ -3,17 +3,16 @@
 #include "ads/house/AppIcon.h"
 #include "ads/house/HouseAdvert.h"
 #include "ads/provider/AdProvider.h"
-#include "autoplay/app/AppPlayer.h"
+#include "app-state/AppPlayer.h"
 #include "display/controls/RadioButton.h"
-#include "display/controls/Scroller.h"
 #include "foundation/appearance/AppAppearance.h"
 #include "game/log/GameLogging.h"
-#include "home/HomeFixture.h"
 #include "screens/results/GameOverVsNonHuman.h"
 #include "screens/settings/Admin.h"
 #include "screens/setup/StartGame.h"
 #include "screens/stats/Stats.h"
 #include "support/FakeAdExtensions.h"
+#include "support/HomeFixture.h"
 #include "table/bars/GameBarItems.h"
 #include "table/play/Game.h"
 #include "toolkit/buttons/CloseButton.h"
@@ -33,7 +32,7 @@ std::string nameOf(std::optional<AdNetwork> connector) {
     return connector == AdNetwork::PRIMARY ? "Primary" : "Secondary";
 }
 
-class AdvertisingFixture : public home::HomeFixture {
+class AdvertisingFixture : public test::HomeFixture {
 protected:
     /// Without a connector the app stays as it starts on a desktop.
     explicit AdvertisingFixture(std::optional<AdNetwork> connector = {}) {
@@ -116,10 +115,7 @@ TEST_P(PlacementTest, AnAbandonedGameLeadsThroughOneAdvertToTheHomeScreen) {
 TEST_P(PlacementTest, AChangedPersonalizationLeadsThroughOneAdvertToTheSettings) {
     tap(findId("settings"));
     tapText("Personalization");
-    const auto choice = findAll<display::RadioButton>().back();
-    choice->ancestor<display::Scroller>()->ensureElementIsVisible(*choice);
-    settle();
-    tap(choice);
+    scrollAndTap(findAll<display::RadioButton>().back());
     tap(findId("back"));
     sitThroughAdvert("Personalization");
     EXPECT_TRUE(arrivedAt<screens::Admin>(2));
@@ -186,7 +182,7 @@ TEST_P(RewardedVideoTest, AWatchedVideoPaysForOneRefill) {
         wait(1s);
         watchVideo(find<toolkit::SmallRefillButton>(), {STARTED, watched ? REWARDED : OPENED, CLOSED});
         EXPECT_EQ(showsText("3/3"), watched);
-        EXPECT_EQ(home::Settings::get(home::SettingsKeys::NUM_UNDO_LAST_MOVE), watched ? 3U : 0U);
+        EXPECT_EQ(Settings::get(SettingsKeys::NUM_UNDO_LAST_MOVE), watched ? 3U : 0U);
         pressBack();
     }
     tokens().removeItem();

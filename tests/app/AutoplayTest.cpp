@@ -1,12 +1,9 @@
 // Runs the program itself, from the launch of the app to the second result.
 
 #include "platform/Files.h"
-#include "platform/core/ProcessWide.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
-
-#include <QCoreApplication>
-#include <QProcess>
+#include "support/Programs.h"
 
 #include <gmock/gmock.h>
 
@@ -15,21 +12,17 @@ namespace {
 
 struct AutoplayTest : test::Fixture {
     AutoplayTest() {
-        processWide<platform::Directories>().storage = storage.filePath("fennick");
+        processWide<platform::Directories>().storage = test::storageIn(storage.path());
         test::loadGameSettings();
         game::GameOptions{.numPlayers = 3, .numReserveCards = 5}.exportToSettings();
     }
 
     /// What the program prints, or its exit code and its complaint.
     std::string run(const QStringList& arguments) {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", storage.path());
         QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(QCoreApplication::applicationDirPath() + "/fennick-autoplay", arguments);
-        if (program.waitForFinished(-1) && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
-            return program.readAllStandardOutput().toStdString();
-        return "exit " + std::to_string(program.exitCode()) + ": " + program.readAllStandardError().toStdString();
+        test::startAutoplay(program, storage.path(), arguments);
+        const auto [exitCode, output, errors] = test::awaitOutcome(program);
+        return exitCode == 0 ? output : "exit " + std::to_string(exitCode) + ": " + errors;
     }
 };
 
@@ -46,7 +39,8 @@ TEST_F(AutoplayTest, PlaysOnOneDevice) {
 }
 
 TEST_F(AutoplayTest, TheMonkeyBreaksNothingRepeatsItselfAndLeavesTheUsersStorageAlone) {
-    const QString settings = storage.filePath("fennick/") + foundation::SettingsKeys::SETTINGS_FILE;
+    const QString settings =
+        platform::resolvePath(platform::Directory::Storage, foundation::SettingsKeys::SETTINGS_FILE);
     const auto settingsBefore = platform::readFile(settings);
     const QStringList arguments{"monkey", "--seed", "1", "--steps", "1500", "--trace"};
 
@@ -55,6 +49,17 @@ TEST_F(AutoplayTest, TheMonkeyBreaksNothingRepeatsItselfAndLeavesTheUsersStorage
     EXPECT_THAT(steps, testing::HasSubstr("Game: play a move"));
     EXPECT_TRUE(run(arguments) == steps);
     EXPECT_EQ(platform::readFile(settings), settingsBefore);
+}
+
+TEST_F(AutoplayTest, LeavesTheUsualStorageFolderAlone) {
+    const QString usual = storage.filePath(".local/share");
+    for (const QString& dataHome : {QString(), usual}) {
+        QProcess program;
+        program.start("env", {"HOME=" + storage.path(), "XDG_DATA_HOME=" + dataHome,
+                              test::programPath("fennick-autoplay"), "online-join"});
+        EXPECT_THAT(test::awaitOutcome(program).errors, testing::HasSubstr("Nobody is signed on"));
+        EXPECT_FALSE(QFile::exists(test::storageIn(usual)));
+    }
 }
 
 TEST_F(AutoplayTest, RefusesBadArguments) {

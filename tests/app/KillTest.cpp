@@ -1,17 +1,16 @@
 // Kills a process that plays the app, and starts the app on what it has left. The moments differ from run to run, so
 // --gtest_repeat tries more of them.
 
+#include "app-state/AppPlayer.h"
 #include "app-state/AppState.h"
-#include "autoplay/app/AppPlayer.h"
-#include "driver/Sandbox.h"
 #include "foundation/settings/XMLFile.h"
 #include "game/log/GameLogging.h"
 #include "platform/Files.h"
+#include "sandbox/Sandbox.h"
 #include "support/GameSettings.h"
+#include "support/Programs.h"
 
-#include <QCoreApplication>
 #include <QDirIterator>
-#include <QProcess>
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
@@ -41,20 +40,16 @@ struct KillTest : testing::Test {
     }
 
     /// Some time after the game has first been saved.
-    void playAndKill() {
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_DATA_HOME", home.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
+    void playAndKill(int seed) {
         const QByteArray before = savedGame();
-        QRandomGenerator& random = *QRandomGenerator::global();
-        program.start(QCoreApplication::applicationDirPath() + "/fennick-autoplay",
-                      {"computer", "--games", "1000", "--seed", QString::number(random.generate())});
+        QProcess program;
+        test::startAutoplay(program, home.path(), {"computer", "--games", "1000", "--seed", QString::number(seed)});
         while (savedGame() == before)
             ASSERT_FALSE(program.waitForFinished(1)) << program.readAllStandardError().toStdString();
-        ASSERT_FALSE(program.waitForFinished(random.bounded(1, 500))) << program.readAllStandardError().toStdString();
+        const int moment = QRandomGenerator::global()->bounded(1, 500);
+        ASSERT_FALSE(program.waitForFinished(moment)) << program.readAllStandardError().toStdString();
         program.kill();
-        ASSERT_TRUE(program.waitForFinished());
+        ASSERT_TRUE(program.waitForFinished(-1));
     }
 
     void startAndContinue() {
@@ -79,12 +74,12 @@ struct KillTest : testing::Test {
     }
 
     QTemporaryDir home;
-    QString storage = home.filePath("fennick");
+    QString storage = test::storageIn(home.path());
 };
 
 TEST_F(KillTest, TheSettingsAreWholeAndTheLastSavedGameGoesOn) {
     for (int kill = 0; kill < 3; ++kill) {
-        ASSERT_NO_FATAL_FAILURE(playAndKill());
+        ASSERT_NO_FATAL_FAILURE(playAndKill(kill));
         ASSERT_NO_FATAL_FAILURE(startAndContinue());
     }
     EXPECT_FALSE(QDirIterator(storage, {"*.damaged*"}, QDir::Files, QDirIterator::Subdirectories).hasNext());

@@ -6,11 +6,9 @@
 #include "platform/core/ProcessWide.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
+#include "support/Programs.h"
 #include "test-server/GameServer.h"
 #include "test-server/HttpListener.h"
-
-#include <QCoreApplication>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -30,11 +28,8 @@ protected:
         server.data()->lastSessionId = sessionId - 1;
         std::deque<QProcess> players(numPlayers);
         for (int player = 0; player < numPlayers; ++player) {
-            auto environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("XDG_DATA_HOME", prepareStorage(player, numPlayers));
-            players[player].setProcessEnvironment(environment);
-            players[player].start(QCoreApplication::applicationDirPath() + "/fennick-autoplay",
-                                  {player == 0 ? "online-create" : "online-join", "--games", "2"});
+            test::startAutoplay(players[player], prepareStorage(player, numPlayers),
+                                {player == 0 ? "online-create" : "online-join", "--games", "2"});
         }
 
         // When one fails, the others would wait for it for ever.
@@ -70,7 +65,7 @@ protected:
 private:
     QString prepareStorage(int player, int numPlayers) {
         const QString home = storage.filePath(QString::number(player));
-        processWide<platform::Directories>().storage = home + "/fennick";
+        processWide<platform::Directories>().storage = test::storageIn(home);
         test::loadGameSettings();
         Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, listener_.url());
         Settings::set(foundation::SettingsKeys::UNIQUE_ID, QString::number(player));

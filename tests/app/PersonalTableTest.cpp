@@ -1,10 +1,11 @@
 // What is chosen on the personalization screen, as the table shows it.
 
-#include "app/AppRun.h"
-#include "autoplay/app/AppPlayer.h"
+#include "app-state/AppPlayer.h"
+#include "platform/Files.h"
 #include "platform/sound/RecordingSoundService.h"
 #include "screens/personalization/CardDesignControl.h"
 #include "screens/personalization/GamblingTablePreview.h"
+#include "support/AppRun.h"
 #include "table/animations/CardAnimations.h"
 #include "table/looks/GamblingTableColorSet.h"
 #include "table/looks/PlayerLookSet.h"

@@ -1,10 +1,9 @@
 // Runs fennick-selfplay itself. The figures pin the deal and every decision of the computer.
 
 #include "game/GameFixture.h"
+#include "support/Programs.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QProcess>
 
 namespace fennick::game {
 namespace {
@@ -14,11 +13,11 @@ protected:
     int run(const QString& arguments) {
         QProcess process;
         process.setWorkingDirectory(storage.path());
-        process.start(QCoreApplication::applicationDirPath() + "/fennick-selfplay", arguments.split(' '));
-        EXPECT_TRUE(process.waitForFinished());
-        lines = QString(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        errors = process.readAllStandardError();
-        return process.exitCode();
+        process.start(test::programPath("fennick-selfplay"), arguments.split(' '));
+        const test::Outcome outcome = test::awaitOutcome(process);
+        lines = QString::fromStdString(outcome.output).split('\n', Qt::SkipEmptyParts);
+        errors = QString::fromStdString(outcome.errors);
+        return outcome.exitCode;
     }
 
     QStringList lines;

@@ -1,14 +1,14 @@
-#include "home/HomeFixture.h"
 #include "home/StartMenu.h"
 #include "screens/account/AccountJobs.h"
 #include "screens/account/FormLogin.h"
 #include "screens/account/FormUserAccount.h"
+#include "support/HomeFixture.h"
 #include "toolkit/buttons/AccountButtons.h"
 
 namespace fennick::home {
 namespace {
 
-class AccountControlTest : public HomeFixture {
+class AccountControlTest : public test::HomeFixture {
 protected:
     static constexpr const char* WARNING = "The connection to your user account could not be established!";
 

@@ -2,7 +2,6 @@
 #include "ads/house/MoreFromBanner.h"
 #include "game/log/GameLogging.h"
 #include "game/selfplay/ScreenlessGame.h"
-#include "home/HomeFixture.h"
 #include "home/HomeScreenBar.h"
 #include "home/StartMenu.h"
 #include "online/lobby/StartOnlineGame.h"
@@ -14,6 +13,7 @@
 #include "screens/stats/Stats.h"
 #include "screens/stats/standings/Awards.h"
 #include "screens/stats/standings/Rankings.h"
+#include "support/HomeFixture.h"
 #include "table/play/Game.h"
 #include "toolkit/buttons/CloseButton.h"
 
@@ -26,7 +26,7 @@ namespace {
 using namespace display;
 using namespace screens;
 
-class HomeScreenTest : public HomeFixture {
+class HomeScreenTest : public test::HomeFixture {
 protected:
     void SetUp() override { start(); }
 

@@ -1,6 +1,6 @@
 #include "game/computer/LevelOfDifficulty.h"
-#include "home/HomeFixture.h"
 #include "home/UpdateScoreOfUserAccount.h"
+#include "support/HomeFixture.h"
 #include "table/media/CardSoundSet.h"
 #include "table/media/CardSupplier.h"
 
@@ -12,7 +12,7 @@ using test_server::OFFLINE_APP;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using StartUpTest = HomeFixture;
+using StartUpTest = test::HomeFixture;
 
 TEST_F(StartUpTest, AFirstStartShowsItsProgressAndEndsSignedOnAsGuestAndAtRest) {
     tools::launchApp(*this);
@@ -67,7 +67,7 @@ TEST_F(StartUpTest, ALaterHomeScreenAsksNothingButAppliesTheLevelRuleAgain) {
 }
 
 /// An earlier run has left one four-player win of 60 points.
-class PendingScoreTest : public HomeFixture {
+class PendingScoreTest : public test::HomeFixture {
 protected:
     static constexpr const char* UPLOAD = "/userAccounts/updateScore";
 

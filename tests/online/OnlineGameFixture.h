@@ -1,11 +1,11 @@
 // The base of the tests at an online table. The app plays against remote peers, which wait until they are told to act.
 #pragma once
 
-#include "autoplay/TablePlayer.h"
 #include "online-match/OnlineMatch.h"
 #include "online/session/Session.h"
 #include "support/AppFixture.h"
 #include "table/play/Game.h"
+#include "tables/TablePlayer.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
 
 namespace fennick::online {

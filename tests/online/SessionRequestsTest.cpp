@@ -1,7 +1,7 @@
 #include "online/session/SessionRequests.h"
 
+#include "online-match/RemotePeer.h"
 #include "online/session/SessionConnection.h"
-#include "remote-peer/RemotePeer.h"
 #include "support/DamagedReply.h"
 #include "support/GameSettings.h"
 #include "support/WithServer.h"

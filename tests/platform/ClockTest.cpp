@@ -56,9 +56,10 @@ TEST_F(ClockTest, ATimerStopsWithItselfOrItsOwner) {
 TEST(SystemClockTest, RunsTasksInOrderFromTheEventLoop) {
     QEventLoop loop;
     std::vector<int> calls;
-    service<Clock>().schedule(5ms, {processOwner(), [&] { loop.quit(); }});
+    service<Clock>().schedule(1h, {processOwner(), [&] { calls.push_back(0); }});
     callLater({processOwner(), [&] { calls.push_back(1); }});
     callLater({processOwner(), [&] { calls.push_back(2); }});
+    service<Clock>().schedule(5ms, {processOwner(), [&] { loop.quit(); }});
     EXPECT_TRUE(calls.empty());
 
     loop.exec();

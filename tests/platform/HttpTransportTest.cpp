@@ -121,7 +121,7 @@ TEST_F(HttpTransportTest, SendsNothingToAPeerWhoseCertificateIsNotTrusted) {
     QProcess openssl;
     openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1"
                          " -keyout - -out -");
-    ASSERT_TRUE(openssl.waitForFinished());
+    ASSERT_TRUE(openssl.waitForFinished(-1));
     const QByteArray pem = openssl.readAllStandardOutput();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(QSslCertificate(pem));
@@ -172,9 +172,10 @@ TEST_F(HttpTransportTest, GivesUpOnAHandshakeThatNeverEnds) {
 }
 
 TEST_F(HttpTransportTest, ARefusedConnectionFailsWithoutWaitingForATimeOut) {
-    const QString deserted = url();
-    peer.close();
-    post(deserted);
+    // It does not listen, and keeps other programs off the port.
+    QTcpSocket deaf;
+    ASSERT_TRUE(deaf.bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
+    post(QString("http://127.0.0.1:%1/route").arg(deaf.localPort()));
     pumpUntil([this] { return !replies.empty(); });
     clock.advance(5s);
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});

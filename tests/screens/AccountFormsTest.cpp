@@ -56,10 +56,6 @@ protected:
         awaitReplies();
         settle();
     }
-    void tapBackArrow() {
-        wait(300ms);
-        tap(findId("back"));
-    }
 
     /// Taps a field, and overwrites it and those behind it, going on by the Enter key.
     void fill(const QStringList& values, int firstField = 0) {

@@ -65,11 +65,11 @@ TEST_F(PersonalizationTest, EveryChoiceTakesEffectAndSurvivesARestart) {
     chooseColor(GamblingTableColorSet::RED);
     reachAndTap(findText("Color scheme Fruits II"));
     reachAndTap(findText("Fast animation"));
-    tapBack();
+    tapBackArrow();
 
     ASSERT_EQ(ads.size(), 1);
     EXPECT_TRUE(screen->busy());
-    tapBack();
+    tapBackArrow();
     ASSERT_EQ(ads.size(), 1);
     ads[0]->taskCompletion();
     settle();
@@ -104,7 +104,7 @@ TEST_F(PersonalizationTest, AChoiceThatIsUndoneLeavesWithoutAnAd) {
     EXPECT_FALSE(writesSettings([&] { chooseColor(GamblingTableColorSet::GREEN); }));
     EXPECT_TRUE(writesSettings([&] { reachAndTap(findAll<RadioButton>().at(GamblingTableColorSet::BLUE)); }));
     EXPECT_TRUE(writesSettings([&] { chooseColor(GamblingTableColorSet::GREEN); }));
-    tapBack();
+    tapBackArrow();
     EXPECT_TRUE(ads.empty());
     EXPECT_TRUE(poppedOnce());
 }
@@ -113,7 +113,7 @@ TEST_F(PersonalizationTest, AnotherSpeedAloneBringsTheAdAndKeepsThePictures) {
     const Picture ace = supplier.frontDesign.imageOf(0);
     open<AdminPersonalization>();
     reachAndTap(findText("Slow animation"));
-    tapBack();
+    tapBackArrow();
     EXPECT_EQ(ads.size(), 1);
     EXPECT_EQ(supplier.frontDesign.imageOf(0), ace);
 }
@@ -152,7 +152,7 @@ TEST_F(PersonalizationTest, ANewFrontDesignLoadsToTheEndAfterTheBackKey) {
 TEST_F(PersonalizationTest, AnAdThatEndsJustAfterTheBackKeyPopsNothing) {
     open<AdminPersonalization>();
     reachAndTap(findText("Slow animation"));
-    tapBack();
+    tapBackArrow();
     sendBackKey();
     ads.at(0)->taskCompletion();
     settle();
@@ -169,7 +169,7 @@ TEST_F(PersonalizationTest, StoredValuesThatAreNotOfferedSelectNothingAndStay) {
         EXPECT_FALSE(button->selected());
     EXPECT_EQ(picker(FRONT).selectedDesign(), "");
 
-    EXPECT_FALSE(writesSettings([&] { tapBack(); }));
+    EXPECT_FALSE(writesSettings([&] { tapBackArrow(); }));
     EXPECT_TRUE(poppedOnce());
 }
 

@@ -1,4 +1,5 @@
 #include "display/controls/RadioButton.h"
+#include "display/controls/Scroller.h"
 #include "display/controls/Slider.h"
 #include "display/controls/ToggleSwitch.h"
 #include "screens/SetupFixture.h"
@@ -121,7 +122,7 @@ TEST_F(RuleOptionsTest, EachOfflineChangeIsStoredAndPreviewedUntilTheDefaultsAre
 TEST_F(RuleOptionsTest, ADraggedSliderStoresEveryStep) {
     open<AdminGameOptions>(false);
     const auto slider = findAll<Slider>().at(1);
-    reach(*slider);
+    scrollTo(*slider);
     const QRectF track = slider->stageBounds();
 
     std::set<int> sizes;

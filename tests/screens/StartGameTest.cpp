@@ -2,6 +2,7 @@
 
 #include "accounts/PendingOfflineScore.h"
 #include "display/controls/RadioButton.h"
+#include "display/controls/Scroller.h"
 #include "display/controls/ToggleSwitch.h"
 #include "game/computer/LevelOfDifficulty.h"
 #include "game/log/GameLogging.h"
@@ -119,7 +120,7 @@ TEST_F(StartGameTest, OnlyTheTopBarOfTheOptionsLeavesTheSwitchOn) {
     reachAndTap(find<ToggleSwitch>());
     reachAndTap(find<toolkit::SmallChangeButton>());
     ASSERT_TRUE(active<AdminGameOptions>());
-    tapBack();
+    tapBackArrow();
     expectOffer(false);
 
     reachAndTap(find<toolkit::SmallChangeButton>());

@@ -29,6 +29,11 @@ protected:
     T* active() {
         return navigator().activeViewAs<T>();
     }
+
+    void tapBackArrow() {
+        wait(400ms); // or it would count as the second half of a double tap
+        tap(findId("back"));
+    }
 };
 
 } // namespace fennick::test

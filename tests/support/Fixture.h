@@ -1,55 +1,30 @@
 #pragma once
 
-// The base of every test that touches process-wide state: it starts from nothing, on a manual clock, with an empty
-// storage folder and no keychain, on an English device of 160 dpi without a network.
+// The base of every test that touches process-wide state: it starts from nothing, in a sandbox whose clock, storage
+// folder and fakes it has as members.
 
-#include "platform/DeviceFacts.h"
-#include "platform/RandomSource.h"
-#include "platform/core/ManualClock.h"
-#include "platform/sound/RecordingSoundService.h"
+#include "sandbox/Sandbox.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <deque>
-#include <random>
 
 /// Lets a failed expectation show a text as text.
 void PrintTo(const QString& text, std::ostream* stream);
 
 namespace fennick::test {
 
-/// Gives the queued fractions first, and then the same sequence in every run.
-class FakeRandomSource final : public platform::RandomSource {
-public:
-    double nextFraction() override;
+/// The id of the device in every test.
+inline constexpr auto UNIQUE_ID = "19A0B1C2D3E";
 
-    std::deque<double> queued;
-
-private:
-    std::mt19937 engine_;
-};
-
-class Fixture : public ::testing::Test {
+class Fixture : public ::testing::Test, protected tools::Sandbox {
 protected:
-    Fixture();
-    ~Fixture() override;
-
     /// Registers the app's settings keys, but for the rule options, and restores them from the storage folder.
     /// Calling it again is a restart as far as the settings go. Returns whether it was the first launch.
     static bool loadSettings();
     /// Without a catalogue, translate() returns its id and fills no placeholder.
     static void loadLanguage(const QString& code = "en-US");
 
-    platform::ManualClock& clock;
     /// Owns the test's own listeners and tasks.
     std::shared_ptr<Lifetime> owner = make<Lifetime>();
-    QTemporaryDir storage;
-    platform::DeviceFacts& device;
-    FakeRandomSource& randomSource;
-    platform::RecordingSoundService& sounds;
-    /// What the app has asked the browser to show.
-    QStringList openedUrls;
 };
 
 } // namespace fennick::test

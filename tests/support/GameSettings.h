@@ -4,13 +4,14 @@
 
 #include "foundation/settings/SettingsKeys.h"
 #include "game/GameOptions.h"
+#include "support/Fixture.h"
 
 namespace fennick::test {
 
 /// Like Fixture::loadSettings(), but with the keys of the offline and the online rule options.
 inline bool loadGameSettings() {
     foundation::SettingsKeys::registerAll(
-        {.addRuleOptions = game::GameOptions::addDefaultsToSettings, .uniqueId = "19A0B1C2D3E"});
+        {.addRuleOptions = game::GameOptions::addDefaultsToSettings, .uniqueId = UNIQUE_ID});
     return foundation::Settings::restoreFromDevice();
 }
 

@@ -1,9 +1,9 @@
 #include "accounts/Authentication.h"
+#include "support/gui/ScreenFixture.h"
 #include "table/bars/GameBar.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/looks/PlayerSymbol.h"
 #include "table/popups/NextPlayer.h"
-#include "toolkit/ScreenFixture.h"
 
 namespace fennick::table {
 namespace {

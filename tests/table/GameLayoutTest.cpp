@@ -1,6 +1,6 @@
-#include "SampleTableFixture.h"
 #include "display/animation/Animation.h"
 #include "display/elements/Image.h"
+#include "table/SampleTableFixture.h"
 #include "table/layout/CardScaleFactor.h"
 #include "table/layout/PlayerLabel.h"
 #include "table/looks/PlayerLookSet.h"

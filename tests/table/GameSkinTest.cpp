@@ -1,7 +1,7 @@
-#include "SampleTableFixture.h"
 #include "display/animation/Animation.h"
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
+#include "table/SampleTableFixture.h"
 
 namespace fennick::table {
 namespace {

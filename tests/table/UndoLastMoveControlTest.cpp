@@ -1,20 +1,15 @@
 #include "table/undo/UndoLastMoveControl.h"
 #include "accounts/Authentication.h"
 #include "foundation/settings/SettingsKeys.h"
+#include "support/gui/ScreenFixture.h"
+#include "support/gui/ScriptedVideo.h"
 #include "table/undo/UndoSymbols.h"
-#include "toolkit/ScreenFixture.h"
 #include "toolkit/buttons/ActionButtons.h"
-#include "toolkit/placements/VideoAdHandler.h"
 
 namespace fennick::table {
 namespace {
 
 using ::testing::ElementsAre;
-
-struct WaitingVideo : toolkit::VideoAdHandler {
-    [[nodiscard]] bool cachedAd() const override { return true; }
-    void showOrIgnoreAd() override {}
-};
 
 struct UndoLastMoveControlTest : test::ScreenFixture {
     UndoLastMoveControlTest() {
@@ -64,8 +59,8 @@ TEST_F(UndoLastMoveControlTest, TheSymbolsAreAStackOrARowHoweverOftenTheDeviceTu
 }
 
 TEST_F(UndoLastMoveControlTest, OnlyAWatchedVideoRefillsTheStock) {
-    const auto video = make<WaitingVideo>();
-    toolkit::VideoAdHandler::setInstance(video);
+    const auto video = test::ScriptedVideo::install();
+    video->cached = true;
     control->enableOrDisableButton();
 
     answerOffer("Cancel");

@@ -1,4 +1,4 @@
-#include "toolkit/ScreenFixture.h"
+#include "support/gui/ScreenFixture.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
 #include "toolkit/placements/VideoAdHandler.h"
 

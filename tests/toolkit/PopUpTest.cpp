@@ -1,4 +1,4 @@
-#include "toolkit/ScreenFixture.h"
+#include "support/gui/ScreenFixture.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 #include "toolkit/popups/Warning.h"
 #include "toolkit/symbols/Symbols.h"

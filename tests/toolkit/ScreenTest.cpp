@@ -1,5 +1,5 @@
 #include "display/controls/Scroller.h"
-#include "toolkit/ScreenFixture.h"
+#include "support/gui/ScreenFixture.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/frame/HBannerBar.h"

@@ -2,6 +2,7 @@
 #include "Cards.h"
 #include "Pictures.h"
 #include "Sounds.h"
+#include "sandbox/Headless.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 int main(int argc, char** argv) {
     using namespace fennick::artwork;
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const fennick::tools::Headless headless;
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 3) {

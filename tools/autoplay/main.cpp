@@ -1,19 +1,20 @@
-// Runs the app and plays whole games on it by pointer events, with the settings and the saved game of its storage
-// folder. Fails if a game stalls, or if the table ever differs from the model. As a monkey, it works the whole
-// app at random instead, in a storage folder of its own.
+// Runs the app and plays whole games on it by pointer events. Fails if a game stalls, or if the table ever differs from
+// the model. As a monkey, it works the whole app at random instead.
 
 #include "app/Main.h"
-#include "autoplay/app/OnlinePlayer.h"
-#include "autoplay/app/Pace.h"
+#include "autoplay/OnlinePlayer.h"
+#include "autoplay/Pace.h"
 #include "autoplay/monkey/MonkeyRun.h"
-#include "driver/Sandbox.h"
 #include "foundation/DateTime.h"
 #include "game/players/PlayerSet.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
+#include "sandbox/Headless.h"
+#include "sandbox/Sandbox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <cstdlib>
 #include <iostream>
@@ -39,7 +40,8 @@ struct Arguments {
 
 std::optional<Arguments> parseArguments() {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME.");
+    parser.setApplicationDescription("Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME if that is "
+                                     "set to another folder than the usual one, and else with an empty storage.");
     parser.addPositionalArgument(
         "mode", "'computer' plays against the computer, 'device' on one device. 'online-create' opens a session on the "
                 "server of the settings, and 'online-join' joins the first one there. 'monkey' works the whole app at "
@@ -69,6 +71,12 @@ std::optional<Arguments> parseArguments() {
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
+}
+
+/// The usual folder holds the user's own game, which is not to be played away.
+bool storageIsNamed() {
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    return QDir::isAbsolutePath(dataHome) && QDir(dataHome) != QDir(QDir::home().filePath(".local/share"));
 }
 
 /// An offline game is shuffled by the time of day.
@@ -120,8 +128,7 @@ int exitCodeOf(bool succeeded, const AppPlayer& player) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const tools::Headless headless(tools::Headless::UNLESS_A_PLATFORM_IS_NAMED);
     const QApplication application(argc, argv);
     const auto arguments = parseArguments();
     if (!arguments)
@@ -132,7 +139,8 @@ int main(int argc, char** argv) {
     }
 
     const tools::Sandbox sandbox;
-    processWide<platform::Directories>().storage = platform::Directories().storage;
+    if (storageIsNamed())
+        processWide<platform::Directories>().storage = platform::Directories().storage;
     // A guest is known by the millisecond of its first start, which players that are launched together may share.
     sandbox.clock.setCurrentDateTime(QDateTime::currentDateTime().addSecs(-QCoreApplication::applicationPid() % 60));
     tools::StageDriver driver(sandbox.clock, arguments->portrait ? tools::PHONE_PORTRAIT : tools::DESKTOP);

@@ -1,9 +1,9 @@
 // Renders every control, screen and pop-up to PNG files, in three screen sizes, to be looked at.
 
-#include "driver/Sandbox.h"
 #include "foundation/localization/Localization.h"
 #include "gallery/Scene.h"
-#include "platform/DeviceFacts.h"
+#include "sandbox/Headless.h"
+#include "sandbox/Sandbox.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -42,7 +42,7 @@ bool speaks(const QString& language) {
 
 bool render(const gallery::Scene& scene, const NamedScreen& size, const QDir& folder, const QString& language) {
     const tools::Sandbox sandbox;
-    platform::deviceFacts().language = language;
+    sandbox.device.language = language;
     foundation::Localization::setLanguageTo(language);
     foundation::Localization::restoreFromDevice();
 
@@ -61,8 +61,7 @@ int fail(const QString& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qunsetenv("QT_SCALE_FACTOR");
+    const tools::Headless headless;
     const QApplication application(argc, argv);
 
     const QCommandLineOption only("only", "Renders only the scenes whose \"<scene>-<size>\" contains this.", "text");

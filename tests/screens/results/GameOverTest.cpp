@@ -124,7 +124,7 @@ TEST_F(GameOverTest, TheRanksWaitForTheVideoThatRefillsTheTokens) {
     signOnAsTom();
     account().offlineScore.addAt(10);
     keepOneToken();
-    auto& video = slowVideo();
+    auto& video = *test::ScriptedVideo::install();
     winWith27Points();
     wait(1s);
     EXPECT_EQ(numRequests(Routes::ROUTE_GET_RANKING), 0U);
@@ -213,7 +213,7 @@ TEST_F(GameOverTest, TwoGamesWhoseUploadsOverlapAreEachBookedOnce) {
 
 TEST_F(GameOverTest, OnceTheScreenIsGoneOnlyTheBookingAndTheRefillRun) {
     const auto& tom = signOnNearLevelUp();
-    auto& video = slowVideo();
+    auto& video = *test::ScriptedVideo::install();
     winWith27Points();
     pressBack();
     const auto othersRanks = std::make_shared<accounts::RankSet>(accounts::Score::ONLINE);

@@ -5,29 +5,11 @@
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/UserAccountConnection.h"
 #include "support/AppFixture.h"
-#include "toolkit/placements/VideoAdHandler.h"
+#include "support/gui/ScriptedVideo.h"
 
 #include <QRegularExpression>
 
 namespace fennick::test {
-
-/// Loads a video only when the test says so.
-class SlowVideo final : public toolkit::VideoAdHandler {
-public:
-    [[nodiscard]] bool ignoreAds() const override { return false; }
-    [[nodiscard]] bool cachedAd() const override { return cached_; }
-    void loadAd() override { ++loads; }
-
-    void finishLoading(bool success) {
-        cached_ = success;
-        (success ? taskLoadSuccess : taskLoadFailure)();
-    }
-
-    int loads = 0;
-
-private:
-    bool cached_ = false;
-};
 
 class ResultsFixture : public AppFixture {
 protected:
@@ -43,12 +25,6 @@ protected:
         while (account().undoLastMoveSet.numItems() > 1)
             account().undoLastMoveSet.removeItem();
         account().undoLastMoveSet.exportToSettings();
-    }
-
-    static SlowVideo& slowVideo() {
-        const auto video = make<SlowVideo>();
-        toolkit::VideoAdHandler::setInstance(video);
-        return *video;
     }
 
     /// The texts within the first T, joined by "|".

@@ -30,12 +30,7 @@ protected:
         wait(10s);
     }
 
-    void tapPaginator(Paginator::Control control) {
-        const auto button = find<Paginator>()->elementAt(control);
-        active<Rankings>()->scroller().ensureElementIsVisible(*button);
-        settle();
-        tap(button);
-    }
+    void tapPaginator(Paginator::Control control) { scrollAndTap(find<Paginator>()->elementAt(control)); }
 
     bool inView(const QString& text) {
         const auto label = findText(text);

@@ -61,7 +61,7 @@ TEST_F(StatsTest, BoxesStandSideBySideOnlyInLandscape) {
 
 TEST_F(StatsTest, WithTokensMissingItWaitsForAVideo) {
     signOnAsTom();
-    auto& video = slowVideo();
+    auto& video = *test::ScriptedVideo::install();
     EXPECT_FALSE(open<Stats>()->busy());
     pressBack();
 
@@ -78,7 +78,7 @@ TEST_F(StatsTest, WithTokensMissingItWaitsForAVideo) {
 }
 
 TEST_F(StatsTest, AVideoThatComesAfterTheScreenHasGoneTouchesNothing) {
-    auto& video = slowVideo();
+    auto& video = *test::ScriptedVideo::install();
     keepOneToken();
     open<Stats>();
     pressBack();

@@ -285,7 +285,7 @@ TEST_F(GameTest, AGameThatEndsUnderTheAbortQuestionClosesItAndExitsOnce) {
 }
 
 TEST_F(GameTest, ATableThatIsBuiltOrTurnedWhileBusyFitsTheScreen) {
-    const auto video = installVideo();
+    const auto video = test::ScriptedVideo::install();
     spendTokensBut(0);
     enter(Mode::START_GAME_VS_NON_HUMAN);
     rotate();

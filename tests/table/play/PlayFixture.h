@@ -2,13 +2,13 @@
 #pragma once
 
 #include "accounts/Authentication.h"
-#include "autoplay/TablePlayer.h"
 #include "display/navigation/ViewNavigator.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "game/cards/CommonRepository.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "support/GameSettings.h"
+#include "support/gui/ScriptedVideo.h"
 #include "support/gui/StageFixture.h"
 #include "table/bars/GameBar.h"
 #include "table/controllers/GameMode.h"
@@ -18,27 +18,12 @@
 #include "table/play/GameTable.h"
 #include "tables/SampleTable.h"
 #include "tables/TableCheck.h"
+#include "tables/TablePlayer.h"
 #include "toolkit/placements/InterstitialAdHandler.h"
-#include "toolkit/placements/VideoAdHandler.h"
 
 namespace fennick::test {
 
 struct ResultView : display::View {};
-
-/// A video that loads and ends only when the test runs its tasks.
-struct ScriptedVideo : toolkit::VideoAdHandler {
-    [[nodiscard]] bool ignoreAds() const override { return false; }
-    [[nodiscard]] bool cachedAd() const override { return cached; }
-    void loadAd() override { ++loads; }
-    void showOrIgnoreAd() override { cached = false; }
-    void finishLoading() {
-        cached = true;
-        taskLoadSuccess();
-    }
-
-    bool cached = false;
-    int loads = 0;
-};
 
 class PlayFixture : public StageFixture {
 protected:
@@ -138,12 +123,6 @@ protected:
     static accounts::UndoLastMoveSet& tokens() { return accounts::Authentication::userAccount().undoLastMoveSet; }
     static QString differences() { return tools::differencesFromModel(skin()).join(u'\n'); }
     [[nodiscard]] bool atHome() const { return navigator->length() == 1 && !player.game(); }
-
-    static std::shared_ptr<ScriptedVideo> installVideo() {
-        auto video = make<ScriptedVideo>();
-        toolkit::VideoAdHandler::setInstance(video);
-        return video;
-    }
 
     static void spendTokensBut(unsigned left) {
         while (tokens().numItems() > left)

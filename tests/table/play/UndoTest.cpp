@@ -18,7 +18,7 @@ struct UndoTest : test::PlayFixture {
 
     /// Leads to the start of a video, with no token left.
     std::shared_ptr<test::ScriptedVideo> startWithVideoOnly() {
-        auto video = installVideo();
+        auto video = test::ScriptedVideo::install();
         video->cached = true;
         spendTokensBut(0);
         start();
@@ -70,7 +70,7 @@ TEST_F(UndoTest, AtTheStartOfATurnItTakesBackTheComputersMovesForOneToken) {
 
 TEST_F(UndoTest, ACompletedPileComesBackAndAnUnlimitedStockNeedsNoVideo) {
     accounts::UndoLastMoveSet::setMaxItems(0);
-    const auto video = installVideo();
+    const auto video = test::ScriptedVideo::install();
     start();
     const Move move = playUntil(completesPile);
     const auto card = CardSkin::frontOf(*active().cardOf(move));
@@ -86,7 +86,7 @@ TEST_F(UndoTest, ACompletedPileComesBackAndAnUnlimitedStockNeedsNoVideo) {
 }
 
 TEST_F(UndoTest, TheLastTokenWaitsForTheNextVideoAndWithoutOneUndoIsThenDisabled) {
-    const auto video = installVideo();
+    const auto video = test::ScriptedVideo::install();
     spendTokensBut(1);
     start();
     playRound();

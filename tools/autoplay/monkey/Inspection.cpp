@@ -1,12 +1,12 @@
 #include "autoplay/monkey/Inspection.h"
 
-#include "autoplay/TablePlayer.h"
 #include "game/cards/CommonRepository.h"
 #include "game/players/PlayerSet.h"
 #include "home/HomeScreen.h"
 #include "table/play/Game.h"
 #include "table/play/GameTable.h"
 #include "tables/TableCheck.h"
+#include "tables/TablePlayer.h"
 
 #include <cxxabi.h>
 

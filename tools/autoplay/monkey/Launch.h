@@ -2,8 +2,8 @@
 // the keychain, the server's data and the date as this one has left them. Nothing of it is the user's own.
 #pragma once
 
-#include "driver/Sandbox.h"
 #include "driver/StageDriver.h"
+#include "sandbox/Sandbox.h"
 #include "test-server/EmbeddedServer.h"
 
 namespace fennick::tools {

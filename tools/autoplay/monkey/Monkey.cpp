@@ -1,11 +1,11 @@
 #include "autoplay/monkey/Monkey.h"
 
-#include "autoplay/TablePlayer.h"
 #include "autoplay/monkey/Dice.h"
 #include "autoplay/monkey/Inspection.h"
 #include "autoplay/monkey/Launch.h"
 #include "display/controls/Scroller.h"
 #include "display/navigation/ViewNavigator.h"
+#include "tables/TablePlayer.h"
 
 namespace fennick::tools {
 

@@ -1,7 +1,6 @@
 // The monkey's steps that get it somewhere.
 
 #include "ads/house/HouseAdvert.h"
-#include "autoplay/TablePlayer.h"
 #include "autoplay/monkey/Dice.h"
 #include "autoplay/monkey/Inspection.h"
 #include "autoplay/monkey/Launch.h"
@@ -16,6 +15,7 @@
 #include "screens/account/FormActivateAccount.h"
 #include "screens/account/FormUserAccount.h"
 #include "table/bars/GameBarItems.h"
+#include "tables/TablePlayer.h"
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/buttons/CloseButton.h"
 

@@ -1,10 +1,10 @@
 // The monkey's steps that take no heed of what the app expects.
 
-#include "autoplay/TablePlayer.h"
 #include "autoplay/monkey/Dice.h"
 #include "autoplay/monkey/Launch.h"
 #include "autoplay/monkey/Monkey.h"
 #include "platform/DeviceFacts.h"
+#include "tables/TablePlayer.h"
 
 namespace fennick::tools {
 

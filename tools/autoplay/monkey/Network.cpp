@@ -1,10 +1,10 @@
 #include "autoplay/monkey/Network.h"
 
 #include "accounts/Authentication.h"
-#include "autoplay/TablePlayer.h"
 #include "autoplay/monkey/Dice.h"
 #include "online/results/OnlineGameOver.h"
 #include "online/session/Session.h"
+#include "tables/TablePlayer.h"
 
 namespace fennick::tools {
 

@@ -2,7 +2,7 @@
 // sessions, play, chat and now and then walk away.
 #pragma once
 
-#include "remote-peer/RemotePeer.h"
+#include "online-match/RemotePeer.h"
 
 namespace fennick::tools {
 

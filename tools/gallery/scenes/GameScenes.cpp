@@ -1,9 +1,9 @@
 // The game view in play.
 
 #include "app-state/AppState.h"
-#include "autoplay/TablePlayer.h"
 #include "gallery/Scene.h"
 #include "table/controllers/GameMode.h"
+#include "tables/TablePlayer.h"
 
 namespace fennick::gallery {
 

@@ -39,7 +39,7 @@ const Scene lobby("lobby", [](Studio& studio) {
     const auto join = studio.findId(SessionTable::BUTTON_JOIN + QString::number(id));
     screen->contentContainer().scrollToTheBottom();
     studio.shoot("lobby-foot");
-    screen->scroller().ensureElementIsVisible(*join);
+    studio.scrollTo(*join);
     studio.settle();
     studio.tap(join);
     studio.wait(6s);

@@ -1,4 +1,4 @@
-#include "remote-peer/RemotePeer.h"
+#include "online-match/RemotePeer.h"
 
 #include "game/computer/LevelOfDifficulty.h"
 #include "game/computer/MoveSearch.h"

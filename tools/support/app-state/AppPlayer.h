@@ -6,7 +6,7 @@
 //     player.goToSetUp(AppPlayer::Opponents::COMPUTER) && player.startGame() && player.playToResult();
 #pragma once
 
-#include "autoplay/TablePlayer.h"
+#include "tables/TablePlayer.h"
 
 namespace fennick::tools {
 

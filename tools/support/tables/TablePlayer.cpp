@@ -1,4 +1,4 @@
-#include "autoplay/TablePlayer.h"
+#include "tables/TablePlayer.h"
 
 #include "display/controls/Button.h"
 #include "display/navigation/ViewNavigator.h"

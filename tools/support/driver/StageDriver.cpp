@@ -1,5 +1,6 @@
 #include "driver/StageDriver.h"
 
+#include "display/controls/Scroller.h"
 #include "display/stage/AspectRatio.h"
 #include "display/stage/Notch.h"
 #include "display/style/StyleManager.h"
@@ -138,6 +139,18 @@ bool StageDriver::tap(const ElementPtr& element) {
     settle();
     tap(*element);
     return true;
+}
+
+void StageDriver::scrollTo(const Element& element) {
+    if (auto* scroller = element.ancestor<Scroller>())
+        scroller->ensureElementIsVisible(element);
+    settle();
+}
+
+bool StageDriver::scrollAndTap(const ElementPtr& element) {
+    if (element)
+        scrollTo(*element);
+    return tap(element);
 }
 
 void StageDriver::drag(QPointF from, QPointF to) {

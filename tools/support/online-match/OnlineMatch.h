@@ -3,7 +3,7 @@
 #pragma once
 
 #include "driver/StageDriver.h"
-#include "remote-peer/RemotePeer.h"
+#include "online-match/RemotePeer.h"
 
 namespace fennick::tools {
 

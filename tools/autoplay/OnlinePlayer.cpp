@@ -1,6 +1,6 @@
-#include "autoplay/app/OnlinePlayer.h"
+#include "autoplay/OnlinePlayer.h"
 
-#include "autoplay/app/Pace.h"
+#include "autoplay/Pace.h"
 #include "display/navigation/ViewNavigator.h"
 #include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
@@ -13,8 +13,9 @@ using online::SessionTable;
 
 namespace {
 
-/// Several rounds of the poll by which the others learn that all have reported their results.
-constexpr Milliseconds READING_TIME = 3s;
+/// Several rounds of the poll by which the others learn that all have reported their results. Whoever misses
+/// that moment waits for ever, so it is long enough for a player on a busy machine.
+constexpr Milliseconds READING_TIME = 10s;
 
 } // namespace
 

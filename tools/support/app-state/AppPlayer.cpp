@@ -1,4 +1,4 @@
-#include "autoplay/app/AppPlayer.h"
+#include "app-state/AppPlayer.h"
 
 #include "ads/house/HouseAdvert.h"
 #include "display/controls/Button.h"

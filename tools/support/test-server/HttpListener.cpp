@@ -10,6 +10,8 @@ namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
 constexpr auto CONTENT_TYPE = "text/plain; charset=utf-8";
+/// With a client that has connected and says nothing. On a busy machine it may just be waiting for a processor.
+constexpr std::chrono::seconds PATIENCE{30};
 
 void respond(GameServer& server, const httplib::Request& request, httplib::Response& response) {
     Form form;
@@ -35,6 +37,8 @@ HttpListener::HttpListener(GameServer& server, int port) : http_(std::make_uniqu
     });
     // An open connection would hold one of the few threads, and hold up stopping.
     http_->set_keep_alive_max_count(1);
+    http_->set_keep_alive_timeout(PATIENCE.count());
+    http_->set_read_timeout(PATIENCE);
     http_->set_tcp_nodelay(true);
     // In place of the library's options, with which two servers would silently share a port.
     http_->set_socket_options([](socket_t socket) {

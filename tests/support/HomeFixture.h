@@ -8,15 +8,15 @@
 #include "support/gui/StageFixture.h"
 #include "toolkit/buttons/BitmapButton.h"
 
-namespace fennick::home {
+namespace fennick::test {
 
-using accounts::Authentication;
-using foundation::Settings;
-using foundation::SettingsKeys;
-using test_server::Fault;
-
-class HomeFixture : public test::WithServer<test::StageFixture, test_server::Wire::DIRECT> {
+class HomeFixture : public WithServer<StageFixture, test_server::Wire::DIRECT> {
 protected:
+    using Authentication = accounts::Authentication;
+    using Fault = test_server::Fault;
+    using Settings = foundation::Settings;
+    using SettingsKeys = foundation::SettingsKeys;
+
     HomeFixture() {
         Settings::initialize(SettingsKeys::SETTINGS_FILE);
         server.connectApp();
@@ -40,10 +40,10 @@ protected:
     T* active() {
         return display::ViewNavigator::current()->activeViewAs<T>();
     }
-    HomeScreen& home() { return *active<HomeScreen>(); }
+    home::HomeScreen& home() { return *active<home::HomeScreen>(); }
     toolkit::BitmapButton& button(const QString& text) { return *findText(text)->ancestor<toolkit::BitmapButton>(); }
 
     const test_server::Account tom{.email = "tom@example.test", .userName = "tommy"};
 };
 
-} // namespace fennick::home
+} // namespace fennick::test

@@ -3,10 +3,7 @@
 #pragma once
 
 #include "app-state/AppState.h"
-#include "display/controls/Scroller.h"
-#include "driver/Sandbox.h"
-#include "platform/Files.h"
-#include "platform/ProtectedStorage.h"
+#include "sandbox/Sandbox.h"
 #include "support/Fixture.h"
 #include "support/gui/Typing.h"
 #include "test-server/EmbeddedServer.h"
@@ -17,16 +14,13 @@
 namespace fennick::test {
 
 struct World {
-    QTemporaryDir storage;
-    QHash<QString, QString> keychain;
+    std::shared_ptr<tools::DeviceMemory> memory = std::make_shared<tools::DeviceMemory>();
     test_server::Database database;
 };
 
 class AppRun : private tools::Sandbox, public tools::StageDriver {
 public:
-    explicit AppRun(World& world) : StageDriver(Sandbox::clock, {{1024, 640}}), world_(world) {
-        processWide<platform::Directories>().storage = world.storage.path();
-        replaceService<platform::ProtectedStorage, Keychain>(world.keychain);
+    explicit AppRun(World& world) : Sandbox(world.memory), StageDriver(clock, {{1024, 640}}), world_(world) {
         server.data().database = world.database;
         EXPECT_TRUE(tools::startApp(*this));
     }
@@ -34,11 +28,7 @@ public:
 
     /// Scrolls to the element and taps it. No time passes.
     void choose(const display::ElementPtr& element) {
-        ASSERT_TRUE(element) << texts().join(" | ").toStdString();
-        if (auto* scroller = element->ancestor<display::Scroller>())
-            scroller->ensureElementIsVisible(*element);
-        settle();
-        tap(element);
+        ASSERT_TRUE(scrollAndTap(element)) << texts().join(" | ").toStdString();
     }
     /// Also waits for whatever the tap sets off.
     void click(const QString& text) {
@@ -57,17 +47,6 @@ public:
     test_server::EmbeddedServer server;
 
 private:
-    class Keychain final : public platform::ProtectedStorage {
-    public:
-        explicit Keychain(QHash<QString, QString>& secrets) : secrets_(secrets) {}
-
-    private:
-        QString load(const QString& key) override { return secrets_.value(key); }
-        void save(const QString& key, const QString& secret) override { secrets_[key] = secret; }
-
-        QHash<QString, QString>& secrets_;
-    };
-
     World& world_;
 };
 

@@ -2,7 +2,7 @@
 // It gives up as soon as the app reports a failure of online play.
 #pragma once
 
-#include "autoplay/app/AppPlayer.h"
+#include "app-state/AppPlayer.h"
 
 namespace fennick::tools {
 

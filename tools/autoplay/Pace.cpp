@@ -1,4 +1,4 @@
-#include "autoplay/app/Pace.h"
+#include "autoplay/Pace.h"
 
 #include "online/chat/MessageRequests.h"
 #include "platform/HttpTransport.h"
@@ -18,6 +18,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr Milliseconds REAL_TIME_STEP{2};
+/// In place of the app's time-outs: on a busy machine the server may go without a processor for longer than those.
+constexpr Milliseconds PATIENCE = 30s;
 constexpr auto CHAT_POLL = "/chats/getMessage";
 
 struct Post final : Object {
@@ -35,6 +37,7 @@ public:
     std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const HttpReply&> done) override {
         const auto post = make<Post>();
         post->request = request;
+        post->request.connectTimeout = post->request.idleTimeout = PATIENCE;
         post->done = std::move(done);
         std::erase_if(open_, [](const auto& each) { return each.expired(); });
         open_.push_back(post);

@@ -63,6 +63,10 @@ public:
     /// Returns false if there is no element, or none shows the text.
     bool tap(const display::ElementPtr& element);
     bool tapText(const QString& text) { return tap(findText(text)); }
+    /// Brings an element into view if it lies in a scroller.
+    void scrollTo(const display::Element& element);
+    /// Returns false if there is no element.
+    bool scrollAndTap(const display::ElementPtr& element);
     /// Presses, moves in a few steps and releases.
     void drag(QPointF from, QPointF to);
     /// Positive steps scroll towards the top.
