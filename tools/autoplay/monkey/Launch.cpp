@@ -5,7 +5,6 @@
 #include "game/log/GameLogging.h"
 #include "platform/DeviceFacts.h"
 #include "platform/Files.h"
-#include "platform/ProtectedStorage.h"
 #include "platform/RandomSource.h"
 
 #include <QWidget>
@@ -22,17 +21,6 @@ constexpr int LEAST_SIDE = 360;
 constexpr int PHONE_SIDE = 800;
 constexpr int DESKTOP_SIDE = 1600;
 constexpr int NOTCH = 30;
-
-class LastingKeychain final : public platform::ProtectedStorage {
-public:
-    explicit LastingKeychain(QHash<QString, QString>& secrets) : secrets_(secrets) {}
-
-private:
-    QString load(const QString& key) override { return secrets_.value(key); }
-    void save(const QString& key, const QString& secret) override { secrets_[key] = secret; }
-
-    QHash<QString, QString>& secrets_;
-};
 
 class DiceSource final : public platform::RandomSource {
 public:
@@ -67,20 +55,16 @@ World::World() {
         database.seedRanking(app, RANKED_PLAYERS);
 }
 
-Launch::Launch(World& world, Dice& dice) : driver(sandbox.clock, anyScreen(dice)), world_(world) {
-    processWide<platform::Directories>().storage = world.storage.path();
-    replaceService<platform::ProtectedStorage, LastingKeychain>(world.keychain);
+Launch::Launch(World& world, Dice& dice)
+    : sandbox(world.memory), driver(sandbox.clock, anyScreen(dice)), world_(world) {
     replaceService<platform::RandomSource, DiceSource>(dice);
     sandbox.clock.setCurrentDateTime(world.now);
     server.data().database = world.database;
     if (dice.chance(0.2))
         damageSavedGame(dice);
 
-    DeviceFacts& device = platform::deviceFacts();
     // Only Windows grants an undo without a video, and so shows the offer of one.
-    device.osName = dice.oneOf({"Linux", "Windows"});
-    device.language = "en-GB";
-    device.networkInterfaces = [] { return std::vector<platform::NetworkInterface>(); };
+    sandbox.device.osName = dice.oneOf({"Linux", "Windows"});
     if (dice.chance(0.25))
         driver.setNotch(dice.oneOf({Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}), NOTCH);
 

@@ -15,8 +15,7 @@ struct World {
     /// The server starts with full rankings.
     World();
 
-    QTemporaryDir storage;
-    QHash<QString, QString> keychain;
+    std::shared_ptr<DeviceMemory> memory = std::make_shared<DeviceMemory>();
     test_server::Database database;
     QDateTime now{QDate(2026, 6, 15), QTime(12, 0)};
 };
