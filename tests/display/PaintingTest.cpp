@@ -3,6 +3,7 @@
 #include "display/elements/Image.h"
 #include "display/elements/Label.h"
 #include "display/elements/Shapes.h"
+#include "display/paint/PixelOps.h"
 #include "support/gui/StageFixture.h"
 
 #include <QPainter>
@@ -68,6 +69,100 @@ TEST_F(PaintingTest, AMovedShadowedElementRepaintsOnlyItsBoundsAndBlursNothing) 
     repaint();
     EXPECT_EQ(stage().paintStatistics().blurs, before.blurs);
     EXPECT_EQ(stage().paintStatistics().layersRendered, before.layersRendered);
+}
+
+TEST_F(PaintingTest, ShapesAlikeShareOneBlurWhereverTheyLieInTheirLayers) {
+    // A mark too faint to cast a shadow widens the layer, and so moves the card within its pixels.
+    const auto addCard = [&](QPointF position, QPointF faintMark, QSizeF size) {
+        auto card = stage().add<Group>();
+        card->setPosition(position);
+        card->setFilters({DropShadow{.blur = 6}});
+        addRect(*card, {{}, size}, SolidColor{RED});
+        addRect(*card, {faintMark, QSizeF(2, 2)}, SolidColor{BLUE, 0.02});
+    };
+    addCard({100, 100}, {60, 0}, {50, 70});
+    addCard({300, 100}, {-20, -10}, {50, 70});
+    repaint();
+    EXPECT_EQ(stage().paintStatistics().blurs, 1);
+    for (const QPoint below : {QPoint(125, 176), QPoint(156, 140), QPoint(97, 97)})
+        EXPECT_EQ(pixel(below + QPoint(200, 0)), pixel(below)) << "the shared shadow lies where its own would";
+
+    addCard({100, 300}, {}, {51, 70});
+    repaint();
+    EXPECT_EQ(stage().paintStatistics().blurs, 2);
+}
+
+TEST_F(PaintingTest, TheOutlineOfAPictureIgnoresWhereItLiesAndFaintDifferences) {
+    const auto picture = [](QPoint corner, int edge) {
+        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter(&image).fillRect(QRect(corner, QSize(10, 8)), Qt::black);
+        image.setPixel(corner + QPoint(9, 0), qPremultiply(qRgba(0, 0, 0, edge)));
+        image.setPixel(39, 29, qPremultiply(qRgba(0, 0, 0, 9)));
+        return silhouetteOf(image);
+    };
+    const Silhouette card = picture({3, 4}, 200);
+    EXPECT_EQ(card.box, QRect(3, 4, 10, 8));
+    EXPECT_EQ(picture({20, 1}, 204), card);
+    EXPECT_NE(picture({20, 1}, 240), card);
+    EXPECT_NE(picture({20, 1}, 0), card);
+
+    QImage faint(5, 5, QImage::Format_ARGB32_Premultiplied);
+    faint.fill(qPremultiply(qRgba(0, 0, 0, 9)));
+    EXPECT_TRUE(silhouetteOf(faint).box.isEmpty());
+}
+
+/// Fills its box with one colour, and counts how often it is painted.
+class Backdrop final : public Element {
+public:
+    explicit Backdrop(Rgb color) : color_(color) {}
+    int paintings = 0;
+
+private:
+    QRectF paintBounds() const override { return box(); }
+    bool isOpaque() const override { return true; }
+    void paint(QPainter& painter) override {
+        ++paintings;
+        painter.fillRect(box(), toQColor(color_));
+    }
+
+    Rgb color_;
+};
+
+TEST_F(PaintingTest, WhatAnOpaqueElementHidesIsNotPainted) {
+    auto beneath = stage().add<Backdrop>(BLUE);
+    beneath->setSize(800, 480);
+    auto panel = stage().add<Group>();
+    panel->setSize(800, 480);
+    auto backdrop = panel->add<Backdrop>(WHITE);
+    backdrop->setSize(800, 240);
+    const auto inside = addRect(stage(), {100, 100, 50, 30}, SolidColor{RED});
+    const auto across = addRect(stage(), {100, 220, 50, 40}, SolidColor{RED});
+    const auto low = addRect(stage(), {100, 190, 50, 30}, SolidColor{RED});
+    repaint();
+    EXPECT_EQ(pixel({20, 20}), WHITE);
+    EXPECT_EQ(pixel({20, 300}), BLUE);
+
+    const auto paintedBeneath = [&](Rect& changed) {
+        const int before = beneath->paintings;
+        changed.setFill(SolidColor{changed.solidFill()->color == RED ? BLACK : RED});
+        repaint();
+        return beneath->paintings > before;
+    };
+    EXPECT_FALSE(paintedBeneath(*inside));
+    EXPECT_FALSE(paintedBeneath(*low));
+    EXPECT_TRUE(paintedBeneath(*across)) << "the change reaches beyond the backdrop";
+
+    panel->setClipped(true);
+    panel->setHeight(200);
+    repaint();
+    EXPECT_TRUE(paintedBeneath(*low)) << "the clip cuts the backdrop short";
+    EXPECT_FALSE(paintedBeneath(*inside));
+
+    backdrop->setAlpha(0.5);
+    repaint();
+    EXPECT_TRUE(paintedBeneath(*inside)) << "what is faded hides nothing";
+    EXPECT_THAT(pixel({20, 20}), IsAbout(0x8080FF));
 }
 
 TEST_F(PaintingTest, AKeptElementIsPaintedAgainOnlyWhenItChanges) {

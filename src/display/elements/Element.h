@@ -247,6 +247,8 @@ protected:
     [[nodiscard]] virtual QRectF paintBounds() const { return {}; }
     /// Whether paint() lays one thing over another, so that fading needs a layer.
     [[nodiscard]] virtual bool paintsOverItself() const { return false; }
+    /// Whether paint() covers all of paintBounds() with opaque pixels, so that nothing beneath needs painting.
+    [[nodiscard]] virtual bool isOpaque() const { return false; }
     /// From the children's coordinates to the element's own, for scrolling and scaling.
     [[nodiscard]] virtual QTransform contentTransform() const;
 

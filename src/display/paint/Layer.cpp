@@ -53,7 +53,7 @@ void Layer::setContent(Pixels content, const QTransform& transform) {
     result_.reset();
 }
 
-const Pixels& Layer::result(const Filters& filters, const std::optional<ColorTransform>& tint, int& blurs) {
+const Pixels& Layer::result(const Filters& filters, const std::optional<ColorTransform>& tint, BlurCache& blurs) {
     if (result_ && filters == filters_ && tint == tint_)
         return *result_;
     dropOutdatedMasks(filters);
@@ -65,8 +65,7 @@ const Pixels& Layer::result(const Filters& filters, const std::optional<ColorTra
         if (const auto* matrix = std::get_if<ColorMatrix>(&filters[i])) {
             applyColorMatrix(pixels.image, *matrix);
         } else if (const auto* blur = std::get_if<Blur>(&filters[i])) {
-            pixels = blurred(pixels, blur->blur);
-            ++blurs;
+            pixels = blurs.image(pixels, blur->blur);
         } else if (const auto shadow = visibleShadowOf(filters[i])) {
             putShadowUnder(pixels, *shadow, masks_[i], blurs);
         }
@@ -83,11 +82,9 @@ void Layer::dropOutdatedMasks(const Filters& filters) {
     masks_.resize(filters.size());
 }
 
-void Layer::putShadowUnder(Pixels& pixels, const DropShadow& shadow, std::optional<Mask>& mask, int& blurs) {
-    if (!mask || mask->blur != shadow.blur) {
-        mask = Mask{blurredMask(pixels, shadow.blur), shadow.blur};
-        ++blurs;
-    }
+void Layer::putShadowUnder(Pixels& pixels, const DropShadow& shadow, std::optional<Mask>& mask, BlurCache& blurs) {
+    if (!mask || mask->blur != shadow.blur)
+        mask = Mask{blurs.mask(pixels, shadow.blur), shadow.blur};
     Pixels both = castShadow(mask->pixels, shadow);
     if (const QRect all = both.rect() | pixels.rect(); all != both.rect())
         both = {both.image.copy(all.translated(-both.offset)), all.topLeft()};

@@ -4,7 +4,7 @@
 // finished result. Each is made again only when what it rests on has changed, so a moving card costs a copy and a
 // fading or shifting shadow needs no new blur. Offsets are measured from the element's origin.
 
-#include "display/paint/PixelOps.h"
+#include "display/paint/BlurCache.h"
 
 #include <QTransform>
 
@@ -23,8 +23,7 @@ public:
     [[nodiscard]] bool fits(const QTransform& transform) const;
     void setContent(Pixels content, const QTransform& transform);
 
-    /// Adds the number of blurs that it took to `blurs`.
-    const Pixels& result(const Filters& filters, const std::optional<ColorTransform>& tint, int& blurs);
+    const Pixels& result(const Filters& filters, const std::optional<ColorTransform>& tint, BlurCache& blurs);
 
 private:
     struct Mask {
@@ -33,7 +32,7 @@ private:
     };
 
     void dropOutdatedMasks(const Filters& filters);
-    static void putShadowUnder(Pixels& pixels, const DropShadow& shadow, std::optional<Mask>& mask, int& blurs);
+    static void putShadowUnder(Pixels& pixels, const DropShadow& shadow, std::optional<Mask>& mask, BlurCache& blurs);
 
     std::optional<QTransform> transform_;
     Pixels content_;

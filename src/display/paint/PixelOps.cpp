@@ -140,6 +140,39 @@ QPoint shadowOffset(const DropShadow& shadow) {
     return (QPointF(std::cos(radians), std::sin(radians)) * shadow.distance).toPoint();
 }
 
+Silhouette silhouetteOf(const QImage& image) {
+    constexpr int LEVEL_SHIFT = 4;
+    const auto levelOf = [](QRgb pixel) { return static_cast<char>(qAlpha(pixel) >> LEVEL_SHIFT); };
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = pixelsOf(image, y);
+        const auto shows = [&](QRgb pixel) { return levelOf(pixel) != 0; };
+        const QRgb* first = std::find_if(row, row + image.width(), shows);
+        if (first == row + image.width())
+            continue;
+        const QRgb* last =
+            std::find_if(std::reverse_iterator(row + image.width()), std::reverse_iterator(first), shows).base();
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last - row) - 1);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (bottom < 0)
+        return {};
+
+    Silhouette silhouette{QRect(QPoint(left, top), QPoint(right, bottom)), {}};
+    silhouette.levels.resize(silhouette.box.width() * silhouette.box.height());
+    char* out = silhouette.levels.data();
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* row = pixelsOf(image, y);
+        out = std::transform(row + left, row + right + 1, out, levelOf);
+    }
+    return silhouette;
+}
+
 Pixels blurredMask(const Pixels& source, double blur) {
     return blurredChannel(source, ALPHA_SHIFT, blur);
 }

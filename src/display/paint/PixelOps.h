@@ -4,6 +4,7 @@
 
 #include "display/paint/Filter.h"
 
+#include <QByteArray>
 #include <QImage>
 
 namespace fennick::display {
@@ -23,6 +24,18 @@ int blurReach(double blur);
 
 /// How far a shadow is shifted.
 QPoint shadowOffset(const DropShadow& shadow);
+
+/// The outline of a picture: its opacity in sixteen steps, row by row, over the box of its pixels that reach the
+/// first step. Pictures of one shape have the same one wherever they lie in their images, even where their edges
+/// differ by a few levels, and such edges cast shadows that the eye cannot tell apart.
+struct Silhouette {
+    QRect box;
+    QByteArray levels;
+
+    bool operator==(const Silhouette& other) const { return box.size() == other.box.size() && levels == other.levels; }
+};
+
+Silhouette silhouetteOf(const QImage& image);
 
 /// The opacity of the source, blurred and grown by the blur's reach.
 Pixels blurredMask(const Pixels& source, double blur);

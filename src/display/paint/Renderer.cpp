@@ -6,6 +6,7 @@
 #include "display/paint/PixelGrid.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace fennick::display {
 
@@ -26,6 +27,11 @@ double opacityOf(const Element& element) {
 
 QRect pixelsCoveredBy(const QRectF& rect, const QTransform& transform) {
     return rect.isEmpty() ? QRect() : transform.mapRect(rect).toAlignedRect() + SNAP_MARGIN;
+}
+
+/// The whole pixels that lie inside.
+QRect innerPixels(const QRectF& rect) {
+    return {QPoint(qCeil(rect.left()), qCeil(rect.top())), QPoint(qFloor(rect.right()) - 1, qFloor(rect.bottom()) - 1)};
 }
 
 QPoint originOf(const QTransform& transform) {
@@ -121,15 +127,42 @@ QRegion Renderer::render(Element& root) {
         painter.resetTransform();
         painter.setOpacity(1);
         painter.setClipRect(area);
-        painter.fillRect(area, toQColor(backgroundColor_));
+        cover_ = findCover(root, area, {}, frame_.rect());
+        if (!cover_)
+            painter.fillRect(area, toQColor(backgroundColor_));
         paint(painter, root, {.area = area});
     }
+    cover_ = nullptr;
     return std::exchange(damage_, {});
+}
+
+const Element* Renderer::findCover(const Element& element, const QRect& area, QTransform transform, QRect clip) {
+    const PaintState& state = element.painting_;
+    if (!state.bounds.intersects(area) || state.layer || opacityOf(element) < 1)
+        return nullptr;
+    transform = element.transformToParent() * transform;
+    if (!isUpright(transform))
+        return nullptr;
+    if (element.clipped_)
+        clip &= innerPixels(transform.mapRect(element.box()));
+
+    const Element* cover =
+        element.isOpaque() && (innerPixels(transform.mapRect(element.paintBounds())) & clip).contains(area) ? &element
+                                                                                                            : nullptr;
+    for (const auto& child : element.children_) {
+        if (const Element* above = findCover(*child, area, transform, clip))
+            cover = above;
+    }
+    return cover;
 }
 
 void Renderer::paint(QPainter& painter, Element& element, const Brushwork& above) {
     const PaintState& state = element.painting_;
     if (state.bounds.isEmpty() || (above.area && !above.area->intersects(state.bounds)))
+        return;
+    if (cover_ == &element)
+        cover_ = nullptr;
+    else if (cover_ && !element.contains(cover_))
         return;
     const Brushwork inside{element.transformToParent() * above.transform, above.opacity * opacityOf(element),
                            above.area};
@@ -155,7 +188,7 @@ void Renderer::paintContent(QPainter& painter, Element& element, Brushwork insid
             painter.setClipRect(box, Qt::IntersectClip);
         }
     }
-    if (!element.paintBounds().isEmpty()) {
+    if (!element.paintBounds().isEmpty() && !cover_) {
         painter.save();
         painter.setTransform(inside.transform);
         painter.setOpacity(inside.opacity);
@@ -180,10 +213,10 @@ void Renderer::paintLayer(QPainter& painter, Element& element, const Brushwork& 
                      {aroundOrigin * QTransform::fromTranslate(-content.offset.x(), -content.offset.y())});
         contentPainter.end();
         layer.setContent(std::move(content), aroundOrigin);
-        ++statistics_.layersRendered;
+        ++layersRendered_;
     }
 
-    const Pixels& pixels = layer.result(element.filters_, element.tint_, statistics_.blurs);
+    const Pixels& pixels = layer.result(element.filters_, element.tint_, blurs_);
     painter.resetTransform();
     painter.setOpacity(inside.opacity);
     painter.drawImage(originOf(transform) + pixels.offset, pixels.image);

@@ -3,6 +3,7 @@
 // Keeps the picture of a tree up to date. It first finds where changed elements were and where they are now, and then
 // paints only there.
 
+#include "display/paint/BlurCache.h"
 #include "display/paint/PaintState.h"
 #include "foundation/appearance/RGBColor.h"
 
@@ -25,7 +26,7 @@ public:
     QRegion render(Element& root);
 
     [[nodiscard]] const QImage& frame() const { return frame_; }
-    [[nodiscard]] PaintStatistics statistics() const { return statistics_; }
+    [[nodiscard]] PaintStatistics statistics() const { return {layersRendered_, blurs_.blurs()}; }
 
 private:
     /// What an element takes over from its ancestors while bounds are brought up to date.
@@ -48,14 +49,20 @@ private:
     QRect surveyContent(Element& element, const Survey& inside);
     void addDamage(const QRect& rect);
 
+    /// The last element to paint that hides all of the area; all before it can be left out.
+    static const Element* findCover(const Element& element, const QRect& area, QTransform transform, QRect clip);
+
     void paint(QPainter& painter, Element& element, const Brushwork& above);
     void paintContent(QPainter& painter, Element& element, Brushwork inside);
     void paintLayer(QPainter& painter, Element& element, const Brushwork& inside);
 
+    /// While the cover of the area being painted is not reached, what lies before it is hidden.
+    const Element* cover_ = nullptr;
     QImage frame_;
     QRegion damage_;
     Rgb backgroundColor_ = 0xFFFFFF;
-    PaintStatistics statistics_;
+    int layersRendered_ = 0;
+    BlurCache blurs_;
 };
 
 } // namespace fennick::display

@@ -32,34 +32,41 @@ constexpr QRgb mix(QRgb first, QRgb second) {
     return (first & second) + (((first ^ second) & 0xFEFEFEFE) >> 1);
 }
 
-/// The even mix of a horizontal and a vertical gradient. It keeps its pixels: over a whole screen, two gradients
-/// take longer to paint than all the cards on them.
+/// The even mix of a horizontal and a vertical gradient. It keeps its pixels for the last two sizes, those of both
+/// orientations: over a whole screen, two gradients take longer to paint than all the cards on them.
 class Cloth final : public display::Element {
 public:
     explicit Cloth(const std::array<Rgb, 3>& colors) : colors_(colors) {}
 
 private:
     QRectF paintBounds() const override { return box(); }
+    bool isOpaque() const override { return true; }
 
     void paint(QPainter& painter) override {
-        if (const QSize wanted = box().toAlignedRect().size(); pixels_.size() != wanted)
-            weave(wanted);
-        painter.drawImage(0, 0, pixels_);
+        const QSize wanted = box().toAlignedRect().size();
+        if (pixels_.front().size() != wanted) {
+            std::swap(pixels_.front(), pixels_.back());
+            if (pixels_.front().size() != wanted)
+                pixels_.front() = weave(wanted);
+        }
+        painter.drawImage(0, 0, pixels_.front());
     }
 
-    void weave(QSize size) {
-        pixels_ = QImage(size, QImage::Format_RGB32);
+    QImage weave(QSize size) const {
+        QImage pixels(size, QImage::Format_RGB32);
         const QImage across = gradientLine(colors_, size.width());
         const QImage down = gradientLine(colors_, size.height());
         const auto* warp = reinterpret_cast<const QRgb*>(across.constBits());
         for (int y = 0; y < size.height(); ++y) {
-            std::transform(warp, warp + size.width(), reinterpret_cast<QRgb*>(pixels_.scanLine(y)),
+            std::transform(warp, warp + size.width(), reinterpret_cast<QRgb*>(pixels.scanLine(y)),
                            [weft = down.pixel(y, 0)](QRgb color) { return mix(color, weft); });
         }
+        return pixels;
     }
 
     std::array<Rgb, 3> colors_;
-    QImage pixels_;
+    /// The one used last comes first.
+    std::array<QImage, 2> pixels_;
 };
 
 struct ColorsInForce {
