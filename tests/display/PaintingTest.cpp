@@ -165,6 +165,21 @@ TEST_F(PaintingTest, WhatAnOpaqueElementHidesIsNotPainted) {
     EXPECT_THAT(pixel({20, 20}), IsAbout(0x8080FF));
 }
 
+TEST_F(PaintingTest, ATurnPaintsTheWholeFrameAndLeavesCopiesOfTheFormerOneAlone) {
+    addRect(stage(), {0, 0, 100, 100}, SolidColor{RED});
+    repaint();
+    rotate();
+    EXPECT_EQ(stage().frame().size(), QSize(480, 800));
+    EXPECT_EQ(pixel({50, 50}), RED);
+    EXPECT_EQ(pixel({250, 83}), WHITE) << "where the frame's memory held red before";
+
+    const QImage before = stage().frame();
+    const QImage kept = before.copy();
+    rotate();
+    EXPECT_EQ(pixel({700, 50}), WHITE);
+    EXPECT_EQ(before, kept);
+}
+
 TEST_F(PaintingTest, AKeptElementIsPaintedAgainOnlyWhenItChanges) {
     auto panel = stage().add<Group>();
     panel->keepAsLayer();

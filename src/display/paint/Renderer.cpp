@@ -46,12 +46,26 @@ void Renderer::setBackgroundColor(Rgb color) {
 }
 
 const QRegion& Renderer::findDamage(Element& root) {
-    if (const QSize size = root.size().toSize(); frame_.size() != size) {
-        frame_ = QImage(size, QImage::Format_RGB32);
-        damage_ = frame_.rect();
-    }
+    if (const QSize size = root.size().toSize(); frame_.size() != size)
+        resizeFrame(size);
     survey(root, {.exposed = frame_.rect()});
     return damage_;
+}
+
+void Renderer::resizeFrame(QSize size) {
+    // A turn of the device keeps the number of pixels, and so the frame keeps its memory: new memory as large as the
+    // screen would cost a fault for each of its pages.
+    using Buffer = std::vector<uchar>;
+    const auto bytes = static_cast<std::size_t>(size.width()) * size.height() * sizeof(QRgb);
+    frame_ = QImage();
+    if (!buffer_ || buffer_.use_count() > 1 || buffer_->size() != bytes)
+        buffer_ = std::make_shared<Buffer>(bytes);
+    // Copies of the frame keep the memory alive.
+    auto* keeper = new std::shared_ptr<Buffer>(buffer_);
+    frame_ = QImage(
+        buffer_->data(), size.width(), size.height(), size.width() * static_cast<qsizetype>(sizeof(QRgb)),
+        QImage::Format_RGB32, [](void* kept) { delete static_cast<std::shared_ptr<Buffer>*>(kept); }, keeper);
+    damage_ = frame_.rect();
 }
 
 void Renderer::addDamage(const QRect& rect) {

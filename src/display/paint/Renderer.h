@@ -10,6 +10,9 @@
 #include <QImage>
 #include <QRegion>
 
+#include <memory>
+#include <vector>
+
 class QPainter;
 
 namespace fennick::display {
@@ -58,7 +61,11 @@ private:
 
     /// While the cover of the area being painted is not reached, what lies before it is hidden.
     const Element* cover_ = nullptr;
+    void resizeFrame(QSize size);
+
     QImage frame_;
+    /// The memory of the frame, shared with it and its copies.
+    std::shared_ptr<std::vector<uchar>> buffer_;
     QRegion damage_;
     Rgb backgroundColor_ = 0xFFFFFF;
     int layersRendered_ = 0;
