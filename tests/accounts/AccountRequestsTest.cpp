@@ -252,15 +252,17 @@ TEST_F(AccountRequestsTest, ARetrySendsTheCurrentValuesButNeverForAnotherAccount
     awaitReplies();
     signOnAsGuest();
     awaitRetries();
-    EXPECT_EQ(reports, "");
+    EXPECT_EQ(reports, "A");
     EXPECT_EQ(server.data()->accounts.size(), 2U);
     EXPECT_TRUE(account.signedOnAsGuest());
 }
 
 TEST_F(AccountRequestsTest, WhatAScreenWaitsForAbortsOnceTheAccountHasChanged) {
     const std::vector<std::shared_ptr<RequestBase>> awaited{
-        make<AwardsGetRequest>(), make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL),
-        make<UserStateUpdateRequest>()};
+        make<AwardsGetRequest>(),         make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL),
+        make<UserStateUpdateRequest>(),   make<UserAccountCreateRequest>(),
+        make<UserAccountUpdateRequest>(), make<UserAccountActivateRequest>("tom@example.test", "123456"),
+        make<UserAccountRemoveRequest>()};
     for (const auto& request : awaited) {
         for (const bool sent : {false, true}) {
             account.setAuthentication("tom@example.test", "password");

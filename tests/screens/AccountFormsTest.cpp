@@ -249,6 +249,31 @@ TEST_F(AccountFormsTest, AFailedUpdateRestoresTheAccountAndKeepsWhatWasTyped) {
     EXPECT_EQ(server.data()->findAccount(EMAIL)->lastName, "Smith");
 }
 
+TEST_F(AccountFormsTest, AWaitEndsWhenTheAccountChangesUnderItAndLeavesTheNewOneAlone) {
+    signOnAsTom();
+    open<FormUserAccount>(false);
+    fill({"Thomas"}, 3);
+    server.inject(Fault::delay(2s));
+    click("Save");
+    ASSERT_TRUE(active<AccountForm>()->busy());
+    account().reset();
+    account().userName = "Ann";
+    awaitRetries();
+    settle();
+    EXPECT_FALSE(active<AccountForm>()->busy());
+    EXPECT_EQ(status(), "User account could not be updated!");
+    EXPECT_EQ(account().userName, "Ann");
+
+    open<FormRemoveAccount>();
+    click("Remove account");
+    account().setAuthentication("ann@example.test", PASSWORD);
+    awaitRetries();
+    settle();
+    EXPECT_FALSE(active<AccountForm>()->busy());
+    EXPECT_EQ(status(), "User account could not be removed!");
+    EXPECT_EQ(account().email, "ann@example.test");
+}
+
 TEST_F(AccountFormsTest, AGuestStaysSignedOnUnlessTheRegistrationSucceeds) {
     const auto guestId = signOnAsGuest().id;
     open<FormUserAccount>(true);

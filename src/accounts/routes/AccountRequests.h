@@ -49,17 +49,17 @@ class GuestAccountCreateRequest final : public SignOnRequest {
 };
 
 /// Succeeded if `id` is above 0.
-class UserAccountCreateRequest final : public AccountRequest {
+class UserAccountCreateRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitCreateUserAccount(); }
 };
 
 /// Succeeded if `modified` is later than before. The caller then makes the changed credentials the account's own.
-class UserAccountUpdateRequest final : public AccountRequest {
+class UserAccountUpdateRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitUpdateUserAccount(); }
 };
 
 /// Succeeded if `activated`.
-class UserAccountActivateRequest final : public AccountRequest {
+class UserAccountActivateRequest final : public AwaitedAccountRequest {
 public:
     UserAccountActivateRequest(QString address, QString code)
         : email(std::move(address)), activationCode(std::move(code)) {}
@@ -90,7 +90,7 @@ class SendNewPasswordRequest final : public MailRequest {
 };
 
 /// Succeeded if `emptyAuthentication()`.
-class UserAccountRemoveRequest final : public AccountRequest {
+class UserAccountRemoveRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitRemoveUserAccount(); }
 };
 

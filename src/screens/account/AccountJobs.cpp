@@ -27,16 +27,21 @@ Task<> reporting(Outcome outcome, const Report& report) {
 }
 
 /// Sends a request whose reply tells its verdict only through the account record. `settle` precedes the report.
+/// Once the account has changed under the request, the run aborts unsettled: the record is somebody else's now.
 void run(const std::shared_ptr<server::RequestBase>& request, const std::function<bool()>& accepted,
          const Report& report, const std::function<void(bool accepted)>& settle = {}) {
-    const auto finish = [=](Outcome outcome) {
-        if (settle)
+    const auto finish = [=](Outcome outcome, bool settles) {
+        if (settle && settles)
             settle(outcome == Outcome::ACCEPTED);
         report(outcome);
         Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
     };
-    request->taskComplete = {processOwner(), [=] { finish(accepted() ? Outcome::ACCEPTED : Outcome::REFUSED); }};
-    request->taskAbort = {processOwner(), [=] { finish(Outcome::NO_CONNECTION); }};
+    const std::uint64_t generation = account().generation();
+    request->taskComplete = {processOwner(), [=] { finish(accepted() ? Outcome::ACCEPTED : Outcome::REFUSED, true); }};
+    request->taskAbort = {processOwner(), [=] {
+                              const bool outdated = account().generation() != generation;
+                              finish(outdated ? Outcome::REFUSED : Outcome::NO_CONNECTION, !outdated);
+                          }};
     request->start();
 }
 
