@@ -33,21 +33,28 @@ public:
     }
 
 private:
+    /// What a job found, or none when it failed.
+    using Outcome = std::optional<QString>;
+
     QString load(const QString& key) override {
-        std::future<QString> secret = start<QKeychain::ReadPasswordJob>(key);
-        return secret.wait_for(PATIENCE) == std::future_status::ready ? secret.get() : QString();
+        std::future<Outcome> secret = start<QKeychain::ReadPasswordJob>(key);
+        return secret.wait_for(PATIENCE) == std::future_status::ready ? secret.get().value_or(QString()) : QString();
     }
 
-    void save(const QString& key, const QString& secret) override {
-        lastSave_ = secret.isEmpty() ? start<QKeychain::DeletePasswordJob>(key)
-                                     : start<QKeychain::WritePasswordJob>(key, secret);
+    bool save(const QString& key, const QString& secret) override {
+        std::future<Outcome> saving = secret.isEmpty() ? start<QKeychain::DeletePasswordJob>(key)
+                                                       : start<QKeychain::WritePasswordJob>(key, secret);
+        if (saving.wait_for(PATIENCE) == std::future_status::ready)
+            return saving.get().has_value();
+        lastSave_ = std::move(saving); // it may still end well, but too late to be relied on in this run
+        return false;
     }
 
-    /// The future is ready when the job has ended, well or not, and holds what a reading job found.
+    /// The future is ready when the job has ended, well or not.
     template <class Job>
-    std::future<QString> start(const QString& key, const QString& secret = {}) {
-        const auto result = std::make_shared<std::promise<QString>>();
-        std::future<QString> future = result->get_future();
+    std::future<Outcome> start(const QString& key, const QString& secret = {}) {
+        const auto result = std::make_shared<std::promise<Outcome>>();
+        std::future<Outcome> future = result->get_future();
         QMetaObject::invokeMethod(worker_, [key, secret, result] {
             auto* job = new Job(ApplicationDescriptor::NAME); // deletes itself
             job->setInsecureFallback(false);
@@ -55,21 +62,24 @@ private:
             if constexpr (std::is_same_v<Job, QKeychain::WritePasswordJob>)
                 job->setTextData(secret);
             QObject::connect(
-                job, &Job::finished, job, [job, result] { result->set_value(secretFoundBy(job)); },
+                job, &Job::finished, job, [job, result] { result->set_value(outcomeOf(job)); },
                 Qt::SingleShotConnection);
             job->start();
         });
         return future;
     }
 
-    static QString secretFoundBy(const QKeychain::Job* job) {
+    static Outcome outcomeOf(const QKeychain::Job* job) {
+        const bool deleting = qobject_cast<const QKeychain::DeletePasswordJob*>(job) != nullptr;
+        if (job->error() != QKeychain::NoError && !(deleting && job->error() == QKeychain::EntryNotFound))
+            return std::nullopt;
         const auto* reading = qobject_cast<const QKeychain::ReadPasswordJob*>(job);
-        return reading && job->error() == QKeychain::NoError ? reading->textData() : QString();
+        return reading ? reading->textData() : QString();
     }
 
     std::unique_ptr<QThread> thread_ = std::make_unique<QThread>();
     QObject* worker_ = new QObject; // lives on the thread and ends with it
-    std::future<QString> lastSave_;
+    std::future<Outcome> lastSave_;
 };
 
 } // namespace

@@ -4,16 +4,17 @@ namespace fennick::platform {
 
 std::optional<QString> ProtectedStorage::read(const QString& key) {
     if (!known_.contains(key))
-        known_.insert(key, load(key));
-    const QString secret = known_.value(key);
+        known_.insert(key, {load(key), true});
+    const QString secret = known_.value(key).secret;
     return secret.isEmpty() ? std::nullopt : std::optional(secret);
 }
 
-void ProtectedStorage::write(const QString& key, const QString& secret) {
+bool ProtectedStorage::write(const QString& key, const QString& secret) {
     if (read(key).value_or(QString()) == secret)
-        return;
-    known_.insert(key, secret);
-    save(key, secret);
+        return known_.value(key).kept;
+    const bool kept = save(key, secret);
+    known_.insert(key, {secret, kept});
+    return kept;
 }
 
 } // namespace fennick::platform

@@ -3,6 +3,7 @@
 #include "platform/BuildConfiguration.h"
 #include "platform/ProtectedStorage.h"
 #include "support/Fixture.h"
+#include "support/KeychainFixture.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -102,6 +103,29 @@ TEST_F(SettingsTest, AFileOfAnEarlierVersionIsBroughtUpToDate) {
     EXPECT_EQ(Settings::get(Keys::PASSWORD), "hunter2");
 }
 
+TEST_F(SettingsTest, AnEarlierVersionsPasswordStaysInTheFileUntilProtectedStorageHoldsIt) {
+    struct RefusingStorage final : platform::ProtectedStorage {
+        QString load(const QString&) override { return {}; }
+        bool save(const QString&, const QString&) override { return false; }
+    };
+    const QByteArray older = R"(<root><email value="tom@example.test"/><password value="hunter2"/></root>)";
+    const struct {
+        const char* password;
+        bool kept;
+    } changes[] = {{"hunter2", true}, {"", false}, {"a new one", false}};
+    for (const auto& [password, kept] : changes) {
+        replaceService<platform::ProtectedStorage, RefusingStorage>();
+        restartWith(older);
+        Settings::set(Keys::PASSWORD, password);
+        Settings::storeToDevice();
+        Settings::set(Keys::MUTE_SOUND, true);
+        Settings::storeToDevice();
+        EXPECT_EQ(fileContent().contains("hunter2"), kept) << password;
+        EXPECT_FALSE(fileContent().contains("a new one"));
+        EXPECT_EQ(Settings::get(Keys::PASSWORD), password) << "for the run";
+    }
+}
+
 TEST_F(SettingsTest, OddStoredValuesReadSafely) {
     for (const QByteArray text : {"TRUE", "1", ""}) {
         restartWith("<root><muteSound value='" + text + "'/></root>");
@@ -152,6 +176,50 @@ TEST_F(SettingsTest, OnlyARealChangeOfLanguageIsAnnounced) {
     for (const char* code : {"en-US", "de-DE", "de-DE"})
         Settings::setLanguageCode(code);
     EXPECT_THAT(changes, testing::ElementsAre("languageCode", "en-US", "de-DE"));
+}
+
+/// Each run of the app reads its settings, sets the test's word as the password unless it is empty, and stores them.
+/// It tells which password it found, and which the file holds afterwards.
+struct SettingsInKeychainTest : test::KeychainFixture {
+    static constexpr const char* OLDER = "correct-horse";
+
+    QString path() const { return appHome() + "/settings.xml"; }
+    void writeOlderFile() const {
+        platform::writeFile(path(),
+                            R"(<root><email value="tom@example.test"/><password value="correct-horse"/></root>)");
+    }
+
+    QString actAsTheApp(const QString& word) override {
+        Settings::initialize(path());
+        Settings::addProperty(Keys::EMAIL.name, QString(), true);
+        Settings::addProperty(Keys::PASSWORD.name, QString(), true);
+        Settings::restoreFromDevice();
+        const QString found = Settings::get(Keys::PASSWORD);
+        if (!word.isEmpty())
+            Settings::set(Keys::PASSWORD, word);
+        const XmlDocument written = Settings::storeToDevice();
+        const XmlElement* inFile = written.find(Keys::PASSWORD.name);
+        return (found.isEmpty() ? "none" : found) + " / file: " + (inFile ? inFile->attribute("value") : "none");
+    }
+};
+
+TEST_F(SettingsInKeychainTest, AnOlderFilesPasswordStaysInItUntilAKeychainHoldsIt) {
+    writeOlderFile();
+    EXPECT_EQ(runApp(""), "correct-horse / file: correct-horse");
+    EXPECT_EQ(runApp(""), "correct-horse / file: correct-horse");
+
+    ASSERT_NO_FATAL_FAILURE(startKeyring());
+    EXPECT_TRUE(someRunFinds("", "correct-horse / file: none"));
+    EXPECT_TRUE(someRunFinds("", "correct-horse / file: none")) << "from the keychain alone";
+    expectInNoFile(OLDER);
+}
+
+TEST_F(SettingsInKeychainTest, WithoutAKeychainANewPasswordGoesIntoNoFile) {
+    writeOlderFile();
+    EXPECT_EQ(runApp("battery-staple"), "correct-horse / file: none");
+    EXPECT_EQ(runApp(""), "none / file: none");
+    expectInNoFile(OLDER);
+    expectInNoFile("battery-staple");
 }
 
 } // namespace

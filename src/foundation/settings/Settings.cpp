@@ -18,6 +18,8 @@ struct SettingsState {
     std::deque<SettingsProperty> properties;
     QString url;
     std::optional<XMLFile> file;
+    /// The password that an earlier version kept in the file. It stays there until protected storage holds it.
+    QString passwordInFile;
 };
 
 SettingsState& state() {
@@ -39,11 +41,23 @@ std::optional<QString> storedText(const SettingsProperty& property, const XmlDoc
     if (isProtected(property)) {
         if (std::optional<QString> secret = service<ProtectedStorage>().read(property.name))
             return secret;
-        // Earlier versions kept the password in the file.
     }
-    if (const XmlElement* element = document.find(property.name))
-        return element->attribute(VALUE_ATTRIBUTE);
-    return std::nullopt;
+    const XmlElement* element = document.find(property.name);
+    if (!element)
+        return std::nullopt;
+    if (isProtected(property)) // written by an earlier version
+        state().passwordInFile = element->attribute(VALUE_ATTRIBUTE);
+    return element->attribute(VALUE_ATTRIBUTE);
+}
+
+/// Whether the file is to keep the password, as what an earlier version left there that nothing else holds yet. A
+/// new password goes into no file: without protected storage it lasts for the run.
+bool keptInFile(const SettingsProperty& property) {
+    const QString secret = property.value.toText();
+    const bool held = service<ProtectedStorage>().write(property.name, secret);
+    if (held || secret != state().passwordInFile)
+        state().passwordInFile.clear();
+    return !state().passwordInFile.isEmpty();
 }
 
 } // namespace
@@ -101,6 +115,7 @@ EventDispatcher& Settings::staticEventDispatcher() {
 
 bool Settings::restoreFromDevice() {
     const XmlDocument document = state().file ? readOrSetAside(*state().file) : XmlDocument();
+    state().passwordInFile.clear();
     if (document.empty()) {
         storeToDevice();
         return true;
@@ -119,9 +134,7 @@ XmlDocument Settings::storeToDevice() {
     for (const SettingsProperty& property : properties()) {
         if (!property.storeValue)
             continue;
-        if (isProtected(property))
-            service<ProtectedStorage>().write(property.name, property.value.toText());
-        else
+        if (!isProtected(property) || keptInFile(property))
             document.elements.push_back({property.name, {{VALUE_ATTRIBUTE, property.value.toText()}}});
     }
     if (state().file)

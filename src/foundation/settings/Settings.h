@@ -1,8 +1,9 @@
 #pragma once
 
 // The store of the app's settings: an ordered list of named properties, written whole to one XML file. The password
-// alone is kept in protected storage instead. The store never writes on its own: call storeToDevice() after a change.
-// SettingsKeys.h names the app's keys.
+// alone is kept in protected storage instead; one that an earlier version left in the file stays there until protected
+// storage has taken it. The store never writes on its own: call storeToDevice() after a change. SettingsKeys.h names
+// the app's keys.
 
 #include "foundation/settings/SettingsValue.h"
 #include "foundation/settings/XMLFile.h"

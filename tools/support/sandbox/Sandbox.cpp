@@ -14,7 +14,10 @@ public:
 
 private:
     QString load(const QString& key) override { return secrets_.value(key); }
-    void save(const QString& key, const QString& secret) override { secrets_[key] = secret; }
+    bool save(const QString& key, const QString& secret) override {
+        secrets_[key] = secret;
+        return true;
+    }
 
     QHash<QString, QString>& secrets_;
 };
