@@ -119,6 +119,10 @@ bool Authentication::storedOnDevice() {
     return !Settings::get(SettingsKeys::EMAIL).isEmpty() && !Settings::get(SettingsKeys::PASSWORD).isEmpty();
 }
 
+bool Authentication::aborted() {
+    return state().aborted;
+}
+
 void Authentication::setTaskComplete(Task<> task) {
     state().taskComplete = std::move(task);
 }

@@ -33,6 +33,8 @@ public:
     /// The status line; empty when nobody is signed on.
     static QString signedOnAs();
     static bool storedOnDevice();
+    /// Whether the last sign-on brought no reply, so that trying again may help where other credentials would not.
+    static bool aborted();
 
     /// The callbacks of the sign-on operations, which stay until they are replaced. Complete means that the server
     /// answered; the account tells what. Neither runs if the account is reset or given other credentials meanwhile.

@@ -102,6 +102,9 @@ void AuthenticationControl::showGuest() {
 }
 
 void AuthenticationControl::showFailure() {
+    // A server that has answered will refuse the same credentials again, so the player may give others.
+    if (!Authentication::aborted())
+        offer(true);
     accountButton_->setEnabled(true);
     accountButton_->updateBackgroundColor(true);
     accountButton_->onClick(this, &AuthenticationControl::reconnect);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The top row of the start menu. It tells under which account the app is signed on, and offers what fits that state:
-// to sign on, to sign off and edit the account, or to reconnect. It is disabled and empty until its first update().
+// to sign on, to sign off and edit the account, or to reconnect, and to sign on anew after a refusal. It is disabled
+// and empty until its first update().
 
 #include "display/elements/Group.h"
 

@@ -50,11 +50,13 @@ TEST_F(AccountControlTest, ReconnectsWithTheStoredCredentialsAndWarnsIfThatFails
     storeCredentialsOf(tom);
     server.inject(Fault::unavailable());
     start();
+    EXPECT_FALSE(button("Sign on").enabled()) << "only a reconnect can help";
     tap(accountButton());
     tap(accountButton());
     awaitRetries();
     EXPECT_EQ(server.requests().size(), 2U);
     EXPECT_TRUE(showsText(WARNING));
+    EXPECT_FALSE(button("Sign on").enabled());
     tapText("OK");
     wait(1s);
 

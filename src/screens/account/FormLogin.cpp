@@ -64,7 +64,8 @@ void FormLogin::sendNewPassword() {
 
 void FormLogin::onTopBarClick() {
     display::ViewNavigator& views = quit();
-    if (Authentication::successfullySignedOn()) {
+    // Stored credentials that the server has refused stay, and are not traded for the guest's.
+    if (Authentication::successfullySignedOn() || Authentication::storedOnDevice()) {
         views.popToFirstView();
         return;
     }

@@ -13,7 +13,7 @@ public:
 
 protected:
     void createForm() override;
-    /// Returns to the first view, as a guest if nobody is signed on.
+    /// Returns to the first view, as a guest if nobody is signed on and no credentials are stored.
     void onTopBarClick() override;
 
 private:

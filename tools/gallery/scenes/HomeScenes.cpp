@@ -60,6 +60,13 @@ const Scene registered("home-registered", [](Studio& studio) {
     studio.shoot("home-registered");
 });
 
+const Scene refused("home-refused", [](Studio& studio) {
+    EmbeddedServer server;
+    storeEarlierRun(server);
+    server.data()->findAccount("robin@example.com")->password = "changed elsewhere";
+    tools::startApp(studio);
+});
+
 const Scene settings("settings", showScreen<screens::Admin>);
 const Scene languages("languages", showScreen<screens::Languages>);
 const Scene info("info", showScreen<screens::Info>);
