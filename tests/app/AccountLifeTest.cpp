@@ -90,36 +90,39 @@ TEST_F(AccountLifeTest, APasswordChangedElsewhereIsReplacedThroughTheSignOnForm)
     const QString changed = "changed elsewhere";
     world.database.findAccount(EMAIL)->password = changed;
 
-    AppRun app(world);
-    ASSERT_THAT(app.texts(), Contains("Sign on failed"));
-    const std::size_t accounts = app.server.data().database.accounts.size();
-    const std::function<void()> ways[] = {[&] { app.clickBackArrow(); },
-                                          [&] {
-                                              app.fill({EMAIL, "a wrong one"});
-                                              app.click("Sign on");
-                                              EXPECT_THAT(app.texts(), Contains("Invalid e-mail or password!"));
-                                              app.pressBack();
-                                              app.wait(1s);
-                                          }};
-    for (const auto& cancel : ways) {
-        app.click("Sign on");
-        ASSERT_THAT(app.texts(), Contains("Login"));
-        EXPECT_EQ(app.find<toolkit::EmailTextInput>()->value(), EMAIL);
-        cancel();
-        EXPECT_THAT(app.texts(), Contains("Sign on failed"));
-        EXPECT_THAT(world.memory->keychain.values(), ElementsAre(PASSWORD));
-    }
-    app.click("Ranking");
-    EXPECT_THAT(app.texts(), Contains("Sign on failed")) << "still closed";
-    EXPECT_EQ(app.server.data().database.accounts.size(), accounts) << "not traded for a guest";
+    {
+        AppRun app(world);
+        ASSERT_THAT(app.texts(), Contains("Sign on failed"));
+        const std::size_t accounts = app.server.data().database.accounts.size();
+        const std::function<void()> ways[] = {[&] { app.clickBackArrow(); },
+                                              [&] {
+                                                  app.fill({EMAIL, "a wrong one"});
+                                                  app.click("Sign on");
+                                                  EXPECT_THAT(app.texts(), Contains("Invalid e-mail or password!"));
+                                                  app.pressBack();
+                                                  app.wait(1s);
+                                              }};
+        for (const auto& cancel : ways) {
+            app.click("Sign on");
+            ASSERT_THAT(app.texts(), Contains("Login"));
+            EXPECT_EQ(app.find<toolkit::EmailTextInput>()->value(), EMAIL);
+            cancel();
+            EXPECT_THAT(app.texts(), Contains("Sign on failed"));
+            EXPECT_THAT(world.memory->keychain.values(), ElementsAre(PASSWORD));
+        }
+        app.click("Ranking");
+        EXPECT_THAT(app.texts(), Contains("Sign on failed")) << "still closed";
+        EXPECT_EQ(app.server.data().database.accounts.size(), accounts) << "not traded for a guest";
 
-    app.click("Sign on");
-    app.fill({EMAIL, changed});
-    app.click("Sign on");
-    EXPECT_THAT(app.texts(), Contains("Signed on as Tommy"));
-    EXPECT_THAT(world.memory->keychain.values(), ElementsAre(changed));
-    app.click("Ranking");
-    EXPECT_THAT(app.texts(), Contains("Overall"));
+        app.click("Sign on");
+        app.fill({EMAIL, changed});
+        app.click("Sign on");
+        EXPECT_THAT(app.texts(), Contains("Signed on as Tommy"));
+        EXPECT_THAT(world.memory->keychain.values(), ElementsAre(changed));
+        app.click("Ranking");
+        EXPECT_THAT(app.texts(), Contains("Overall"));
+    }
+    EXPECT_THAT(AppRun(world).texts(), Contains("Signed on as Tommy"));
 }
 
 TEST_F(AccountLifeTest, TheBackKeyDuringTheGuestSignOnPopsNoLaterScreen) {
