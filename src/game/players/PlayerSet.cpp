@@ -92,6 +92,15 @@ void PlayerSet::activateNextPlayer() {
     setActivePlayer(*getSubsequentPlayerAt(activePlayer()->order));
 }
 
+NextStep PlayerSet::nextStep(const std::optional<Move>& shown) const {
+    if (shown && shown->endsTurn())
+        return NextStep::NEXT_TURN;
+    const PlayerRepository& piles = activePlayer()->repository;
+    if (piles.reserve.empty())
+        return NextStep::GAME_OVER;
+    return piles.handCards.empty() ? NextStep::REFILL_HAND : NextStep::SAME_PLAYER;
+}
+
 void PlayerSet::startFillingReserveOfNextPlayerIfEmpty(int seat) {
     auto& next = *getSubsequentPlayerAt(seat);
     if (next.repository.reserve.empty())
