@@ -1,6 +1,7 @@
 #include "foundation/settings/Settings.h"
 
 #include "foundation/PropertyChange.h"
+#include "foundation/settings/SaveFailures.h"
 #include "platform/ProtectedStorage.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ bool Settings::restoreFromDevice() {
     return false;
 }
 
-XmlDocument Settings::storeToDevice() {
+bool Settings::storeToDevice() {
     XmlDocument document;
     for (const SettingsProperty& property : properties()) {
         if (!property.storeValue)
@@ -124,9 +125,7 @@ XmlDocument Settings::storeToDevice() {
         else
             document.elements.push_back({property.name, {{VALUE_ATTRIBUTE, property.value.toText()}}});
     }
-    if (state().file)
-        state().file->write(document);
-    return document;
+    return !state().file || SaveFailures::note(SavedFile::SETTINGS, state().file->write(document));
 }
 
 } // namespace fennick::foundation

@@ -131,6 +131,13 @@ int PlayerSet::determineActualPointsAt(int seat, const RanvelPlayer* winner) con
     return points;
 }
 
+accounts::FinishedGame PlayerSet::resultOf(int seat) const {
+    const RanvelPlayer* winner = determinePlayerWhoWon();
+    return {.numPlayers = length(),
+            .points = static_cast<std::uint32_t>(determineActualPointsAt(seat, winner)),
+            .draw = winner == nullptr};
+}
+
 void PlayerSet::resetCardsAndDecks() {
     for (const auto& player : players_)
         player->repository.reset();

@@ -2,6 +2,7 @@
 
 // The players of a game or of an online session in seat order: whose turn it is, who starts and who has won.
 
+#include "accounts/PendingOfflineScore.h"
 #include "game/players/RanvelPlayer.h"
 
 #include <optional>
@@ -62,6 +63,8 @@ public:
     /// The one player with the fewest stock cards; null for a draw.
     [[nodiscard]] RanvelPlayer* determinePlayerWhoWon() const;
     [[nodiscard]] int determineActualPointsAt(int seat, const RanvelPlayer* winner) const;
+    /// The finished game as it counts for the player on that seat.
+    [[nodiscard]] accounts::FinishedGame resultOf(int seat) const;
 
     void resetCardsAndDecks();
     void sortHandCards();
