@@ -48,8 +48,10 @@ void OfflineBooking::follow(OfflineBooking& predecessor) {
     predecessor.successor_ = shared(this);
 }
 
+/// A booking that the device could not store must not reach the account either: after a restart its game could be
+/// continued, and then booked again.
 void OfflineBooking::run() {
-    if (booked_.number != 0 && accountId_ && accountId_ == signedOnAccountId())
+    if (booked_.number != 0 && booked_.stored && accountId_ && accountId_ == signedOnAccountId())
         upload();
     else
         keepOnDevice();
