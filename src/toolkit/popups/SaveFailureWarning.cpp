@@ -44,14 +44,12 @@ void SaveFailureWarning::show() {
     if (!screen)
         return;
 
-    QStringList messages;
-    for (const SavedFile file : untold_)
-        messages << messageOf(file);
-    const auto warning = make<Warning>(messages.join('\r'));
+    const SavedFile file = *untold_.begin();
+    const auto warning = make<Warning>(messageOf(file));
     open_ = warning;
-    const auto onClose = [this, told = untold_] {
-        for (const SavedFile file : told)
-            untold_.erase(file);
+    const auto onClose = [this, file] {
+        untold_.erase(file);
+        open_.reset();
         show();
     };
     screen->openPopup(warning, {this, onClose});

@@ -1,8 +1,8 @@
 #pragma once
 
-// Tells the player, with a Warning over whichever screen is up, that the game or the settings could not be saved.
-// Most saves come just before a change of screen, so a screen that goes while the warning is open hands it on to the
-// next one: the player sees it until it is closed.
+// Tells the player, with a Warning over whichever screen is up, that the game or the settings could not be saved; one
+// after the other if both could not. Most saves come just before a change of screen, so a screen that goes while the
+// warning is open hands it on to the next one: the player sees it until it is closed.
 
 #include "foundation/settings/SaveFailures.h"
 
