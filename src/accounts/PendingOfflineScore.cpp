@@ -46,19 +46,41 @@ void PendingOfflineScore::instantiateAndRestoreFromDevice(int minPlayers, int ma
 PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
     : Score(OFFLINE), numMinPlayers_(minPlayers), numMaxPlayers_(maxPlayers) {}
 
-void PendingOfflineScore::exportToSettings(int players) const {
+bool PendingOfflineScore::exportToSettings(int players) const {
     visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
     Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
-    Settings::storeToDevice();
+    return Settings::storeToDevice();
+}
+
+PendingOfflineScore::Booking PendingOfflineScore::book(const FinishedGame& game) {
+    if (booked_.empty())
+        beforeBooked_ = *this;
+    addAt(game.points, slotOfPlayers(game.numPlayers), game.draw);
+    Booking booking{.number = ++numBookings_, .game = game};
+    booking.stored = exportToSettings(game.numPlayers);
+    booked_.push_back(booking);
+    unclaimed_ = booking;
+    return booking;
+}
+
+void PendingOfflineScore::handOver(const Booking& booking) {
+    if (std::erase_if(booked_, [&](const Booking& each) { return each.number == booking.number; }) == 0)
+        return;
+    static_cast<Score&>(*this) = beforeBooked_;
+    for (const Booking& later : booked_)
+        addAt(later.game.points, slotOfPlayers(later.game.numPlayers), later.game.draw);
+    exportToSettings();
 }
 
 void PendingOfflineScore::importFromSettings() {
+    forgetBookings();
     visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),
                         [](auto key, std::uint32_t& counter) { counter = Settings::get(key); });
     utcMonthAndYear = DateTime::convertDbStringToDate(Settings::get(SettingsKeys::UTC_MONTH_AND_YEAR));
 }
 
 void PendingOfflineScore::resetAndStoreToDevice() {
+    forgetBookings();
     reset();
     exportToSettings();
 }
@@ -85,6 +107,11 @@ void PendingOfflineScore::undoUserAccountScore() {
     score.games = credit->previousScore.games;
     score.longestStreakOfLuck = credit->previousScore.longestStreakOfLuck;
     score.longestStreakOfBadLuck = credit->previousScore.longestStreakOfBadLuck;
+}
+
+void PendingOfflineScore::forgetBookings() {
+    booked_.clear();
+    unclaimed_.reset();
 }
 
 /// The monthly slot with that of this number of players, or with all for a number outside the range.

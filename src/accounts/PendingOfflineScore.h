@@ -6,11 +6,29 @@
 #include "accounts/Score.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace fennick::accounts {
 
+/// One game against the computer as the person on seat 0 has ended it.
+struct FinishedGame {
+    int numPlayers = 2;
+    std::uint32_t points = 0;
+    bool draw = false;
+};
+
 class PendingOfflineScore : public Score {
 public:
+    /// A game that book() has added, which an account may take over.
+    struct Booking {
+        /// 0 for a game that is not in the record.
+        std::uint64_t number = 0;
+        FinishedGame game;
+        /// Whether the record with the game reached the settings file.
+        bool stored = false;
+    };
+
     /// The device's record. It is empty until it has been restored.
     static PendingOfflineScore& instance();
     static void instantiateAndRestoreFromDevice(int minPlayers, int maxPlayers);
@@ -20,9 +38,18 @@ public:
     [[nodiscard]] bool empty() const { return totalGames() == 0; }
 
     /// Stores the slot of this number of players, or all slots for any other number, with the month and the streaks.
-    void exportToSettings(int players = 0) const;
+    /// Returns whether the settings file could be written.
+    bool exportToSettings(int players = 0) const;
     void importFromSettings();
     void resetAndStoreToDevice();
+
+    /// Adds the game and stores the record at once, so that a game that has ended is never only in memory.
+    Booking book(const FinishedGame& game);
+    /// The game booked last, once: for whoever moves it to an account.
+    [[nodiscard]] std::optional<Booking> claim() { return std::exchange(unclaimed_, std::nullopt); }
+    /// Takes a booked game out again and stores the record, now that the server holds it in the account. The games
+    /// booked after it stay.
+    void handOver(const Booking& booking);
 
     /// Adds this record to the current account's offline score.
     void creditToUserAccount();
@@ -36,10 +63,16 @@ private:
     };
 
     [[nodiscard]] std::vector<int> slotsOf(int players) const;
+    void forgetBookings();
 
     int numMinPlayers_;
     int numMaxPlayers_;
     std::optional<Credit> credit_;
+    /// The games booked in this run that no account has taken over yet, and the record from before the first one.
+    std::vector<Booking> booked_;
+    Score beforeBooked_{OFFLINE};
+    std::uint64_t numBookings_ = 0;
+    std::optional<Booking> unclaimed_;
 };
 
 } // namespace fennick::accounts

@@ -11,6 +11,7 @@
 #include "screens/results/GameOverVsNonHuman.h"
 #include "table/controllers/GameMode.h"
 #include "table/media/CardSupplier.h"
+#include "toolkit/popups/SaveFailureWarning.h"
 
 namespace fennick::app {
 
@@ -33,6 +34,7 @@ void MainInitialization::initialize() {
     AppAppearance::determineCoverAndIcon();
     accounts::UndoLastMoveSet::setMaxItems(UNDO_LIMIT);
     ads::startFennickAdvertising();
+    toolkit::SaveFailureWarning::install();
     screens::FennickManual::embedAndInstantiate();
     table::GameMode::factories().onlineController = [] { return make<online::OnlineGameController>(); };
     table::GameMode::factories().gameOverVsNonHuman = display::viewFactory<screens::GameOverVsNonHuman>();

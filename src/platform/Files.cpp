@@ -30,6 +30,17 @@ void removeUnfinishedCopies(const QFileInfo& file) {
         folder.remove(name);
 }
 
+class SavingFileWriter final : public FileWriter {
+    std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        // The explicit flush matters: commit() overlooks a failure of its own one and would put a cut file in place.
+        if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit())
+            return std::nullopt;
+        return file.errorString();
+    }
+};
+
 } // namespace
 
 Directories::Directories()
@@ -51,22 +62,24 @@ std::optional<QByteArray> readFile(const QString& path) {
     return content;
 }
 
+std::unique_ptr<FileWriter> FileWriter::makeDefault() {
+    return std::make_unique<SavingFileWriter>();
+}
+
 bool writeFile(const QString& path, const QByteArray& content) {
     auto& [begun, reported] = processWide<Writes>();
     if (!begun.contains(path)) {
         begun.insert(path);
         removeUnfinishedCopies(QFileInfo(path));
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    // The explicit flush matters: commit() overlooks a failure of its own one and would put a cut file in place.
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() && file.commit()) {
+    const std::optional<QString> failure = service<FileWriter>().replace(path, content);
+    if (!failure) {
         reported.remove(path);
         return true;
     }
     if (!reported.contains(path)) {
         reported.insert(path);
-        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        qWarning("Cannot write %s: %s", qUtf8Printable(path), qUtf8Printable(*failure));
     }
     return false;
 }

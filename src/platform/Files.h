@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace fennick::platform {
@@ -31,6 +32,16 @@ inline QString installPath(const QString& relativePath) {
 }
 
 std::optional<QByteArray> readFile(const QString& path);
+
+/// What puts a whole file in place. Reach it by service<FileWriter>(); tests replace it to play a full disk.
+class FileWriter {
+public:
+    virtual ~FileWriter() = default;
+    static std::unique_ptr<FileWriter> makeDefault();
+
+    /// Replaces the file atomically. Returns why that failed, or nothing.
+    virtual std::optional<QString> replace(const QString& path, const QByteArray& content) = 0;
+};
 
 /// Creates missing folders and replaces the file atomically, so that neither a crash nor a full disk damages the old
 /// one. A failure is reported on standard error, once for each file until a write to it succeeds again.

@@ -131,5 +131,29 @@ TEST_F(PendingOfflineScoreTest, ACreditCanBeTakenBackFromTheSameAccountOnly) {
     EXPECT_EQ(account.offlineScore, Score(Score::OFFLINE));
 }
 
+TEST_F(PendingOfflineScoreTest, AGameHandedOverLeavesTheGamesBookedBeforeAndAfterIt) {
+    pending.addAt(5, 0);
+    std::vector<PendingOfflineScore::Booking> bookings;
+    for (const FinishedGame& game : {FinishedGame{.numPlayers = 3, .points = 12}, FinishedGame{.numPlayers = 4},
+                                     FinishedGame{.numPlayers = 2, .draw = true}})
+        bookings.push_back(pending.book(game));
+    EXPECT_TRUE(bookings[0].stored);
+    EXPECT_EQ(pending.claim()->number, bookings[2].number);
+    EXPECT_FALSE(pending.claim());
+
+    Score expected(Score::OFFLINE);
+    expected.addAt(5, 0);
+    expected.addAt(12, 1);
+    expected.addAt(0, 0, true);
+    pending.handOver(bookings[1]);
+    pending.handOver(bookings[1]);
+    EXPECT_EQ(static_cast<Score>(pending), expected);
+
+    // After a restart the games wait for the offer of the next start.
+    restart();
+    pending.handOver(bookings[0]);
+    EXPECT_EQ(static_cast<Score>(pending), expected);
+}
+
 } // namespace
 } // namespace fennick::accounts

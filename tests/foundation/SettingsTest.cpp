@@ -61,7 +61,7 @@ TEST_F(SettingsTest, TheFirstLaunchWritesEveryKeyInOrder) {
                     "totalGames3=0 totalScore4=0 highScore4=0 wonGames4=0 totalGames4=0 utcMonthAndYear= "
                     "monthlyTotalScore=0 monthlyHighScore=0 monthlyWonGames=0 monthlyTotalGames=0 "
                     "currentStreakOfLuck=0 longestStreakOfLuck=0 currentStreakOfBadLuck=0 longestStreakOfBadLuck=0 "
-                    "gameServerUrl=" +
+                    "bookedSavedGame= gameServerUrl=" +
                         QString(configuration::GAME_SERVER_URL) + " uniqueId=AB email= numUndoLastMove=3 ");
 }
 
@@ -93,8 +93,8 @@ TEST_F(SettingsTest, AFileOfAnEarlierVersionIsBroughtUpToDate) {
     EXPECT_EQ(Settings::get(Keys::PASSWORD), "hunter2");
     EXPECT_EQ(Settings::get(Keys::PLAYER_LOOKS), "");
 
-    const XmlDocument written = Settings::storeToDevice();
-    EXPECT_EQ(XMLFile(Keys::SETTINGS_FILE).get(), written);
+    ASSERT_TRUE(Settings::storeToDevice());
+    const XmlDocument written = XMLFile(Keys::SETTINGS_FILE).get().value();
     EXPECT_FALSE(written.find("gone") || written.find("password"));
     EXPECT_EQ(written.find("numUndoLastMove")->attribute("value"), "3");
     EXPECT_EQ(service<platform::ProtectedStorage>().read("password"), "hunter2");
@@ -136,7 +136,8 @@ TEST_F(SettingsTest, OddStoredValuesReadSafely) {
     for (const auto& [text, number] : numbers) {
         restartWith("<root><numUndoLastMove value='" + text + "'/></root>");
         EXPECT_EQ(Settings::get(Keys::NUM_UNDO_LAST_MOVE), number) << text.data();
-        EXPECT_EQ(Settings::storeToDevice().find("numUndoLastMove")->attribute("value"), text);
+        ASSERT_TRUE(Settings::storeToDevice());
+        EXPECT_EQ(XMLFile(Keys::SETTINGS_FILE).get()->find("numUndoLastMove")->attribute("value"), text);
     }
 }
 
@@ -164,7 +165,8 @@ TEST_F(SettingsTest, WithoutAWritableFolderTheSettingsLiveInMemory) {
     platform::writeFile(storage.filePath("settings"), "a file in the folder's place stops even root");
     EXPECT_TRUE(loadSettings());
     Settings::set(Keys::MUTE_SOUND, true);
-    EXPECT_EQ(Settings::storeToDevice().find("muteSound")->attribute("value"), "true");
+    EXPECT_FALSE(Settings::storeToDevice());
+    EXPECT_TRUE(Settings::get(Keys::MUTE_SOUND));
 }
 
 TEST_F(SettingsTest, OnlyARealChangeOfLanguageIsAnnounced) {

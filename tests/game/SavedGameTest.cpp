@@ -1,5 +1,10 @@
+#include "foundation/settings/SaveFailures.h"
 #include "foundation/settings/XMLFile.h"
 #include "game/GameFixture.h"
+#include "platform/Files.h"
+#include "support/GameSettings.h"
+
+#include <QFile>
 
 #include <random>
 
@@ -77,6 +82,56 @@ TEST_F(SavedGameTest, OnlyAWellFormedFileWithValidOptionsAndEntriesIsASavedGame)
     logging().reset();
     save();
     EXPECT_FALSE(GameLogging::hasLogEntries());
+}
+
+/// Refuses the writes of the files whose paths hold the text.
+struct FullDisk final : platform::FileWriter {
+    explicit FullDisk(QString fullFor) : fullFor(std::move(fullFor)) {}
+    std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        if (path.contains(fullFor))
+            return "No space left on device";
+        return device->replace(path, content);
+    }
+    QString fullFor;
+    std::unique_ptr<platform::FileWriter> device = makeDefault();
+};
+
+TEST_F(SavedGameTest, AnEndedGameIsBookedFirstAndThenNeverContinued) {
+    const struct {
+        const char* fullFor;
+        bool stored;
+        bool fileExists;
+    } disks[] = {{"nothing", true, true}, {"logging/", true, false}, {"", false, true}};
+    for (int seed = 1; const auto& [fullFor, stored, fileExists] : disks) {
+        SCOPED_TRACE(fullFor);
+        test::loadGameSettings();
+        accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+        QFile::remove(path);
+        ScreenlessGame::deal({.numPlayers = 3}, seed++)->playRounds(2);
+        save();
+        std::vector<foundation::SavedFile> told;
+        foundation::SaveFailures::staticEventDispatcher().addEventListener(
+            foundation::SaveFailures::FAILED, owner,
+            [&](const foundation::SaveFailureEvent& event) { told.push_back(event.file); });
+
+        if (QString(fullFor) != "nothing")
+            replaceService<platform::FileWriter, FullDisk>(fullFor);
+        const auto booking = logging().bookAndEmpty({.numPlayers = 3, .points = 7});
+        EXPECT_EQ(booking.stored, stored);
+        EXPECT_EQ(QFile::exists(path), fileExists);
+        EXPECT_FALSE(GameLogging::hasLogEntries());
+        EXPECT_EQ(accounts::PendingOfflineScore::instance().gamesAt(1).won, 1U);
+        EXPECT_EQ(told.size(), QString(fullFor) == "nothing" ? 0U : 1U);
+
+        // After a restart the device holds the game in exactly one of the two places.
+        platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
+        foundation::SaveFailures::staticEventDispatcher().removeEventListeners(owner.get());
+        test::loadGameSettings();
+        accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+        EXPECT_EQ(GameLogging::hasLogEntries(), !stored);
+        EXPECT_EQ(accounts::PendingOfflineScore::instance().totalGames(), stored ? 1U : 0U);
+        accounts::PendingOfflineScore::instance().resetAndStoreToDevice();
+    }
 }
 
 TEST_F(SavedGameTest, AFirstTurnOfOnlyADiscardCanBeContinued) {

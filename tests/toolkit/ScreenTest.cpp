@@ -4,6 +4,7 @@
 #include "toolkit/buttons/BitmapButton.h"
 #include "toolkit/frame/HBannerBar.h"
 #include "toolkit/frame/TopBar.h"
+#include "toolkit/popups/SaveFailureWarning.h"
 #include "toolkit/popups/Warning.h"
 
 namespace fennick::toolkit {
@@ -13,6 +14,39 @@ using namespace display;
 using foundation::BaseColors;
 
 using ScreenTest = test::ScreenFixture;
+
+TEST_F(ScreenTest, AFailedSaveIsToldOnceOverWhicheverScreenIsUpUntilTheWarningIsClosed) {
+    using foundation::SavedFile;
+    using foundation::SaveFailures;
+    const QString game = "The game could not be saved!";
+    const QString settings = "The settings could not be saved!";
+    SaveFailureWarning::install();
+    push();
+
+    SaveFailures::note(SavedFile::GAME, false);
+    SaveFailures::note(SavedFile::SETTINGS, false);
+    wait(1s);
+    EXPECT_TRUE(showsText(game));
+    // Saved just before the screen goes, as most saves are: the next one takes the warning over.
+    push();
+    EXPECT_TRUE(showsText(game));
+    tapText("OK");
+    wait(1s);
+    EXPECT_FALSE(showsText(game));
+    EXPECT_TRUE(showsText(settings));
+    tapText("OK");
+    wait(1s);
+    EXPECT_FALSE(showsText(settings));
+
+    // Told: until the file has been written again.
+    SaveFailures::note(SavedFile::GAME, false);
+    wait(1s);
+    EXPECT_FALSE(showsText(game));
+    SaveFailures::note(SavedFile::GAME, true);
+    SaveFailures::note(SavedFile::GAME, false);
+    wait(1s);
+    EXPECT_TRUE(showsText(game));
+}
 
 TEST_F(ScreenTest, ADoubleTapOnBackPopsOneScreen) {
     push();

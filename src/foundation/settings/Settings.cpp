@@ -1,6 +1,7 @@
 #include "foundation/settings/Settings.h"
 
 #include "foundation/PropertyChange.h"
+#include "foundation/settings/SaveFailures.h"
 #include "platform/ProtectedStorage.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ bool Settings::restoreFromDevice() {
     return false;
 }
 
-XmlDocument Settings::storeToDevice() {
+bool Settings::storeToDevice() {
     XmlDocument document;
     for (const SettingsProperty& property : properties()) {
         if (!property.storeValue)
@@ -137,9 +138,7 @@ XmlDocument Settings::storeToDevice() {
         if (!isProtected(property) || keptInFile(property))
             document.elements.push_back({property.name, {{VALUE_ATTRIBUTE, property.value.toText()}}});
     }
-    if (state().file)
-        state().file->write(document);
-    return document;
+    return !state().file || SaveFailures::note(SavedFile::SETTINGS, state().file->write(document));
 }
 
 } // namespace fennick::foundation

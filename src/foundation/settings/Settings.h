@@ -65,8 +65,8 @@ struct Settings {
     /// Loads the stored values and tells whether this is the first launch: the file was missing or empty, or so
     /// damaged that it had to be set aside.
     static bool restoreFromDevice();
-    /// Returns the document, whether or not the file could be written.
-    static XmlDocument storeToDevice();
+    /// Returns whether the file could be written; a failure is also told through SaveFailures.
+    static bool storeToDevice();
 };
 
 } // namespace fennick::foundation

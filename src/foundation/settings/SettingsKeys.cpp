@@ -41,6 +41,7 @@ void SettingsKeys::registerAll(const SettingsDefaults& defaults) {
     add(LONGEST_STREAK_OF_LUCK);
     add(CURRENT_STREAK_OF_BAD_LUCK);
     add(LONGEST_STREAK_OF_BAD_LUCK);
+    add(BOOKED_SAVED_GAME);
 
     add(GAME_SERVER_URL, configuration::GAME_SERVER_URL);
     add(UNIQUE_ID, defaults.uniqueId);

@@ -56,6 +56,9 @@ struct SettingsKeys {
     static constexpr SettingsKey<unsigned> LONGEST_STREAK_OF_LUCK{"longestStreakOfLuck"};
     static constexpr SettingsKey<unsigned> CURRENT_STREAK_OF_BAD_LUCK{"currentStreakOfBadLuck"};
     static constexpr SettingsKey<unsigned> LONGEST_STREAK_OF_BAD_LUCK{"longestStreakOfBadLuck"};
+    /// What tells the saved game whose end has been booked, so that it is never continued, whether or not its file
+    /// could be emptied.
+    static constexpr SettingsKey<QString> BOOKED_SAVED_GAME{"bookedSavedGame"};
     static constexpr SettingsKey<QString> GAME_SERVER_URL{"gameServerUrl"}; // read it with gameServerUrl()
     static constexpr SettingsKey<QString> UNIQUE_ID{"uniqueId"};
     static constexpr SettingsKey<QString> EMAIL{"email"};

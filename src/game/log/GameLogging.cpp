@@ -1,15 +1,26 @@
 #include "game/log/GameLogging.h"
 
+#include "foundation/settings/SaveFailures.h"
+#include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/XMLFile.h"
 #include "game/cards/CommonRepository.h"
 #include "game/log/RestoringTheGame.h"
 #include "game/log/UndoingTheLastActivity.h"
 #include "platform/core/ProcessWide.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace fennick::game {
 
 namespace {
 
+using accounts::FinishedGame;
+using accounts::PendingOfflineScore;
+using foundation::SavedFile;
+using foundation::SaveFailures;
+using foundation::Settings;
+using foundation::SettingsKeys;
 using foundation::XmlDocument;
 using foundation::XmlElement;
 using foundation::XMLFile;
@@ -68,6 +79,14 @@ std::optional<GameOptions> readSavedGame(const foundation::XmlVisitor& takeEntry
     return wellFormed && options.valid() ? std::optional(options) : std::nullopt;
 }
 
+/// What tells the saved game in the file from any other, or nothing when there is none.
+QString markOfSavedGame() {
+    const std::optional<QByteArray> content = platform::readFile(XMLFile(GameLogging::FILE_PATH).path());
+    if (!content || content->isEmpty())
+        return {};
+    return QString::fromLatin1(QCryptographicHash::hash(*content, QCryptographicHash::Sha256).toHex());
+}
+
 } // namespace
 
 GameLogging& GameLogging::instance() {
@@ -76,7 +95,8 @@ GameLogging& GameLogging::instance() {
 
 bool GameLogging::hasLogEntries() {
     bool found = false;
-    return readSavedGame([&](const XmlElement&) { found = true; }) && found;
+    return readSavedGame([&](const XmlElement&) { found = true; }) && found &&
+           markOfSavedGame() != Settings::get(SettingsKeys::BOOKED_SAVED_GAME);
 }
 
 QDateTime GameLogging::modificationDate() {
@@ -96,7 +116,24 @@ XmlDocument GameLogging::toXml() const {
 }
 
 bool GameLogging::exportGameOptionsAndActivities() const {
-    return XMLFile(FILE_PATH).write(toXml());
+    return SaveFailures::note(SavedFile::GAME, XMLFile(FILE_PATH).write(toXml()));
+}
+
+void GameLogging::emptySavedGame() {
+    reset();
+    if (!exportGameOptionsAndActivities())
+        QFile::remove(XMLFile(FILE_PATH).path());
+}
+
+PendingOfflineScore::Booking GameLogging::bookAndEmpty(const FinishedGame& result) {
+    // Stored with the booking, in the same write.
+    Settings::set(SettingsKeys::BOOKED_SAVED_GAME, markOfSavedGame());
+    const auto booking = PendingOfflineScore::instance().book(result);
+    if (booking.stored)
+        emptySavedGame();
+    else
+        reset();
+    return booking;
 }
 
 void GameLogging::restoreGame() {

@@ -3,6 +3,7 @@
 // The log of a game against the computer, and the saved game that is made of it: the options, then every activity
 // since the deal. Continuing replays the log onto a fresh table; undoing walks it backward.
 
+#include "accounts/PendingOfflineScore.h"
 #include "game/Activity.h"
 #include "game/GameOptions.h"
 
@@ -37,6 +38,12 @@ public:
     [[nodiscard]] foundation::XmlDocument toXml() const;
     /// Replaces the file with the saved game. If that fails, the earlier file is kept.
     bool exportGameOptionsAndActivities() const;
+    /// Empties the log, and the file with it; a file that cannot be emptied is removed.
+    void emptySavedGame();
+    /// Ends the saved game for good. The result is booked on the device first, and the saved game emptied only once
+    /// the booking is stored; the saved game that the booking came from is no saved game any more, even where it could
+    /// not be emptied. So the game is always either to be continued or booked, and never booked twice.
+    accounts::PendingOfflineScore::Booking bookAndEmpty(const accounts::FinishedGame& result);
     /// Replays the file onto a fresh table, up to the human's last turn. Before it returns, it dispatches
     /// GAME_IS_READY or RESTORING_THE_GAME_ABORT on the player set.
     void restoreGame();

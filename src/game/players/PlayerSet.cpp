@@ -92,6 +92,15 @@ void PlayerSet::activateNextPlayer() {
     setActivePlayer(*getSubsequentPlayerAt(activePlayer()->order));
 }
 
+NextStep PlayerSet::nextStep(const std::optional<Move>& shown) const {
+    if (shown && shown->endsTurn())
+        return NextStep::NEXT_TURN;
+    const PlayerRepository& piles = activePlayer()->repository;
+    if (piles.reserve.empty())
+        return NextStep::GAME_OVER;
+    return piles.handCards.empty() ? NextStep::REFILL_HAND : NextStep::SAME_PLAYER;
+}
+
 void PlayerSet::startFillingReserveOfNextPlayerIfEmpty(int seat) {
     auto& next = *getSubsequentPlayerAt(seat);
     if (next.repository.reserve.empty())
@@ -120,6 +129,13 @@ int PlayerSet::determineActualPointsAt(int seat, const RanvelPlayer* winner) con
     for (const auto& player : players_)
         points += numReserveCardsOf(player) - winner->repository.reserve.numCards();
     return points;
+}
+
+accounts::FinishedGame PlayerSet::resultOf(int seat) const {
+    const RanvelPlayer* winner = determinePlayerWhoWon();
+    return {.numPlayers = length(),
+            .points = static_cast<std::uint32_t>(determineActualPointsAt(seat, winner)),
+            .draw = winner == nullptr};
 }
 
 void PlayerSet::resetCardsAndDecks() {

@@ -2,9 +2,23 @@
 
 // The players of a game or of an online session in seat order: whose turn it is, who starts and who has won.
 
+#include "accounts/PendingOfflineScore.h"
 #include "game/players/RanvelPlayer.h"
 
+#include <optional>
+
 namespace fennick::game {
+
+/// What follows a move of the active player once it has been shown, wherever the game is played.
+enum class NextStep {
+    /// The stock pile is empty: the game is over.
+    GAME_OVER,
+    /// The hand is empty: five new cards, and then the same player again.
+    REFILL_HAND,
+    /// The move ended the turn: the next seat becomes active.
+    NEXT_TURN,
+    SAME_PLAYER,
+};
 
 class PlayerSet final : public EventDispatcher {
 public:
@@ -39,6 +53,8 @@ public:
     [[nodiscard]] RanvelPlayer* activePlayer() const;
     void setActivePlayer(const Player& player);
     void activateNextPlayer();
+    /// After the move, or without one for a turn that goes on where a saved game left it.
+    [[nodiscard]] NextStep nextStep(const std::optional<Move>& shown = std::nullopt) const;
 
     /// Deals the stock pile of the seat after this one if it is empty, and otherwise dispatches GAME_IS_READY.
     void startFillingReserveOfNextPlayerIfEmpty(int seat);
@@ -47,6 +63,8 @@ public:
     /// The one player with the fewest stock cards; null for a draw.
     [[nodiscard]] RanvelPlayer* determinePlayerWhoWon() const;
     [[nodiscard]] int determineActualPointsAt(int seat, const RanvelPlayer* winner) const;
+    /// The finished game as it counts for the player on that seat.
+    [[nodiscard]] accounts::FinishedGame resultOf(int seat) const;
 
     void resetCardsAndDecks();
     void sortHandCards();

@@ -42,7 +42,9 @@ std::shared_ptr<ScreenlessGame> ScreenlessGame::resume(int seed, unsigned level)
     logging.restoreGame();
     if (!game->ready_)
         return nullptr;
-    if (activePlayer().repository.handCards.empty())
+    const NextStep step = PlayerSet::instance().nextStep();
+    game->over_ = step == NextStep::GAME_OVER;
+    if (step == NextStep::REFILL_HAND)
         game->fillHandOf(activePlayer());
     return game;
 }
@@ -96,15 +98,20 @@ void ScreenlessGame::playMove() {
 }
 
 void ScreenlessGame::continueAfterMove() {
-    const auto activity = std::exchange(announced_, std::nullopt).value();
-    const auto& piles = activity.player()->repository;
-    if (activity.move().endsTurn()) {
+    const Move shown = std::exchange(announced_, std::nullopt).value().move();
+    switch (PlayerSet::instance().nextStep(shown)) {
+    case NextStep::GAME_OVER:
+        over_ = true;
+        break;
+    case NextStep::NEXT_TURN:
         PlayerSet::instance().activateNextPlayer();
         fillHandOf(activePlayer());
-    } else if (piles.reserve.empty()) {
-        over_ = true;
-    } else if (piles.handCards.empty()) {
+        break;
+    case NextStep::REFILL_HAND:
         fillHandOf(activePlayer());
+        break;
+    case NextStep::SAME_PLAYER:
+        break;
     }
 }
 

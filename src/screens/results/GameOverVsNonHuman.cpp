@@ -15,24 +15,14 @@ namespace fennick::screens {
 
 using toolkit::BoxRow;
 
-namespace {
-
-constexpr int HUMAN_SEAT = 0;
-
-OfflineBooking::Game finishedGame() {
-    const game::PlayerSet& players = game::PlayerSet::instance();
-    const auto* winner = players.determinePlayerWhoWon();
-    return {.numPlayers = game::GameOptions::instance().numPlayers,
-            .points = static_cast<std::uint32_t>(players.determineActualPointsAt(HUMAN_SEAT, winner)),
-            .draw = winner == nullptr};
-}
-
-} // namespace
-
 void GameOverVsNonHuman::createResult() {
     showBusyIndicator();
-    const OfflineBooking::Game game = finishedGame();
-    booking_ = OfflineBooking::start(game);
+    // The game was booked on the device as it ended. Nothing can come between, but a screen that is built again
+    // must not take it over twice; it shows the game from the device instead.
+    const auto booked = accounts::PendingOfflineScore::instance().claim().value_or(
+        OfflineBooking::Booking{.game = game::PlayerSet::instance().resultOf(0)});
+    booking_ = OfflineBooking::start(booked);
+    const accounts::FinishedGame& game = booked.game;
 
     const Outcome outcome = outcomeOf(game.points, game.draw);
     headline().addBox(make<MyResult>(outcome, game.points), BoxRow::Width::NATURAL);

@@ -29,8 +29,8 @@ Score& currentOfflineScore() {
     return PendingOfflineScore::instance();
 }
 
-std::shared_ptr<OfflineBooking> OfflineBooking::start(const Game& game) {
-    auto booking = make<OfflineBooking>(game);
+std::shared_ptr<OfflineBooking> OfflineBooking::start(const Booking& booked) {
+    auto booking = make<OfflineBooking>(booked);
     const auto latest = std::exchange(processWide<LatestBooking>().booking, booking).lock();
     if (latest && latest->state_ == State::UPLOADING && latest->accountId_ == booking->accountId_)
         booking->follow(*latest);
@@ -39,8 +39,8 @@ std::shared_ptr<OfflineBooking> OfflineBooking::start(const Game& game) {
     return booking;
 }
 
-OfflineBooking::OfflineBooking(const Game& game)
-    : game_(game), accountId_(signedOnAccountId()), score_(Score::OFFLINE) {}
+OfflineBooking::OfflineBooking(const Booking& booked)
+    : booked_(booked), accountId_(signedOnAccountId()), score_(Score::OFFLINE) {}
 
 void OfflineBooking::follow(OfflineBooking& predecessor) {
     Score expected = predecessor.score_;
@@ -48,15 +48,18 @@ void OfflineBooking::follow(OfflineBooking& predecessor) {
     predecessor.successor_ = shared(this);
 }
 
+/// A booking that the device could not store must not reach the account either: after a restart its game could be
+/// continued, and then booked again.
 void OfflineBooking::run() {
-    if (accountId_ && accountId_ == signedOnAccountId())
+    if (booked_.number != 0 && booked_.stored && accountId_ && accountId_ == signedOnAccountId())
         upload();
     else
         keepOnDevice();
 }
 
 void OfflineBooking::bookInto(Score& score) {
-    score.addAt(game_.points, Score::slotOfPlayers(game_.numPlayers), game_.draw);
+    const accounts::FinishedGame& game = booked_.game;
+    score.addAt(game.points, Score::slotOfPlayers(game.numPlayers), game.draw);
     score_ = score;
 }
 
@@ -70,7 +73,10 @@ void OfflineBooking::upload() {
 
     // The request holds the booking, which therefore outlives its screen.
     const auto request = make<ScoreUpdateRequest>(Score::OFFLINE);
-    request->taskComplete = {request, [self = shared(this)] { self->settle(State::UPLOADED); }};
+    request->taskComplete = {request, [self = shared(this)] {
+                                 PendingOfflineScore::instance().handOver(self->booked_);
+                                 self->settle(State::UPLOADED);
+                             }};
     const auto keepInstead = [self = shared(this), rollBack] {
         rollBack();
         self->keepOnDevice();
@@ -80,9 +86,7 @@ void OfflineBooking::upload() {
 }
 
 void OfflineBooking::keepOnDevice() {
-    PendingOfflineScore& pending = PendingOfflineScore::instance();
-    bookInto(pending);
-    pending.exportToSettings(game_.numPlayers);
+    score_ = PendingOfflineScore::instance();
     settle(State::ON_DEVICE);
 }
 

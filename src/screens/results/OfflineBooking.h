@@ -1,13 +1,15 @@
 #pragma once
 
-// Books one game against the computer, finished or given up. A signed-on account gets it and is uploaded; without an
-// account, or if the upload fails or is refused, the game waits on the device instead. The booking needs no screen
-// to finish. An upload carries the whole score, so a game whose predecessor is still under way waits for its turn:
-// otherwise either upload could deliver, or take back, the other one's game.
+// Moves one game against the computer, finished or given up, from the device to the signed-on account. The game is
+// booked on the device when it ends (GameLogging::bookAndEmpty()); a signed-on account gets it too and is uploaded,
+// and once the server has it, the device lets it go. Without an account, or if the upload fails or is refused, the
+// game stays on the device. This needs no screen to finish. An upload carries the whole score, so a game whose
+// predecessor is still under way waits for its turn: otherwise either upload could deliver, or take back, the other
+// one's game.
 //
-//     OfflineBooking::start({.numPlayers = 3})->whenSettled({this, &Screen::goOn});
+//     OfflineBooking::start(GameLogging::instance().bookAndEmpty(result))->whenSettled({this, &Screen::goOn});
 
-#include "accounts/Score.h"
+#include "accounts/PendingOfflineScore.h"
 #include "platform/core/Task.h"
 
 #include <optional>
@@ -19,16 +21,12 @@ accounts::Score& currentOfflineScore();
 
 class OfflineBooking final : public Object {
 public:
-    struct Game {
-        int numPlayers = 2;
-        std::uint32_t points = 0;
-        bool draw = false;
-    };
+    using Booking = accounts::PendingOfflineScore::Booking;
 
-    static std::shared_ptr<OfflineBooking> start(const Game& game);
+    static std::shared_ptr<OfflineBooking> start(const Booking& booked);
 
     /// Use start().
-    explicit OfflineBooking(const Game& game);
+    explicit OfflineBooking(const Booking& booked);
 
     /// Runs the task once the game is on the server or on the device; at once if it is. It replaces an earlier task.
     void whenSettled(Task<> task);
@@ -36,7 +34,7 @@ public:
 
     /// The score with the game in it. Until the booking is settled, that is what the account's score should become.
     [[nodiscard]] const accounts::Score& score() const { return score_; }
-    [[nodiscard]] std::uint32_t pointsBefore() const { return pointsAfter() - game_.points; }
+    [[nodiscard]] std::uint32_t pointsBefore() const { return pointsAfter() - booked_.game.points; }
     [[nodiscard]] std::uint32_t pointsAfter() const { return score_.totalPoints(); }
 
     /// Refills the undo tokens if the game has raised the level, as soon as it is settled. Only the first call counts.
@@ -53,7 +51,7 @@ private:
     void settle(State state);
     void refillOnLevelUp() const;
 
-    Game game_;
+    Booking booked_;
     /// Whose game it is; nobody's if nobody was signed on.
     std::optional<std::uint32_t> accountId_;
     accounts::Score score_;

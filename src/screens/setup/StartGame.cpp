@@ -180,11 +180,11 @@ void StartGame::onPlayClick() {
 }
 
 void StartGame::saveScoreAfterGivingUpAndPlayGame() {
-    // Emptied at once: left in the file until the next game's first save, it could be continued or booked again.
+    // A game given up is lost. Emptied at once: left in the file until the next game's first save, it could be
+    // continued or booked again.
     GameLogging& savedGame = GameLogging::instance();
-    savedGame.reset();
-    savedGame.exportGameOptionsAndActivities();
-    const auto booking = OfflineBooking::start({.numPlayers = savedGame.gameOptions.numPlayers});
+    const auto booking =
+        OfflineBooking::start(savedGame.bookAndEmpty({.numPlayers = savedGame.gameOptions.numPlayers}));
     booking->whenSettled({this, &StartGame::playTheGame});
 }
 

@@ -99,11 +99,13 @@ void GameControllerVsNonHuman::changeActivePlayer() {
 
 void GameControllerVsNonHuman::onExit() {
     GameLogging& logging = GameLogging::instance();
-    if (!aborted()) {
-        logging.reset();
-        setContinueTheGame(false);
+    if (aborted()) {
+        logging.exportGameOptionsAndActivities();
+        return;
     }
-    logging.exportGameOptionsAndActivities();
+    // The result screen takes the booking over; until then, and whatever becomes of the app, the device holds it.
+    logging.bookAndEmpty(PlayerSet::instance().resultOf(SEAT_OF_HUMAN));
+    setContinueTheGame(false);
 }
 
 void GameControllerVsNonHuman::showAndPayUndo(GameBarVsNonHuman& bar) {

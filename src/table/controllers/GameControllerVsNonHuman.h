@@ -1,7 +1,7 @@
 #pragma once
 
 // One person, on seat 0, against the computer. The game is saved after each of the person's turns and on leaving, and
-// moves can be taken back.
+// moves can be taken back. A game that has ended is booked on the device before its saved game is emptied.
 
 #include "table/controllers/GameControllerBase.h"
 

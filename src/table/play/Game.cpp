@@ -68,7 +68,9 @@ void Game::onBackKeyPressed(const Event& event) {
     if (!stopped_ && controller_->handleBackKey())
         return event.preventDefault();
     stop();
-    // Popping the view now would skip the result screen, which is where a finished game is booked.
+    // Otherwise the same warning would come back at every continue.
+    emptyBrokenSavedGame();
+    // Popping the view now would skip the result screen, which moves a finished game to the account.
     leave();
 }
 
@@ -99,16 +101,22 @@ void Game::onGameIsReady() {
 }
 
 void Game::onRestoringAborted() {
+    restoreFailed_ = true;
     buildTable();
     showWarning(translate("An error occurred while restoring the saved game! The game can therefore not be continued."),
                 {this, &Game::giveUpSavedGame});
 }
 
 void Game::giveUpSavedGame() {
-    GameLogging::instance().reset();
-    controller_->setContinueTheGame(false);
-    GameLogging::instance().exportGameOptionsAndActivities();
+    emptyBrokenSavedGame();
     navigator()->popToFirstView();
+}
+
+void Game::emptyBrokenSavedGame() {
+    if (!std::exchange(restoreFailed_, false))
+        return;
+    GameLogging::instance().emptySavedGame();
+    controller_->setContinueTheGame(false);
 }
 
 void Game::changeActivePlayer() {

@@ -47,6 +47,7 @@ private:
     void onGameIsReady();
     void onRestoringAborted();
     void giveUpSavedGame();
+    void emptyBrokenSavedGame();
     void stop();
     void leave();
 
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<TurnLoop> turnLoop_;
     std::weak_ptr<display::Callout> abortOrContinueCallout_;
     bool stopped_ = false;
+    /// Until the broken saved game has been emptied.
+    bool restoreFailed_ = false;
     /// From the end of the game until its advert is over.
     bool leaving_ = false;
 };

@@ -60,7 +60,7 @@ void TurnLoop::startNewGame() {
 void TurnLoop::resumeRestoredGame() {
     table_->redraw();
     // A saved game that was cut short may have left the hand empty.
-    continueTurn();
+    goOn(PlayerSet::instance().nextStep());
 }
 
 void TurnLoop::beginTurn() {
@@ -174,25 +174,21 @@ void TurnLoop::clearBuildingPileIfComplete() {
 
 void TurnLoop::completeMove() {
     table_->dispatchEvent(GameTable::MOVE_COMPLETE);
-    if (activity_.move().endsTurn())
-        endTurn();
-    else
-        continueTurn();
+    goOn(PlayerSet::instance().nextStep(activity_.move()));
 }
 
-void TurnLoop::continueTurn() {
-    RanvelPlayer& player = activePlayer();
-    if (player.repository.reserve.empty())
-        controller_->exitGame(false);
-    else if (player.repository.handCards.empty())
-        refillHand(player);
-    else
-        awaitMove();
-}
-
-void TurnLoop::endTurn() {
-    table_->deactivate(activePlayer());
-    controller_->changeActivePlayer();
+void TurnLoop::goOn(NextStep step) {
+    switch (step) {
+    case NextStep::GAME_OVER:
+        return controller_->exitGame(false);
+    case NextStep::REFILL_HAND:
+        return refillHand(activePlayer());
+    case NextStep::NEXT_TURN:
+        table_->deactivate(activePlayer());
+        return controller_->changeActivePlayer();
+    case NextStep::SAME_PLAYER:
+        return awaitMove();
+    }
 }
 
 } // namespace fennick::table

@@ -4,6 +4,7 @@
 // for the next one when it has arrived. So the animations set the computer's pace, and one runs at a time.
 
 #include "game/Activity.h"
+#include "game/players/PlayerSet.h"
 
 namespace fennick::table {
 
@@ -43,8 +44,7 @@ private:
     void flashBuildingPile();
     void clearBuildingPileIfComplete();
     void completeMove();
-    void continueTurn();
-    void endTurn();
+    void goOn(game::NextStep step);
 
     std::shared_ptr<IGameController> controller_;
     std::shared_ptr<GameTable> table_;

@@ -30,6 +30,7 @@ class GameOverTest : public test::ResultsFixture {
 protected:
     void winWith27Points() {
         tools::finishNewGame({0, 10, 12});
+        tools::bookFinishedGame();
         open<GameOverVsNonHuman>();
     }
 
@@ -88,6 +89,7 @@ TEST_F(GameOverTest, EachOutcomeHasItsColourAndItsStreaks) {
     };
     for (const auto& [stocks, points, streaks, color] : games) {
         tools::finishNewGame(stocks);
+        tools::bookFinishedGame();
         open<GameOverVsNonHuman>();
         EXPECT_EQ(textOf<MyResult>(), points);
         EXPECT_EQ(find<display::Label>(find<MyResult>().get())->color(), color);
@@ -200,6 +202,7 @@ TEST_F(GameOverTest, TwoGamesWhoseUploadsOverlapAreEachBookedOnce) {
         pressBack();
         wait(1s);
         tools::finishNewGame({0, 4});
+        tools::bookFinishedGame();
         open<GameOverVsNonHuman>();
         wait(20s);
 

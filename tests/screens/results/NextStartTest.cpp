@@ -15,6 +15,7 @@ TEST(NextStartTest, AGameThatTheServerMissedIsCreditedOnce) {
             AppRun first(world);
             first.server.inject(fault);
             tools::finishNewGame({0, 10, 12});
+            tools::bookFinishedGame();
             tools::openScreen<GameOverVsNonHuman>(first);
             first.pressBack();
             first.wait(10s);

@@ -200,21 +200,28 @@ TEST_F(GameTest, BackSavesAtOnceAndContinuingGivesTheSameTableEvenAfterAGameOnOn
 }
 
 TEST_F(GameTest, ADamagedSavedGameGivesAWarningThatSurvivesATurnOfTheDeviceAndIsThenGivenUp) {
-    start();
-    playTurns(1);
-    pressBack();
-    logging().add(logging().log().front());
-    logging().add({ActivityType::PLAYER_DRAWS_HANDCARD_FROM_TALON, logging().log().front().card, 0, -1, 0});
-    logging().exportGameOptionsAndActivities();
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "OK");
+        start();
+        playTurns(1);
+        pressBack();
+        logging().add(logging().log().front());
+        logging().add({ActivityType::PLAYER_DRAWS_HANDCARD_FROM_TALON, logging().log().front().card, 0, -1, 0});
+        logging().exportGameOptionsAndActivities();
 
-    enter(Mode::CONTINUE_GAME_VS_NON_HUMAN);
-    rotate();
-    EXPECT_TRUE(
-        showsText("An error occurred while restoring the saved game! The game can therefore not be continued."));
-    tapText("OK");
-    EXPECT_TRUE(atHome());
-    EXPECT_FALSE(GameLogging::hasLogEntries());
-    EXPECT_THAT(adverts, IsEmpty());
+        enter(Mode::CONTINUE_GAME_VS_NON_HUMAN);
+        rotate();
+        EXPECT_TRUE(
+            showsText("An error occurred while restoring the saved game! The game can therefore not be continued."));
+        if (byBackKey)
+            pressBack();
+        else
+            tapText("OK");
+        wait(1s);
+        EXPECT_TRUE(atHome());
+        EXPECT_FALSE(GameLogging::hasLogEntries());
+        EXPECT_THAT(adverts, IsEmpty());
+    }
 }
 
 TEST_F(GameTest, TheBackKeyStopsTheGameAndLeavesTheSavedGameOfTheLastTurn) {

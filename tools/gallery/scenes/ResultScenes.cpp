@@ -62,11 +62,14 @@ const Scene gameOver("game-over", [](Studio& studio) {
     EmbeddedServer server;
     Authentication::userAccount().undoLastMoveSet.removeItem();
     tools::finishNewGame({4, 0});
+    tools::bookFinishedGame();
     openAndShoot<GameOverVsNonHuman>(studio, "game-over-lost");
     tools::finishGame({3, 3});
+    tools::bookFinishedGame();
     openAndShoot<GameOverVsNonHuman>(studio, "game-over-draw");
     signOn(studio, server);
     tools::finishNewGame({0, 10, 12});
+    tools::bookFinishedGame();
     openAndShoot<GameOverVsNonHuman>(studio, "game-over-won");
 });
 

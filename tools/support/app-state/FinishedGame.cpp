@@ -1,5 +1,6 @@
 #include "app-state/FinishedGame.h"
 
+#include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "game/selfplay/ScreenlessGame.h"
 #include "table/looks/PlayerLookSet.h"
@@ -19,6 +20,10 @@ void finishGame(const std::vector<int>& stockCardsLeft) {
         // Only the number of cards counts.
         piles.reserve.restore(game::CardList(stockCardsLeft.at(player->order), piles.handCards.getCardAt(0)));
     }
+}
+
+void bookFinishedGame() {
+    game::GameLogging::instance().bookAndEmpty(game::PlayerSet::instance().resultOf(0));
 }
 
 } // namespace fennick::tools

@@ -11,4 +11,7 @@ void finishNewGame(const std::vector<int>& stockCardsLeft);
 /// Ends another game of the same seats.
 void finishGame(const std::vector<int>& stockCardsLeft);
 
+/// Books the finished game on the device, as the end of a game against the computer does before its result screen.
+void bookFinishedGame();
+
 } // namespace fennick::tools

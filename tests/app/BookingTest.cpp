@@ -1,0 +1,200 @@
+// Whole games against the computer, watched through the storage: a game that has been saved is, at every moment and
+// after a restart, either still to be continued or booked, on the device or in the account, and never twice.
+
+#include "app-state/AppPlayer.h"
+#include "display/controls/ToggleSwitch.h"
+#include "foundation/settings/SettingsKeys.h"
+#include "game/log/GameLogging.h"
+#include "game/players/PlayerSet.h"
+#include "platform/Files.h"
+#include "screens/results/GameOverVsNonHuman.h"
+#include "support/AppRun.h"
+#include "table/bars/GameBarItems.h"
+#include "table/play/Game.h"
+#include "toolkit/buttons/ActionButtons.h"
+
+#include <QCryptographicHash>
+
+namespace fennick {
+namespace {
+
+using foundation::SettingsKeys;
+using foundation::XmlDocument;
+using game::GameLogging;
+using tools::AppPlayer;
+
+QString storagePath(const QString& relativePath) {
+    return platform::resolvePath(platform::Directory::Storage, relativePath);
+}
+
+/// The offline games that the server has booked into the accounts.
+int gamesOnServer(test_server::EmbeddedServer& server) {
+    int games = 0;
+    for (const auto& [id, account] : server.data()->accounts)
+        games += static_cast<int>(account.score(test_server::OFFLINE_APP).number("total_games"));
+    return games;
+}
+
+/// The games that the storage holds: those booked in the settings file, and the saved game unless it is marked
+/// there as booked.
+int gamesInStorage() {
+    const XmlDocument settings = foundation::XMLFile(SettingsKeys::SETTINGS_FILE).get().value_or(XmlDocument());
+    const auto number = [&](const char* key) {
+        const foundation::XmlElement* element = settings.find(key);
+        return element ? element->attribute("value").toInt() : 0;
+    };
+    int games = 0;
+    for (const auto& keys : SettingsKeys::SCORES)
+        games += number(keys.totalGames.name);
+
+    const QByteArray saved = platform::readFile(storagePath(GameLogging::FILE_PATH)).value_or("");
+    const QString mark = QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex();
+    const foundation::XmlElement* booked = settings.find(SettingsKeys::BOOKED_SAVED_GAME.name);
+    if (saved.contains("<log ") && (!booked || booked->attribute("value") != mark))
+        ++games;
+    return games;
+}
+
+/// Writes as the device does, unless the disk is full for the file; and looks at the storage after every write.
+class WatchedDisk final : public platform::FileWriter {
+public:
+    std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        if (full && full(path))
+            return "No space left on device";
+        const auto failure = device_->replace(path, content);
+        if (afterWrite)
+            afterWrite();
+        return failure;
+    }
+
+    std::function<bool(const QString& path)> full;
+    std::function<void()> afterWrite;
+
+private:
+    std::unique_ptr<platform::FileWriter> device_ = makeDefault();
+};
+
+class BookingTest : public testing::Test {
+protected:
+    /// Small games, with a guest signed on.
+    struct Run : test::AppRun {
+        explicit Run(test::World& world) : AppRun(world), disk(replaceService<platform::FileWriter, WatchedDisk>()) {
+            game::GameOptions{.numReserveCards = game::GameOptions::MIN_RESERVE_CARDS}.exportToSettings();
+        }
+
+        /// On the device or in the account.
+        int bookedGames() {
+            return static_cast<int>(accounts::PendingOfflineScore::instance().totalGames()) + gamesOnServer(server);
+        }
+
+        bool atResult() const {
+            return display::ViewNavigator::current()->activeViewAs<screens::GameOverVsNonHuman>() != nullptr;
+        }
+
+        WatchedDisk& disk;
+        AppPlayer player{*this};
+    };
+
+    static bool gameOver() {
+        return std::ranges::any_of(game::PlayerSet::instance().players(),
+                                   [](const auto& player) { return player->repository.reserve.empty(); });
+    }
+
+    test::World world;
+};
+
+TEST_F(BookingTest, AtNoMomentIsAGameNeitherSavedNorBookedNorEverBookedTwice) {
+    Run run(world);
+    // Nothing is written between the server's answer to an upload and the device's letting go of the game.
+    const auto count = [&] { return gamesInStorage() + gamesOnServer(run.server); };
+    std::vector<int> counts{count()};
+    run.disk.afterWrite = [&] {
+        if (counts.back() != count())
+            counts.push_back(count());
+    };
+
+    ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && run.player.startGame() &&
+                run.player.playToResult() && run.player.playAgain() && run.player.playToResult())
+        << run.player.problem().toStdString();
+    // A third game, left and then given up on the set-up screen.
+    ASSERT_TRUE(run.player.playAgain() && run.player.awaitTurn()) << run.player.problem().toStdString();
+    run.player.play(run.player.nextMove());
+    while (!GameLogging::hasLogEntries() && run.player.awaitTurn())
+        run.player.play(run.player.nextMove());
+    ASSERT_TRUE(run.player.awaitTurn()) << run.player.problem().toStdString();
+    run.choose(run.find<table::BackItem>());
+    run.wait(1min);
+    ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER)) << run.player.problem().toStdString();
+    ASSERT_TRUE(run.showsText("Continue"));
+    run.choose(run.findAll<display::ToggleSwitch>().back());
+    ASSERT_TRUE(run.showsText("Play now"));
+    ASSERT_TRUE(run.player.startGame()) << run.player.problem().toStdString();
+
+    // Each game counts from its first save on, and stays counted.
+    EXPECT_THAT(counts, testing::ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(run.bookedGames(), 3);
+}
+
+TEST_F(BookingTest, AKillDuringTheAdvertAfterTheGameLeavesItBookedOnce) {
+    {
+        Run first(world);
+        ASSERT_TRUE(first.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && first.player.startGame())
+            << first.player.problem().toStdString();
+        while (first.player.awaitTurn())
+            first.player.play(first.player.nextMove());
+        first.wait(1s);
+        ASSERT_TRUE(AppPlayer::game() && AppPlayer::game()->stopped() && !first.atResult());
+    }
+    for (int restart = 0; restart < 2; ++restart) {
+        Run next(world);
+        EXPECT_EQ(next.bookedGames(), 1);
+        EXPECT_FALSE(GameLogging::hasLogEntries());
+        EXPECT_TRUE(next.showsText("Start game"));
+    }
+}
+
+TEST_F(BookingTest, AFullDiskIsToldAndNoFinishedGameIsOfferedAgain) {
+    const struct {
+        const char* fullFor;
+        QStringList warnings;
+        bool continuableAfterRestart;
+    } disks[] = {
+        // The booking is stored and the saved game cannot be emptied, so it goes.
+        {"logging/", {"The game could not be saved!"}, false},
+        // The booking is not stored, so the saved game stays; after a restart the game is continued from it.
+        {"", {"The settings could not be saved!"}, true},
+    };
+    for (const auto& [fullFor, warnings, continuableAfterRestart] : disks) {
+        SCOPED_TRACE(fullFor);
+        test::World device;
+        {
+            Run run(device);
+            run.disk.full = [fullFor](const QString& path) { return gameOver() && path.contains(fullFor); };
+            ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && run.player.startGame())
+                << run.player.problem().toStdString();
+            while (run.player.awaitTurn())
+                run.player.play(run.player.nextMove());
+            run.wait(1s);
+            for (const QString& warning : warnings)
+                EXPECT_TRUE(run.showsText(warning)) << warning.toStdString();
+            // Closed over the table, or else taken over by the result screen, it is told once.
+            ASSERT_TRUE(run.player.reach<toolkit::PlayAgainButton>("Play again")) << run.player.problem().toStdString();
+            run.wait(1s);
+            if (run.showsText(warnings.first()))
+                run.click("OK");
+
+            run.pressBack();
+            run.wait(1s);
+            EXPECT_TRUE(run.showsText("Start game"));
+            EXPECT_FALSE(run.showsText(warnings.first()));
+            EXPECT_FALSE(GameLogging::hasLogEntries());
+            EXPECT_EQ(run.bookedGames(), 1);
+        }
+        Run next(device);
+        EXPECT_EQ(GameLogging::hasLogEntries(), continuableAfterRestart);
+        EXPECT_EQ(next.bookedGames(), continuableAfterRestart ? 0 : 1);
+    }
+}
+
+} // namespace
+} // namespace fennick
