@@ -199,7 +199,9 @@ struct SettingsInKeychainTest : test::KeychainFixture {
         const QString found = Settings::get(Keys::PASSWORD);
         if (!word.isEmpty())
             Settings::set(Keys::PASSWORD, word);
-        const XmlDocument written = Settings::storeToDevice();
+        EXPECT_TRUE(Settings::storeToDevice());
+        const XmlDocument written =
+            XmlDocument::parse(QString::fromUtf8(platform::readFile(path()).value_or(""))).value_or(XmlDocument());
         const XmlElement* inFile = written.find(Keys::PASSWORD.name);
         return (found.isEmpty() ? "none" : found) + " / file: " + (inFile ? inFile->attribute("value") : "none");
     }
