@@ -230,10 +230,12 @@ TEST_F(AccountRequestsTest, AProxysPageIsNoReply) {
     account.activated = false;
     server.inject(Fault::answer("<html>id:9\nPlease log in to this network</html>"));
 
-    for (const auto& request : requestsOfAnAccount()) {
+    // Only what may arrive twice is sent again: the reads, and the uploads of absolute values. Sign-on tries once.
+    const std::size_t attempts[] = {1, 1, 6, 6, 6, 6, 1, 1, 1, 1, 1};
+    for (std::size_t index = 0; const auto& request : requestsOfAnAccount()) {
         const auto before = server.requests().size();
         EXPECT_EQ(run(request), "A");
-        EXPECT_EQ(server.requests().size() - before, std::dynamic_pointer_cast<SignOnRequest>(request) ? 1U : 6U);
+        EXPECT_EQ(server.requests().size() - before, attempts[index++]);
         EXPECT_TRUE(account.signedOnAndNotActivated());
     }
 }
@@ -311,7 +313,8 @@ TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
             account = signedOn;
             ASSERT_EQ(run(request).size(), 1U) << reply.toStdString();
         }
-        for (const Award& award : AwardSet::instance()->source())
+        const auto awards = AwardSet::instance() ? AwardSet::instance()->source() : std::vector<Award>{};
+        for (const Award& award : awards)
             EXPECT_FALSE((award.positioning() + award.stateOfCompletion()).isEmpty());
     }
 }

@@ -89,7 +89,8 @@ TEST_F(ChatTest, SentMessagesTravelInLinesOfBase64AndShowAtTheLeft) {
 }
 
 TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
-    const QString message = "BEGIN\nid:%1\nuser_id:%2\nmessage:SGk=\ncreated:2026-01-02 03:04:05\nEND";
+    const QString message =
+        "BEGIN\nid:%1\nuser_id:%2\nmessage:SGk=\ncreated:2026-01-02 03:04:05\nmodified:2026-01-02 03:04:05\nEND";
     for (const QString& reply :
          {message.arg(4).arg(99), message.arg(4).arg(ann().id()), u"BEGIN\n \nEND"_qs, message.arg(5).arg(ann().id())})
         server.inject(Fault::answer(reply), GET_MESSAGE, 1);
