@@ -1,6 +1,8 @@
 #include "online/session/SessionRequests.h"
 
 #include "online-match/RemotePeer.h"
+#include "online/chat/MessageRequests.h"
+#include "online/play/ActivityRequests.h"
 #include "online/session/SessionConnection.h"
 #include "support/DamagedReply.h"
 #include "support/GameSettings.h"
@@ -42,6 +44,10 @@ protected:
             request->taskIncomplete = report('I');
         if constexpr (requires { request->taskStateChange; })
             request->taskStateChange = report('I');
+        if constexpr (requires { request->taskMoveReceived; })
+            request->taskMoveReceived = {processOwner(), [this](const game::Move&) { reports += 'M'; }};
+        if constexpr (requires { request->taskEmptyResponse; })
+            request->taskEmptyResponse = report('N');
         request->start();
         return request;
     }
@@ -292,6 +298,95 @@ TEST_F(SessionRequestsTest, DamagedRepliesNeverGiveAnInvalidSession) {
             ASSERT_EQ(joined->id, 0U);
         else
             ASSERT_TRUE(report == "E" || joined->valid());
+    }
+}
+
+/// What the session model holds, to compare one run with another.
+std::string modelOf(const Session& session) {
+    QStringList text{QString::number(session.id), QString::number(session.repeats),
+                     QString::number(session.lastActivity), QString::number(session.lastMessage)};
+    for (const auto& player : session.playerSet().players())
+        text += QString::number(player->userAccount.id) + "/" + QString::number(int(player->userAccount.state));
+    for (const Message& message : session.messageSet.messages())
+        text += message.text;
+    text += Session::instance() ? QString::number(Session::instance()->id) : "none";
+    for (const auto& row : SessionSet::instance().sessions)
+        text += QString::number(row->id);
+    return text.join(u' ').toStdString();
+}
+
+TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothingIsSentTwice) {
+    const auto joined = shared(&createWithAnn());
+    const test_server::Form form{{{"id", "57"}, {"user_id", "2"}, {"app", "2"}, {"results_per_page", "10"}}};
+    const auto replyOf = [&](const char* route) { return server.serve(route, form).text; };
+    const QString times = "created:2026-01-02 03:04:05\nmodified:2026-01-02 03:04:05\n";
+    const QString post = "BEGIN\nid:9\n" + times + "END";
+    const QString move = "BEGIN\nid:9\ntype:7\nfrom_index:1\nto_index:3\n" + times + "END";
+    const QString message = "BEGIN\nid:9\nuser_id:1\nmessage:SGk=\n" + times + "END";
+    const QString id = "BEGIN\nid:57\nEND";
+    const QStringList unreadOfSessions{"app", "created", "modified"};
+    const QStringList unreadOfMoves{"created", "modified"};
+
+    enum Expected {
+        /// Tried again like a lost reply, with the same end.
+        AS_LOST,
+        /// Ends as a lost reply does, without a second attempt.
+        GIVEN_UP,
+        /// Completes without a second attempt; the caller takes the move for sent.
+        DELIVERED,
+        /// The same, and the model keeps it as after a whole reply.
+        DELIVERED_AND_KEPT,
+    };
+    struct Row {
+        std::function<std::shared_ptr<server::RequestBase>()> start;
+        QString reply;
+        QStringList unread;
+        Expected expected;
+    };
+    const Row routes[] = {
+        {[&] { return start<PendingSessionsGetRequest>(); }, replyOf(Route::ROUTE_GET_PENDING_SESSIONS),
+         unreadOfSessions, AS_LOST},
+        {[&] { return start<SessionGetRequest>(joined); }, replyOf(Route::ROUTE_GET_SESSION), unreadOfSessions, AS_LOST},
+        {[&] { return start<StatesRequest>(StatesRequest::STATE_FINISHED); }, replyOf(Route::ROUTE_GET_USER_STATES), {},
+         AS_LOST},
+        {[&] { return start<ActivityGetRequest>(joined); }, move, unreadOfMoves, AS_LOST},
+        {[&] { return start<MessageGetRequest>(joined); }, message, unreadOfMoves, AS_LOST},
+        {[&] { return start<SessionCreateRequest>(); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<ActivityCreateRequest>(joined, game::Move{game::ActivityType{7}, 1, 3}); }, post,
+         unreadOfMoves, DELIVERED},
+        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
+        {[&] { return start<SessionResetRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
+    };
+
+    const auto saved = make<Session>();
+    saved->takeRecord(*joined);
+    for (const auto& [begin, reply, unread, expected] : routes) {
+        const auto runWith = [&](const Fault& fault) {
+            server.clearFaults();
+            server.inject(fault);
+            Session::setInstance(joined);
+            joined->takeRecord(*saved);
+            joined->repeats = joined->lastActivity = joined->lastMessage = 0;
+            joined->messageSet = {};
+            reports.clear();
+            const auto before = server.requests().size();
+            const auto request = begin();
+            awaitRetries();
+            request->cancel();
+            return std::tuple(reports, server.requests().size() - before, modelOf(*joined));
+        };
+        const auto lost = runWith(Fault::unavailable());
+        const auto whole = runWith(Fault::answer(reply));
+        EXPECT_NE(std::get<0>(whole), "") << reply.toStdString();
+        for (const auto& [kind, damaged] : test::damagedForms(reply, unread)) {
+            SCOPED_TRACE(reply.toStdString() + "\n" + kind);
+            const auto [reports, attempts, model] = runWith(Fault::answer(damaged));
+            EXPECT_EQ(reports, expected >= DELIVERED ? "C" : std::get<0>(lost));
+            EXPECT_EQ(attempts, expected == AS_LOST ? std::get<1>(lost) : 1U);
+            EXPECT_EQ(model, expected == DELIVERED_AND_KEPT ? std::get<2>(whole) : std::get<2>(lost));
+        }
     }
 }
 
