@@ -321,8 +321,14 @@ TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
 
 /// What the records of the app hold, to compare one run with another.
 std::string recordsOf(const UserAccount& account) {
-    QStringList text{QString::number(account.id), QString::number(account.activated), account.email, account.password(),
-                     account.userName, account.firstName, account.lastName, account.modified.toString(Qt::ISODate)};
+    QStringList text{QString::number(account.id),
+                     QString::number(account.activated),
+                     account.email,
+                     account.password(),
+                     account.userName,
+                     account.firstName,
+                     account.lastName,
+                     account.modified.toString(Qt::ISODate)};
     for (const Score* score : {&account.onlineScore, &account.offlineScore})
         text += QString::number(score->totalPoints()) + "/" + QString::number(score->totalGames());
     if (const auto ranking = RankSet::instance()) {
@@ -360,8 +366,8 @@ TEST_F(DamagedRepliesTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesWithoutSe
     };
     const auto starting = [this](auto request) { return std::function<void()>([this, request] { start(request); }); };
     const auto signingOnAsGuest = [this] {
-        Authentication::signOnAsGuest({.complete = {owner, [this] { reports += 'C'; }},
-                                       .abort = {owner, [this] { reports += 'A'; }}});
+        Authentication::signOnAsGuest(
+            {.complete = {owner, [this] { reports += 'C'; }}, .abort = {owner, [this] { reports += 'A'; }}});
     };
     const Route routes[] = {
         {starting(make<UserAccountGetRequest>()), record, true},

@@ -100,6 +100,22 @@ TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
     EXPECT_EQ(server.requests(GET_MESSAGE).back().text("id"), "5");
 }
 
+TEST_F(ChatTest, ADamagedReplyShowsAMessageOnceAndEndsNoGame) {
+    ann().say("Hello");
+    server.inject(Fault::answer("BEGIN\nid:3\ncreated:2026-01-02"), CREATE_MESSAGE, 1);
+    server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 1);
+    const auto sent = server.requests(CREATE_MESSAGE).size();
+    openChat();
+    write("Hi");
+    send();
+    wait(5s);
+    EXPECT_EQ(server.requests(CREATE_MESSAGE).size() - sent, 1U);
+    EXPECT_EQ(chat()->messageText(), "");
+    EXPECT_EQ(texts(chat().get()).count("Hi"), 1);
+    EXPECT_EQ(texts(chat().get()).count("Hello"), 1);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+}
+
 TEST_F(ChatTest, UnsentTextIsKeptUntilItIsSent) {
     openChat();
     write("Hello");

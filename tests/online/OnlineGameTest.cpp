@@ -136,6 +136,23 @@ TEST_F(OnlineGameTest, RepliesWithoutANewMoveKeepThePollGoing) {
     EXPECT_EQ(numDiscarded(0), 1);
 }
 
+TEST_F(OnlineGameTest, ADamagedReplyEndsNoGameAndSendsNoMoveTwice) {
+    beginInMyTurn();
+    server.inject(Fault::answer("BEGIN\nid:4"), CREATE_ACTIVITY, 1);
+    server.inject(Fault::answer("BEGIN\nid:9\ntype:x\nfrom_index:1\nto_index:3\nEND"), GET_ACTIVITY, 1);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    wait(3s);
+    EXPECT_TRUE(seat(1).isActive);
+    EXPECT_EQ(numDiscarded(0), 1);
+    EXPECT_EQ(count(CREATE_ACTIVITY), 1U);
+
+    ann().send(DISCARD);
+    EXPECT_TRUE(waitUntil(player.myTurn));
+    EXPECT_EQ(numDiscarded(1), 1);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+}
+
 class BadMoveTest : public OnlineGameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BadMoveTest, AbortsTheGameAndMovesNoCard) {
