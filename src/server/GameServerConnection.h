@@ -21,6 +21,7 @@ protected:
     /// Posts to the base URL of the settings, followed by the route. Its replies may have a key whose value spans
     /// lines.
     void submitRequest(const QString& route, FormFields fields, Decoder decoder, QString multiLineKey = {});
+
     static int bool2Int(bool flag) { return flag ? 1 : 0; }
     /// The fields by which a paged route is asked for a page.
     static FormFields pagingFields(const Paging& paging);
