@@ -23,6 +23,10 @@ public:
     static constexpr int MIN_PASSWORD_LENGTH = 8;
     static constexpr int MIN_USER_NAME_LENGTH = 4;
     static constexpr int MIN_YEAR = 1900;
+    // The longest texts that the account forms take. The server's longer ones are cut before they are shown.
+    static constexpr int MAX_EMAIL_LENGTH = 255;
+    static constexpr int MAX_USER_NAME_LENGTH = 32;
+    static constexpr int MAX_NAME_LENGTH = 255;
 
     [[nodiscard]] const QString& password() const { return password_; }
     void setAuthentication(const QString& newEmail, const QString& newPassword);

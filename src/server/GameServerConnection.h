@@ -5,29 +5,23 @@
 
 #include "platform/HttpTransport.h"
 #include "server/Paging.h"
+#include "server/ResponseBase.h"
 
 namespace fennick::server {
 
 using platform::FormFields;
 
-enum class Outcome {
-    /// No reply to decode; worth another attempt.
-    REQUEST_ABORT,
-    /// The reply was decoded. That need not mean that the server agreed.
-    RESPONSE_COMPLETE,
-    /// The decoder refused the reply.
-    RESPONSE_ERROR,
-};
-
 class GameServerConnection : public Object {
 protected:
-    /// Fills the records from a reply. It is not called for a request that was cancelled or has become stale.
-    using Decoder = std::function<Outcome(const QString& reply)>;
+    /// Reads a reply, and returns what it does to the records. It sees error replies, not-activated replies and whole
+    /// frames only, and its commit runs only if none of its reads has found the frame wanting. Neither runs for a
+    /// request that was cancelled or has become stale.
+    using Decoder = std::function<Commit(ResponseReader& reader)>;
 
-    /// Posts to the base URL of the settings, followed by the route.
-    void submitRequest(const QString& route, FormFields fields, Decoder decoder);
+    /// Posts to the base URL of the settings, followed by the route. Its replies may have a key whose value spans
+    /// lines.
+    void submitRequest(const QString& route, FormFields fields, Decoder decoder, QString multiLineKey = {});
 
-    static Outcome outcomeOf(bool accepted) { return accepted ? Outcome::RESPONSE_COMPLETE : Outcome::RESPONSE_ERROR; }
     static int bool2Int(bool flag) { return flag ? 1 : 0; }
     /// The fields by which a paged route is asked for a page.
     static FormFields pagingFields(const Paging& paging);
@@ -39,6 +33,7 @@ private:
 
     Task<const platform::HttpReply&> taskFinished_;
     Decoder decoder_;
+    QString multiLineKey_;
     std::shared_ptr<Object> exchange_;
 };
 

@@ -67,6 +67,9 @@ void RequestBase::finishAttempt(const GameServerConnection* connection, const pl
     case Outcome::RESPONSE_ERROR:
         onResponseError();
         break;
+    case Outcome::RESPONSE_DAMAGED:
+        onResponseDamaged();
+        break;
     }
     releaseIfIdle();
 }
@@ -81,6 +84,17 @@ void RequestBase::retry() {
         return onRetriesExhausted();
     ++retries_;
     arm(delayBeforeRetry);
+}
+
+void RequestBase::onResponseDamaged() {
+    switch (onDamage()) {
+    case OnDamage::RETRY:
+        return retry();
+    case OnDamage::GIVE_UP:
+        return onRetriesExhausted();
+    case OnDamage::DELIVERED:
+        return onDelivered();
+    }
 }
 
 /// May destroy the request, so it is the last step of its callers.

@@ -38,6 +38,17 @@ public:
     /// The attempts allowed after the first one of a run or of a poll's cycle.
     std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
 
+    /// What a damaged reply leads to. It shows that the request arrived, so only one that may arrive twice is sent
+    /// again.
+    enum class OnDamage {
+        /// Counts as an attempt without a reply: a read, or an upload of absolute values.
+        RETRY,
+        /// Ends the run as if the retries were used up.
+        GIVE_UP,
+        /// Takes the request for done: onDelivered().
+        DELIVERED,
+    };
+
     Task<> taskComplete;
     /// No reply came, or one that the route refuses while the request has no `taskError`.
     Task<> taskAbort;
@@ -60,6 +71,10 @@ protected:
     /// Runs once a stale run has been cancelled.
     virtual void onStale() {}
 
+    [[nodiscard]] virtual OnDamage onDamage() const { return OnDamage::RETRY; }
+    /// After a damaged reply to a request that is DELIVERED by it.
+    virtual void onDelivered() { taskComplete(); }
+
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }
     virtual void onResponseError() { taskAbort(); }
@@ -75,6 +90,7 @@ private:
     void finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply);
     void endStaleRun();
     void retry();
+    void onResponseDamaged();
     void releaseIfIdle();
 
     Timer timer_;

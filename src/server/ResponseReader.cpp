@@ -13,126 +13,189 @@ constexpr QStringView END_MARKER = u"END";
 constexpr QChar COL_DELIMITER = u':';
 constexpr QChar LINE_FEED = u'\n';
 
-// The one value that spans lines: the Base64 text of a chat message, which runs up to the key that follows it.
-constexpr QStringView MULTI_LINE_KEY = u"message";
-constexpr QStringView KEY_BEHIND_MULTI_LINE_VALUE = u"created:";
-
-/// A line of a payload. One without a colon is all key.
-struct Line {
-    QStringView key;
-    /// Where the value begins; -1 without a colon.
-    qsizetype value = -1;
-    /// Where the next line begins.
-    qsizetype next = 0;
-};
-
-Line lineAt(QStringView text, qsizetype begin) {
-    const qsizetype lineFeed = text.indexOf(LINE_FEED, begin);
-    const qsizetype next = lineFeed < 0 ? text.size() : lineFeed + 1;
-    const QStringView line = text.sliced(begin, next - begin);
-    const qsizetype colon = line.indexOf(COL_DELIMITER);
-    if (colon < 0)
-        return {.key = line, .next = next};
-
-    Line result{.key = line.first(colon), .value = begin + colon + 1, .next = next};
-    if (result.key.trimmed() == MULTI_LINE_KEY) {
-        if (const qsizetype end = text.indexOf(KEY_BEHIND_MULTI_LINE_VALUE, result.value); end >= 0)
-            result.next = end;
-    }
-    return result;
+QStringView withoutBlanks(QStringView text) {
+    while (text.startsWith(u' '))
+        text = text.sliced(1);
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
 }
 
-/// Where a word first stands outside the values; -1 if nowhere.
-qsizetype findMarker(QStringView text, QStringView marker) {
-    for (qsizetype begin = 0; begin < text.size();) {
-        const Line line = lineAt(text, begin);
-        if (const qsizetype offset = line.key.indexOf(marker); offset >= 0)
-            return begin + offset;
-        begin = line.next;
-    }
-    return -1;
-}
-
-/// Where the payload ends in the text behind "BEGIN".
-qsizetype endOfPayload(QStringView text) {
-    if (const qsizetype end = findMarker(text, END_MARKER); end >= 0)
-        return end;
-
-    // The marker may close the last line itself, as in "id:7END". A whole line "user_name:LEGEND" is left alone.
-    const qsizetype last = text.lastIndexOf(END_MARKER);
-    if (last <= 0)
-        return text.size();
-    const QStringView rest = text.sliced(last + END_MARKER.size());
-    const bool closesLastLine = rest.isEmpty() || (rest.trimmed().isEmpty() && !text[last - 1].isLetter());
-    return closesLastLine ? last : text.size();
-}
-
-QStringView withoutBlanks(QStringView value) {
-    while (value.startsWith(u' '))
-        value = value.sliced(1);
-    while (value.endsWith(u' '))
-        value.chop(1);
-    return value;
+/// The index that a key of a list's record ends in; PLAIN for any other key.
+int indexOfKey(QStringView key) {
+    key = withoutBlanks(key);
+    const qsizetype open = key.lastIndexOf(u'[');
+    if (!key.endsWith(u']') || open < 0)
+        return ResponseReader::PLAIN;
+    bool valid = false;
+    const int index = key.sliced(open + 1, key.size() - open - 2).toInt(&valid);
+    return valid && index >= 0 ? index : ResponseReader::PLAIN;
 }
 
 } // namespace
 
-ResponseReader::ResponseReader(const QString& reply) {
-    QStringView before = reply;
-    QStringView payload;
-    QStringView behind;
-    const qsizetype begin = reply.indexOf(BEGIN_MARKER);
-    if (begin >= 0) {
-        const QStringView rest = before.sliced(begin + BEGIN_MARKER.size());
-        before = before.first(begin);
-        payload = rest.first(endOfPayload(rest));
-        behind = rest.sliced(payload.size());
-    }
-    const auto holds = [&](QStringView marker) {
-        return before.contains(marker) || findMarker(payload, marker) >= 0 || behind.contains(marker);
-    };
+/// A line of a payload. One without a colon is all key.
+struct ResponseReader::Line {
+    QStringView key;
+    /// Where the value begins and ends; -1 without a colon.
+    qsizetype value = -1;
+    qsizetype valueEnd = -1;
+    /// Where the next line begins.
+    qsizetype next = 0;
+};
 
-    if (holds(ERROR_MARKER)) {
+ResponseReader::ResponseReader(QString reply, QString multiLineKey)
+    : text_(std::move(reply)), multiLineKey_(std::move(multiLineKey)) {
+    const qsizetype begin = text_.indexOf(BEGIN_MARKER);
+    const QStringView before = QStringView(text_).first(begin < 0 ? text_.size() : begin);
+    bool error = before.contains(ERROR_MARKER);
+    bool notActivated = before.contains(NOT_ACTIVATED_MARKER);
+    bool sound = true;
+    qsizetype end = -1;
+    if (begin >= 0)
+        end = scanPayload(begin + BEGIN_MARKER.size(), sound, error, notActivated);
+
+    if (error)
         kind_ = Kind::ERROR;
-        payload = ERROR_MARKER;
-    } else if (holds(NOT_ACTIVATED_MARKER)) {
+    else if (notActivated)
         kind_ = Kind::NOT_ACTIVATED;
-        payload = NOT_ACTIVATED_MARKER;
-    } else if (begin < 0 && !before.trimmed().isEmpty()) {
-        kind_ = Kind::FOREIGN;
+    else if (end >= 0 && sound)
+        kind_ = Kind::FRAME;
+    if (kind_ == Kind::FRAME) {
+        position_ = begin + BEGIN_MARKER.size();
+        end_ = end;
     }
-    text_ = payload.toString();
+}
+
+ResponseReader::Line ResponseReader::lineAt(qsizetype begin, qsizetype limit) const {
+    const QStringView text = QStringView(text_).first(limit);
+    const auto endOfLine = [&](qsizetype from) {
+        const qsizetype lineFeed = text.indexOf(LINE_FEED, from);
+        return lineFeed < 0 ? limit : lineFeed;
+    };
+    qsizetype lineEnd = endOfLine(begin);
+    const auto nextAfter = [&](qsizetype end) { return end == limit ? limit : end + 1; };
+    const QStringView line = text.sliced(begin, lineEnd - begin);
+    const qsizetype colon = line.indexOf(COL_DELIMITER);
+    if (colon < 0)
+        return {.key = line, .next = nextAfter(lineEnd)};
+
+    Line result{.key = line.first(colon), .value = begin + colon + 1, .valueEnd = lineEnd, .next = nextAfter(lineEnd)};
+    if (!multiLineKey_.isEmpty() && withoutBlanks(result.key) == multiLineKey_) {
+        while (result.next < limit) {
+            lineEnd = endOfLine(result.next);
+            const QStringView following = text.sliced(result.next, lineEnd - result.next);
+            if (following.contains(COL_DELIMITER) || following.trimmed() == END_MARKER)
+                break;
+            result.valueEnd = lineEnd;
+            result.next = nextAfter(lineEnd);
+        }
+    }
+    return result;
+}
+
+qsizetype ResponseReader::scanPayload(qsizetype begin, bool& sound, bool& error, bool& notActivated) const {
+    const auto noteMarkers = [&](QStringView text) {
+        error = error || text.contains(ERROR_MARKER);
+        notActivated = notActivated || text.contains(NOT_ACTIVATED_MARKER);
+    };
+    for (qsizetype position = begin; position < text_.size();) {
+        const Line line = lineAt(position, text_.size());
+        if (const qsizetype end = line.key.indexOf(END_MARKER); end >= 0) {
+            sound = sound && line.key.first(end).trimmed().isEmpty();
+            noteMarkers(line.key.first(end));
+            noteMarkers(QStringView(text_).sliced(position + end + END_MARKER.size()));
+            return position + end;
+        }
+        noteMarkers(line.key);
+        const bool blank = line.key.trimmed().isEmpty();
+        sound = sound && (line.value < 0 ? blank : !withoutBlanks(line.key).isEmpty());
+        position = line.next;
+    }
+
+    // The marker may close the last line itself, as in "id:7END". A last line "user_name:LEGEND" followed by a line
+    // feed is left alone.
+    const QStringView rest = QStringView(text_).sliced(begin);
+    const qsizetype last = rest.lastIndexOf(END_MARKER);
+    if (last <= 0)
+        return -1;
+    const QStringView behind = rest.sliced(last + END_MARKER.size());
+    const bool closesLastLine = behind.isEmpty() || (behind.trimmed().isEmpty() && !rest[last - 1].isLetter());
+    return closesLastLine ? begin + last : -1;
+}
+
+bool ResponseReader::isEmpty() const {
+    if (kind_ != Kind::FRAME)
+        return false;
+    for (qsizetype position = position_; position < end_;) {
+        const Line line = lineAt(position, end_);
+        if (!line.key.trimmed().isEmpty() || line.value >= 0)
+            return false;
+        position = line.next;
+    }
+    return true;
+}
+
+std::optional<QStringView> ResponseReader::find(const QString& key, int index) {
+    if (damaged())
+        return std::nullopt;
+    const QString pattern = index < 0 ? key : key + u'[' + QString::number(index) + u']';
+    for (qsizetype position = position_; position < end_;) {
+        const Line line = lineAt(position, end_);
+        position = line.next;
+        if (line.value < 0 || withoutBlanks(line.key) != pattern)
+            continue;
+        position_ = line.next;
+        return withoutBlanks(QStringView(text_).sliced(line.value, line.valueEnd - line.value));
+    }
+    failed_ = true;
+    return std::nullopt;
+}
+
+bool ResponseReader::holdsRecord(int index) {
+    for (qsizetype position = position_; position < end_;) {
+        const Line line = lineAt(position, end_);
+        position = line.next;
+        if (line.value < 0)
+            continue;
+        const int found = indexOfKey(line.key);
+        if (found > index)
+            failed_ = true;
+        if (found >= index)
+            return found == index;
+    }
+    return false;
 }
 
 QString ResponseReader::getKeyValue(const QString& key, int index) {
-    return getKeyValueAndTruncateStream(key, index, LINE_FEED);
+    return find(key, index).value_or(QStringView()).toString();
 }
 
-QString ResponseReader::getKeyValueAndTruncateStream(const QString& key, int index, const QString& delimiter) {
-    const QString pattern = index < 0 ? key : key + u'[' + QString::number(index) + u']';
-    for (qsizetype begin = position_; begin < text_.size();) {
-        const Line line = lineAt(text_, begin);
-        begin = line.next;
-        if (line.value < 0 || !line.key.endsWith(pattern))
-            continue;
-
-        const qsizetype end = text_.indexOf(delimiter, line.value);
-        if (end < 0)
-            return text_.sliced(line.value);
-        position_ = delimiter == LINE_FEED ? end + 1 : end;
-        return withoutBlanks(QStringView(text_).sliced(line.value, end - line.value)).toString();
+QString ResponseReader::cut(QStringView text, qsizetype maxLength) {
+    if (text.size() > maxLength) {
+        text.truncate(maxLength);
+        if (!text.isEmpty() && text.back().isHighSurrogate())
+            text.chop(1);
     }
-    return {};
+    return text.toString();
+}
+
+QString ResponseReader::getText(const QString& key, int index, qsizetype maxLength) {
+    return cut(find(key, index).value_or(QStringView()), maxLength);
 }
 
 std::uint32_t ResponseReader::getUnsigned(const QString& key, int index) {
-    return getKeyValue(key, index).toUInt();
+    bool valid = false;
+    const std::uint32_t number = find(key, index).value_or(QStringView()).toUInt(&valid);
+    failed_ = failed_ || !valid;
+    return valid ? number : 0;
 }
 
-std::optional<std::int32_t> ResponseReader::getInteger(const QString& key, int index) {
+std::int32_t ResponseReader::getInteger(const QString& key, int index) {
     bool valid = false;
-    const int number = getKeyValue(key, index).toInt(&valid);
-    return valid ? std::optional(number) : std::nullopt;
+    const std::int32_t number = find(key, index).value_or(QStringView()).toInt(&valid);
+    failed_ = failed_ || !valid;
+    return valid ? number : 0;
 }
 
 QDateTime ResponseReader::getDate(const QString& key, int index) {

@@ -230,10 +230,12 @@ TEST_F(AccountRequestsTest, AProxysPageIsNoReply) {
     account.activated = false;
     server.inject(Fault::answer("<html>id:9\nPlease log in to this network</html>"));
 
-    for (const auto& request : requestsOfAnAccount()) {
+    // Only what may arrive twice is sent again: the reads, and the uploads of absolute values. Sign-on tries once.
+    const std::size_t attempts[] = {1, 1, 6, 6, 6, 6, 1, 1, 1, 1, 1};
+    for (std::size_t index = 0; const auto& request : requestsOfAnAccount()) {
         const auto before = server.requests().size();
         EXPECT_EQ(run(request), "A");
-        EXPECT_EQ(server.requests().size() - before, std::dynamic_pointer_cast<SignOnRequest>(request) ? 1U : 6U);
+        EXPECT_EQ(server.requests().size() - before, attempts[index++]);
         EXPECT_TRUE(account.signedOnAndNotActivated());
     }
 }
@@ -311,8 +313,99 @@ TEST_F(DamagedRepliesTest, EveryRouteReportsExactlyOnce) {
             account = signedOn;
             ASSERT_EQ(run(request).size(), 1U) << reply.toStdString();
         }
-        for (const Award& award : AwardSet::instance()->source())
+        const auto awards = AwardSet::instance() ? AwardSet::instance()->source() : std::vector<Award>{};
+        for (const Award& award : awards)
             EXPECT_FALSE((award.positioning() + award.stateOfCompletion()).isEmpty());
+    }
+}
+
+/// What the records of the app hold, to compare one run with another.
+std::string recordsOf(const UserAccount& account) {
+    QStringList text{QString::number(account.id),
+                     QString::number(account.activated),
+                     account.email,
+                     account.password(),
+                     account.userName,
+                     account.firstName,
+                     account.lastName,
+                     account.modified.toString(Qt::ISODate)};
+    for (const Score* score : {&account.onlineScore, &account.offlineScore})
+        text += QString::number(score->totalPoints()) + "/" + QString::number(score->totalGames());
+    if (const auto ranking = RankSet::instance()) {
+        text += QString::number(ranking->paginator.totalResults);
+        for (const Rank& rank : ranking->ranks())
+            text += rank.userName;
+    }
+    if (const auto awards = AwardSet::instance())
+        text += "awards " + QString::number(awards->source().size());
+    return text.join(u' ').toStdString();
+}
+
+TEST_F(DamagedRepliesTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesWithoutSendingAChangeAgain) {
+    auto& me = signOnAsTom();
+    me.awards = {{ONLINE_APP, "2026-06-01", 12}};
+    account.offlineScore.addAt(20, 0);
+    run(make<ScoreUpdateRequest>(Score::OFFLINE));
+    server.data()->seedRanking(OFFLINE_APP, 3, &me, 2);
+    const UserAccount signedOn = account;
+    const test_server::Form form{
+        {{"email", me.email}, {"password", me.password}, {"app", "20000"}, {"results_per_page", "3"}}};
+    const auto replyOf = [&](const char* route) { return server.serve(QString("/userAccounts/") + route, form).text; };
+    const QString record = replyOf("get");
+    const QString modified = replyOf("updateState");
+    const QString ranking = replyOf("getRanking");
+    const QString awards = replyOf("getAwards");
+    const QString id = "BEGIN\nid:5\nEND";
+    const QString nothing = "BEGIN\nEND";
+
+    struct Route {
+        std::function<void()> start;
+        QString reply;
+        /// Whether it may arrive twice, and is sent again.
+        bool repeatable;
+    };
+    const auto starting = [this](auto request) { return std::function<void()>([this, request] { start(request); }); };
+    const auto signingOnAsGuest = [this] {
+        Authentication::signOnAsGuest(
+            {.complete = {owner, [this] { reports += 'C'; }}, .abort = {owner, [this] { reports += 'A'; }}});
+    };
+    const Route routes[] = {
+        {starting(make<UserAccountGetRequest>()), record, true},
+        {signingOnAsGuest, record, true},
+        {starting(make<GuestAccountCreateRequest>()), record, false},
+        {starting(make<UserAccountCreateRequest>()), id, false},
+        {starting(make<UserAccountUpdateRequest>()), modified, false},
+        {starting(make<UserAccountActivateRequest>(me.email, "123456")), modified, false},
+        {starting(make<SendActivationCodeRequest>(me.email)), nothing, false},
+        {starting(make<UserAccountRemoveRequest>()), nothing, false},
+        {starting(make<UserStateUpdateRequest>()), modified, true},
+        {starting(make<ScoreUpdateRequest>(Score::OFFLINE)), modified, true},
+        {starting(make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL)), ranking, true},
+        {starting(make<AwardsGetRequest>()), awards, true},
+    };
+
+    for (const auto& [begin, reply, repeatable] : routes) {
+        const auto runWith = [&](const Fault& fault) {
+            server.clearFaults();
+            server.inject(fault);
+            account = signedOn;
+            RankSet::setInstance(std::make_shared<RankSet>(Score::OFFLINE));
+            AwardSet::setInstance(nullptr);
+            reports.clear();
+            const auto before = server.requests().size();
+            begin();
+            awaitRetries();
+            return std::tuple(reports, server.requests().size() - before, recordsOf(account));
+        };
+        const auto [lostReports, lostAttempts, lostRecords] = runWith(Fault::unavailable());
+        for (const auto& [kind, damaged] : test::damagedForms(reply)) {
+            SCOPED_TRACE(reply.toStdString() + "\n" + kind);
+            const auto [damagedReports, attempts, records] = runWith(Fault::answer(damaged));
+            EXPECT_EQ(damagedReports, lostReports);
+            EXPECT_EQ(attempts, repeatable ? lostAttempts : 1U);
+            EXPECT_EQ(records, lostRecords);
+        }
+        EXPECT_EQ(std::get<0>(runWith(Fault::answer(reply))), "C") << reply.toStdString();
     }
 }
 

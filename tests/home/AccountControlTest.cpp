@@ -68,6 +68,27 @@ TEST_F(AccountControlTest, ReconnectsWithTheStoredCredentialsAndWarnsIfThatFails
     EXPECT_TRUE(button("Ranking").enabled());
 }
 
+TEST_F(AccountControlTest, ACutGuestReplyIsNoSignOnAndNoReasonForANewGuest) {
+    using accounts::EmailAddress;
+    store(SettingsKeys::UNIQUE_ID, test::UNIQUE_ID);
+    accounts::UniqueId::setInstance(test::UNIQUE_ID);
+    auto& guest = server.data()->addAccount(
+        {.email = EmailAddress::guestEmail(), .password = EmailAddress::GUEST_PASSWORD, .guest = true});
+    server.data()->seedScore(guest, test_server::OFFLINE_APP, {.totalScore = 90, .totalGames = 20});
+    const test_server::Form form{{{"email", guest.email}, {"password", guest.password}, {"app", "2"}}};
+    const QString record = server.serve("/userAccounts/getGuest", form).text;
+    server.inject(test_server::Fault::answer(record.left(record.size() / 2)), "/userAccounts/getGuest", 1);
+    start();
+    EXPECT_TRUE(showsText("Sign on failed"));
+    EXPECT_FALSE(Authentication::successfullySignedOn());
+
+    tap(accountButton());
+    awaitReplies();
+    EXPECT_TRUE(showsText("Signed on as guest"));
+    EXPECT_TRUE(server.requests("/userAccounts/createGuest").empty());
+    EXPECT_EQ(Authentication::userAccount().offlineScore.totalGames(), 20U);
+}
+
 TEST_F(AccountControlTest, FollowsWhatAnotherScreenHasLeftUnderWay) {
     start();
     tap(findId("info"));

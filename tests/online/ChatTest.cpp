@@ -89,7 +89,8 @@ TEST_F(ChatTest, SentMessagesTravelInLinesOfBase64AndShowAtTheLeft) {
 }
 
 TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
-    const QString message = "BEGIN\nid:%1\nuser_id:%2\nmessage:SGk=\ncreated:2026-01-02 03:04:05\nEND";
+    const QString message =
+        "BEGIN\nid:%1\nuser_id:%2\nmessage:SGk=\ncreated:2026-01-02 03:04:05\nmodified:2026-01-02 03:04:05\nEND";
     for (const QString& reply :
          {message.arg(4).arg(99), message.arg(4).arg(ann().id()), u"BEGIN\n \nEND"_qs, message.arg(5).arg(ann().id())})
         server.inject(Fault::answer(reply), GET_MESSAGE, 1);
@@ -97,6 +98,22 @@ TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
     wait(12s);
     EXPECT_EQ(timesShown("Hi"), 1);
     EXPECT_EQ(server.requests(GET_MESSAGE).back().text("id"), "5");
+}
+
+TEST_F(ChatTest, ADamagedReplyShowsAMessageOnceAndEndsNoGame) {
+    ann().say("Hello");
+    server.inject(Fault::answer("BEGIN\nid:3\ncreated:2026-01-02"), CREATE_MESSAGE, 1);
+    server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 1);
+    const auto sent = server.requests(CREATE_MESSAGE).size();
+    openChat();
+    write("Hi");
+    send();
+    wait(5s);
+    EXPECT_EQ(server.requests(CREATE_MESSAGE).size() - sent, 1U);
+    EXPECT_EQ(chat()->messageText(), "");
+    EXPECT_EQ(texts(chat().get()).count("Hi"), 1);
+    EXPECT_EQ(texts(chat().get()).count("Hello"), 1);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
 }
 
 TEST_F(ChatTest, UnsentTextIsKeptUntilItIsSent) {

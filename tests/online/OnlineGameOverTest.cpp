@@ -104,7 +104,7 @@ TEST_F(OnlineGameOverTest, ADrawCountsTheGameButNoStreak) {
 
 TEST_F(OnlineGameOverTest, ARefusedRankingAddsNoPlate) {
     server.inject(Fault::refuse(), GET_RANKING, 1);
-    server.inject(Fault::answer("BEGIN\nEND"), GET_RANKING, 1);
+    server.inject(Fault::answer("BEGIN\nfirst_result:0\ncurrent_result:0\ntotal_results:0\nEND"), GET_RANKING, 1);
     finishTogether();
     EXPECT_EQ(numRanks(), 0U);
     EXPECT_TRUE(offersPlayAgain());

@@ -122,7 +122,11 @@ TEST_F(OnlineGameTest, AnOwnMoveWithoutAnIdAbortsTheGame) {
 TEST_F(OnlineGameTest, RepliesWithoutANewMoveKeepThePollGoing) {
     beginInAnnsTurn();
     Session::instance()->lastActivity = 5;
-    for (const QString& reply : {u"ERROR"_qs, u"BEGINEND"_qs, u"BEGIN \r\n\nEND"_qs, QString(), moveReply(5)})
+    // Among them damaged ones, which are asked for again.
+    for (const QString& reply :
+         {u"ERROR"_qs, u"BEGINEND"_qs, u"BEGIN \r\n\nEND"_qs, QString(), moveReply(5),
+          u"BEGIN\nid:6\ntype:7\nto_index:0\nEND"_qs, u"BEGIN\nid:6\ntype:7\nfrom_index:0\nto_index:x\nEND"_qs,
+          u"BEGIN\ntype:7\nfrom_index:0\nto_index:0\nEND"_qs})
         server.inject(Fault::answer(reply), GET_ACTIVITY, 1);
     wait(5s);
     EXPECT_EQ(numDiscarded(0), 0);
@@ -130,6 +134,23 @@ TEST_F(OnlineGameTest, RepliesWithoutANewMoveKeepThePollGoing) {
     server.inject(Fault::answer(moveReply(6)), GET_ACTIVITY, 1);
     EXPECT_TRUE(waitUntil(player.myTurn));
     EXPECT_EQ(numDiscarded(0), 1);
+}
+
+TEST_F(OnlineGameTest, ADamagedReplyEndsNoGameAndSendsNoMoveTwice) {
+    beginInMyTurn();
+    server.inject(Fault::answer("BEGIN\nid:4"), CREATE_ACTIVITY, 1);
+    server.inject(Fault::answer("BEGIN\nid:9\ntype:x\nfrom_index:1\nto_index:3\nEND"), GET_ACTIVITY, 1);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    wait(3s);
+    EXPECT_TRUE(seat(1).isActive);
+    EXPECT_EQ(numDiscarded(0), 1);
+    EXPECT_EQ(count(CREATE_ACTIVITY), 1U);
+
+    ann().send(DISCARD);
+    EXPECT_TRUE(waitUntil(player.myTurn));
+    EXPECT_EQ(numDiscarded(1), 1);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
 }
 
 class BadMoveTest : public OnlineGameTest, public testing::WithParamInterface<const char*> {};
@@ -147,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, BadMoveTest,
                          testing::Values("id:1 type:4 from_index:-1 to_index:0", // An 8 opens no pile.
                                          "id:1 type:6 from_index:0 to_index:0",  // The discard pile is empty.
                                          "id:1 type:7 from_index:5 to_index:0", "id:1 type:7 from_index:0 to_index:4",
-                                         "id:1 type:2 from_index:0 to_index:0", "id:1 type:7 to_index:0",
-                                         "id:1 type:7 from_index:0 to_index:x", "type:7 from_index:0 to_index:0"));
+                                         "id:1 type:2 from_index:0 to_index:0"));
 
 TEST_F(OnlineGameTest, AnOutageOpensOnePopUpAndRepeatResumesMovesAndChat) {
     beginInAnnsTurn();

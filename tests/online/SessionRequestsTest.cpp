@@ -1,6 +1,8 @@
 #include "online/session/SessionRequests.h"
 
 #include "online-match/RemotePeer.h"
+#include "online/chat/MessageRequests.h"
+#include "online/play/ActivityRequests.h"
 #include "online/session/SessionConnection.h"
 #include "support/DamagedReply.h"
 #include "support/GameSettings.h"
@@ -42,6 +44,10 @@ protected:
             request->taskIncomplete = report('I');
         if constexpr (requires { request->taskStateChange; })
             request->taskStateChange = report('I');
+        if constexpr (requires { request->taskMoveReceived; })
+            request->taskMoveReceived = {processOwner(), [this](const game::Move&) { reports += 'M'; }};
+        if constexpr (requires { request->taskEmptyResponse; })
+            request->taskEmptyResponse = report('N');
         request->start();
         return request;
     }
@@ -78,8 +84,27 @@ protected:
 
     FormFields lastFields() { return server.requests().back().fields; }
 
-    static QString record(const QString& head, const QString& players = "2", const QString& stock = "20") {
-        return head + "\nnumber_of_players#:" + players + "\nnumber_of_reserve_cards#:" + stock + "\n";
+    /// A whole record, whose keys carry # in place of their index: the session, the account ids in its seats, and
+    /// some of its options.
+    static QString record(std::uint32_t id, const std::vector<std::uint32_t>& seats, const QString& players = "2",
+                          const QString& stock = "20", const QString& cards = "52") {
+        QString lines = u"id#:%1\n"_qs.arg(id);
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            const std::uint32_t account = slot < seats.size() ? seats[slot] : 0;
+            const QString prefix = u"player%1 "_qs.arg(slot);
+            lines += prefix + u"id#:%1\n"_qs.arg(account);
+            if (account == 0)
+                continue;
+            for (const char* key :
+                 {"state", "total_score", "high_score", "total_games", "won_games", "current_streak_of_luck",
+                  "longest_streak_of_luck", "current_streak_of_bad_luck", "longest_streak_of_bad_luck"})
+                lines += prefix + key + "#:1\n";
+            lines.insert(lines.lastIndexOf(prefix + "total_score"),
+                         prefix + "first_name#:\n" + prefix + "last_name#:\n" + prefix + "user_name#:P\n");
+        }
+        return lines + "app#:2\nnumber_of_players#:" + players + "\nnumber_of_reserve_cards#:" + stock +
+               "\ndescending_sequences#:0\nplacing_joker_on_top_of_joker#:0\nking_as_joker#:1\nnumber_of_cards#:" +
+               cards + "\n";
     }
     static QString plain(QString record) { return "BEGIN\n" + record.remove(u'#') + "END"; }
 
@@ -109,11 +134,14 @@ TEST_F(SessionRequestsTest, CreatingSendsTheOnlineOptionsAndJoinsTheSession) {
 }
 
 TEST_F(SessionRequestsTest, CreatingAndSubscribingNeedAnId) {
-    for (const char* reply : {"ERROR", "BEGIN\nid:0\nEND", ""}) {
+    // A damaged reply is none: the request has arrived, and is not sent again.
+    for (const auto& [reply, report] : {std::pair("ERROR", "E"), {"BEGIN\nid:0\nEND", "E"}, {"", "A"}}) {
         Session::setInstance(nullptr);
-        EXPECT_EQ(answer<SessionCreateRequest>(reply), "E");
+        const auto sent = server.requests().size();
+        EXPECT_EQ(answer<SessionCreateRequest>(reply), report);
         EXPECT_FALSE(Session::joined());
-        EXPECT_EQ(answer<SessionSubscribeRequest>(reply, make<Session>()), "E");
+        EXPECT_EQ(answer<SessionSubscribeRequest>(reply, make<Session>()), report);
+        EXPECT_EQ(server.requests().size() - sent, 2U);
     }
 }
 
@@ -147,16 +175,11 @@ TEST_F(SessionRequestsTest, ThePageWithTheUsersRowJoinsIt) {
 }
 
 TEST_F(SessionRequestsTest, InvalidRecordsAreSkippedInAPageAndAnErrorForTheJoinedSession) {
-    const QString head = "id#:9\nplayer0 id#:2";
-    const QStringList invalid{record("id#:0\nplayer0 id#:2"),
-                              record(head, "4000000000"),
-                              record(head, "1"),
-                              record(head, "2", "0"),
-                              record(head) + "number_of_cards#:7\n",
-                              record(head + "\nplayer1 id#:5\nplayer2 id#:6")};
+    const QStringList invalid{record(0, {2}),           record(9, {2}, "4000000000"),   record(9, {2}, "1"),
+                              record(9, {2}, "2", "0"), record(9, {2}, "2", "20", "7"), record(9, {2, 5, 6})};
     for (const QString& bad : invalid) {
         SCOPED_TRACE(bad.toStdString());
-        const QString rows = QString(bad).replace(u'#', "[0]") + record(head).replace(u'#', "[1]");
+        const QString rows = QString(bad).replace(u'#', "[0]") + record(9, {2}).replace(u'#', "[1]");
         answer<PendingSessionsGetRequest>(
             plain("first_result:1\ncurrent_result:2\ntotal_results:2\n" + rows + "x:1\n"));
         ASSERT_THAT(SessionSet::instance().sessions, ElementsAre(Session::instance()));
@@ -169,14 +192,13 @@ TEST_F(SessionRequestsTest, InvalidRecordsAreSkippedInAPageAndAnErrorForTheJoine
 
 TEST_F(SessionRequestsTest, ASessionThatIsGoneEmptyOrFullOfOthersEndsTheSeatPoll) {
     create();
-    for (const QString& reply :
-         {u"ERROR"_qs, plain(record("id:57")), plain(record("id:57\nplayer0 id:31\nplayer1 id:44"))})
+    for (const QString& reply : {u"ERROR"_qs, plain(record(57, {})), plain(record(57, {31, 44}))})
         EXPECT_EQ(answer<SessionGetRequest>(reply), "E") << reply.toStdString();
 }
 
 TEST_F(SessionRequestsTest, EmptySlotsTakeNoSeat) {
     const Session& session = create();
-    EXPECT_EQ(answer<SessionGetRequest>(plain(record("id:57\nplayer0 id:31\nplayer1 id:0\nplayer2 id:2"))), "C");
+    EXPECT_EQ(answer<SessionGetRequest>(plain(record(57, {31, 0, 2}))), "C");
     EXPECT_EQ(session.playerSet().indexOf(31), 0);
     EXPECT_EQ(session.playerSet().myIndex(), 1);
 }
@@ -206,8 +228,10 @@ TEST_F(SessionRequestsTest, TheStatePollsWaitForEverybody) {
         // The states, and what the polls for "started" and "finished" report
         {"state[0]:2\nstate[1]:1\n", "I", "I"},
         {"state[0]:2\nstate[1]:2\n", "C", "I"},
-        {"", "C", "I"}, // The states stay.
-        {"state[0]:1\n", "I", "C"},
+        {"state[0]:1\nstate[1]:1\n", "I", "C"},
+        // A reply that tells of some players only is damaged, and asked for again in the next cycle.
+        {"", "", ""},
+        {"state[0]:2\n", "", ""},
         {"ERROR\n", "E", "E"},
     };
     for (const auto& [states, started, finished] : cases) {
@@ -221,11 +245,13 @@ TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     Session& session = createWithAnn();
     session.lastMessage = 8;
     int seed = 57;
-    for (const char* reply : {"BEGIN\nid:57\nEND", "BEGIN\nEND", "ERROR"}) {
+    // A damaged reply is none, and the request is not sent again.
+    for (const auto& [reply, report] : {std::pair("BEGIN\nid:57\nEND", "C"), {"ERROR", "C"}, {"BEGIN\nEND", "A"}}) {
         session.lastActivity = 5;
-        EXPECT_EQ(answer<SessionResetRequest>(reply), "C");
-        EXPECT_EQ(session.seed(), seed += 57);
-        EXPECT_EQ(session.lastActivity, 0U);
+        EXPECT_EQ(answer<SessionResetRequest>(reply), report);
+        const bool reset = report == std::string("C");
+        EXPECT_EQ(session.seed(), seed += reset ? 57 : 0);
+        EXPECT_EQ(session.lastActivity, reset ? 0U : 5U);
     }
     EXPECT_EQ(lastFields(), (FormFields{{"user_id", "2"}, {"id", "57"}}));
     EXPECT_EQ(session.lastMessage, 8U);
@@ -260,13 +286,112 @@ TEST_F(SessionRequestsTest, DamagedRepliesNeverGiveAnInvalidSession) {
 
     std::mt19937 random(1);
     for (int round = 0; round < 400; ++round) {
-        ASSERT_EQ(answer<PendingSessionsGetRequest>(test::mutated(page, random)), "C");
+        // A damaged page is asked for again, and taken in the next cycle.
+        ASSERT_THAT(answer<PendingSessionsGetRequest>(test::mutated(page, random)), testing::AnyOf("C", ""));
         for (const auto& row : SessionSet::instance().sessions)
             ASSERT_TRUE(row->valid());
 
         const auto joined = make<Session>();
         const std::string report = answer<SessionGetRequest>(test::mutated(session, random), joined);
-        ASSERT_TRUE(report == "E" || joined->valid());
+        // A damaged record is asked for again, and changes nothing.
+        if (report.empty())
+            ASSERT_EQ(joined->id, 0U);
+        else
+            ASSERT_TRUE(report == "E" || joined->valid());
+    }
+}
+
+/// What the session model holds, to compare one run with another.
+std::string modelOf(const Session& session) {
+    QStringList text{QString::number(session.id), QString::number(session.repeats),
+                     QString::number(session.lastActivity), QString::number(session.lastMessage)};
+    for (const auto& player : session.playerSet().players())
+        text += QString::number(player->userAccount.id) + "/" + QString::number(int(player->userAccount.state));
+    for (const Message& message : session.messageSet.messages())
+        text += message.text;
+    text += Session::instance() ? QString::number(Session::instance()->id) : "none";
+    for (const auto& row : SessionSet::instance().sessions)
+        text += QString::number(row->id);
+    return text.join(u' ').toStdString();
+}
+
+TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothingIsSentTwice) {
+    const auto joined = shared(&createWithAnn());
+    const test_server::Form form{{{"id", "57"}, {"user_id", "2"}, {"app", "2"}, {"results_per_page", "10"}}};
+    const auto replyOf = [&](const char* route) { return server.serve(route, form).text; };
+    const QString times = "created:2026-01-02 03:04:05\nmodified:2026-01-02 03:04:05\n";
+    const QString post = "BEGIN\nid:9\n" + times + "END";
+    const QString move = "BEGIN\nid:9\ntype:7\nfrom_index:1\nto_index:3\n" + times + "END";
+    const QString message = "BEGIN\nid:9\nuser_id:1\nmessage:SGk=\n" + times + "END";
+    const QString id = "BEGIN\nid:57\nEND";
+    const QStringList unreadOfSessions{"app", "created", "modified"};
+    const QStringList unreadOfMoves{"created", "modified"};
+
+    enum Expected {
+        /// Tried again like a lost reply, with the same end.
+        AS_LOST,
+        /// Ends as a lost reply does, without a second attempt.
+        GIVEN_UP,
+        /// Completes without a second attempt; the caller takes the move for sent.
+        DELIVERED,
+        /// The same, and the model keeps it as after a whole reply.
+        DELIVERED_AND_KEPT,
+    };
+    struct Row {
+        std::function<std::shared_ptr<server::RequestBase>()> start;
+        QString reply;
+        QStringList unread;
+        Expected expected;
+    };
+    const Row routes[] = {
+        {[&] { return start<PendingSessionsGetRequest>(); }, replyOf(Route::ROUTE_GET_PENDING_SESSIONS),
+         unreadOfSessions, AS_LOST},
+        {[&] { return start<SessionGetRequest>(joined); }, replyOf(Route::ROUTE_GET_SESSION), unreadOfSessions,
+         AS_LOST},
+        {[&] { return start<StatesRequest>(StatesRequest::STATE_FINISHED); },
+         replyOf(Route::ROUTE_GET_USER_STATES),
+         {},
+         AS_LOST},
+        {[&] { return start<ActivityGetRequest>(joined); }, move, unreadOfMoves, AS_LOST},
+        {[&] { return start<MessageGetRequest>(joined); }, message, unreadOfMoves, AS_LOST},
+        {[&] { return start<SessionCreateRequest>(); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] {
+             return start<ActivityCreateRequest>(joined, game::Move{game::ActivityType{7}, 1, 3});
+         },
+         post, unreadOfMoves, DELIVERED},
+        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
+        {[&] { return start<SessionResetRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
+    };
+
+    const auto saved = make<Session>();
+    saved->takeRecord(*joined);
+    for (const auto& [begin, reply, unread, expected] : routes) {
+        const auto runWith = [&](const Fault& fault) {
+            server.clearFaults();
+            server.inject(fault);
+            Session::setInstance(joined);
+            joined->takeRecord(*saved);
+            joined->repeats = joined->lastActivity = joined->lastMessage = 0;
+            joined->messageSet = {};
+            reports.clear();
+            const auto before = server.requests().size();
+            const auto request = begin();
+            awaitRetries();
+            request->cancel();
+            return std::tuple(reports, server.requests().size() - before, modelOf(*joined));
+        };
+        const auto lost = runWith(Fault::unavailable());
+        const auto whole = runWith(Fault::answer(reply));
+        EXPECT_NE(std::get<0>(whole), "") << reply.toStdString();
+        for (const auto& [kind, damaged] : test::damagedForms(reply, unread)) {
+            SCOPED_TRACE(reply.toStdString() + "\n" + kind);
+            const auto [reports, attempts, model] = runWith(Fault::answer(damaged));
+            EXPECT_EQ(reports, expected >= DELIVERED ? "C" : std::get<0>(lost));
+            EXPECT_EQ(attempts, expected == AS_LOST ? std::get<1>(lost) : 1U);
+            EXPECT_EQ(model, expected == DELIVERED_AND_KEPT ? std::get<2>(whole) : std::get<2>(lost));
+        }
     }
 }
 

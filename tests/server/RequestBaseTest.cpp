@@ -9,17 +9,28 @@ namespace {
 
 using test_server::Fault;
 
+constexpr auto EMPTY_FRAME = "BEGIN\nEND";
+
+/// Reads an id, if the reply has any line.
 struct ProbeConnection : GameServerConnection {
-    void submitProbe(int& decoded) {
-        submitRequest("/probe", {}, [&decoded](const QString& reply) {
+    void submitProbe(int& decoded, int& committed) {
+        submitRequest("/probe", {}, [&decoded, &committed](ResponseReader& reader) -> Commit {
             ++decoded;
-            return outcomeOf(reply != "ERROR");
+            if (reader.isError())
+                return ending(Outcome::RESPONSE_ERROR);
+            if (!reader.isEmpty())
+                reader.getUnsigned("id");
+            return [&committed] {
+                ++committed;
+                return Outcome::RESPONSE_COMPLETE;
+            };
         });
     }
 };
 
 struct ProbeRequest : RequestBaseIncludingErrorResponse {
-    void submit() override { newConnection<ProbeConnection>().submitProbe(decoded); }
+    void submit() override { newConnection<ProbeConnection>().submitProbe(decoded, committed); }
+    [[nodiscard]] OnDamage onDamage() const override { return damage; }
 
     void onResponseComplete() override {
         taskComplete();
@@ -28,7 +39,9 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
     }
 
     bool polls = false;
+    OnDamage damage = OnDamage::RETRY;
     int decoded = 0;
+    int committed = 0;
 };
 
 class RequestBaseTest : public test::Fixture {
@@ -42,7 +55,7 @@ protected:
     void failThenAnswer(int failures) {
         server.clearFaults();
         server.inject(Fault::unavailable(), {}, failures);
-        server.inject(Fault::answer(""));
+        server.inject(Fault::answer(EMPTY_FRAME));
     }
 
     std::size_t attempts() const { return server.requests().size(); }
@@ -73,6 +86,35 @@ TEST_F(RequestBaseTest, RetriesALostOrLateReplyButNotARefusal) {
     clock.advance(1min);
     EXPECT_EQ(attempts(), 3U);
     EXPECT_EQ(reports, "E");
+}
+
+TEST_F(RequestBaseTest, ADamagedReplyIsRetriedOnlyWhereTheRequestMayArriveTwice) {
+    using enum RequestBase::OnDamage;
+    struct Case {
+        RequestBase::OnDamage damage;
+        std::uint32_t maxRetries;
+        std::size_t attempts;
+        const char* reports;
+    };
+    for (const QString damaged : {"", "BEGIN\nid:7\n", "BEGIN\nid:seven\nEND", "BEGIN\nname:7\nEND", "<html>"}) {
+        for (const auto& [damage, maxRetries, expectedAttempts, expected] :
+             {Case{RETRY, 5, 2, "C"}, {RETRY, 0, 1, "A"}, {GIVE_UP, 5, 1, "A"}, {DELIVERED, 5, 1, "C"}}) {
+            server.clearFaults();
+            server.inject(Fault::answer(damaged), {}, 1);
+            server.inject(Fault::answer("BEGIN\nid:7\nEND"));
+            reports.clear();
+            request->committed = 0;
+            request->damage = damage;
+            request->maxRetries = maxRetries;
+            const auto before = attempts();
+
+            request->start();
+            clock.advance(1min);
+            EXPECT_EQ(attempts() - before, expectedAttempts) << damaged.toStdString();
+            EXPECT_EQ(reports, expected) << damaged.toStdString();
+            EXPECT_EQ(request->committed, static_cast<int>(expectedAttempts) - 1) << damaged.toStdString();
+        }
+    }
 }
 
 TEST_F(RequestBaseTest, WithoutABaseUrlItAbortsOnTheNextTurn) {
@@ -109,7 +151,7 @@ TEST_F(RequestBaseTest, StartLeavesAWaitAloneAndKeepsTheLastDelay) {
 TEST_F(RequestBaseTest, EachCycleOfAPollHasAllItsRetries) {
     for (int cycle = 0; cycle < 2; ++cycle) {
         server.inject(Fault::unavailable(), {}, 5);
-        server.inject(Fault::answer(""), {}, 1);
+        server.inject(Fault::answer(EMPTY_FRAME), {}, 1);
     }
     request->polls = true;
     request->delayBeforeStart = 2s;

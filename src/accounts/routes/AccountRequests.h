@@ -1,7 +1,8 @@
 #pragma once
 
 // One request for each operation on accounts. `taskComplete` means that a reply was decoded; unless a class says
-// otherwise, only the records tell whether the server agreed.
+// otherwise, only the records tell whether the server agreed. A damaged reply counts as none; one to a request that
+// changes the account, other than by absolute values, ends the run as if no reply had come.
 
 #include "accounts/routes/UserAccountConnection.h"
 #include "server/RequestBase.h"
@@ -46,16 +47,19 @@ class GuestAccountGetRequest final : public SignOnRequest {
 /// Succeeded if `signedOnAsGuest()`.
 class GuestAccountCreateRequest final : public SignOnRequest {
     void submit() override { connect().submitCreateGuestAccount(); }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Succeeded if `id` is above 0.
 class UserAccountCreateRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitCreateUserAccount(); }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Succeeded if `modified` is later than before. The caller then makes the changed credentials the account's own.
 class UserAccountUpdateRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitUpdateUserAccount(); }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Succeeded if `activated`.
@@ -69,6 +73,7 @@ public:
 
 private:
     void submit() override { connect().submitActivateUserAccount(email, activationCode); }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Has the server write to an address, whoever is signed on. A refusal runs `taskError`.
@@ -77,6 +82,10 @@ public:
     explicit MailRequest(QString address) : email(std::move(address)) {}
 
     const QString email;
+
+private:
+    /// A second mail would make the first one useless.
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 class SendActivationCodeRequest final : public MailRequest {
@@ -92,6 +101,7 @@ class SendNewPasswordRequest final : public MailRequest {
 /// Succeeded if `emptyAuthentication()`.
 class UserAccountRemoveRequest final : public AwaitedAccountRequest {
     void submit() override { connect().submitRemoveUserAccount(); }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Sends the account's `state`. It completes on a refusal too.

@@ -116,9 +116,11 @@ void UserAccountConnection::submitUpdateScore(ScoreType scoreType) {
     FormFields fields = withCredentials({{APP, appOf(scoreType)}});
     ScoreBlock::visitSlot(overallPoints, overallGames, FieldWriter{fields});
     ScoreBlock::visit(score, FieldWriter{fields});
-    const auto handler = [generation = account().generation()](Response& response) {
+    const auto handler = [generation = account().generation()](Response& response) -> Response::Apply {
         // The time stamp of a late reply is not that of the account that is signed on by then.
-        return generation == account().generation() ? response.handleUpdateResponse() : !response.reader().isError();
+        if (generation == account().generation())
+            return response.handleUpdateResponse();
+        return response.handleSendResponse();
     };
     submit(ROUTE_UPDATE_SCORE, std::move(fields), handler, Outcome::RESPONSE_ERROR);
 }
@@ -131,7 +133,7 @@ void UserAccountConnection::submitGetRanking(ScoreType scoreType, RankingType ra
     if (rankingType == MONTHLY_RANKING)
         fields[ScoreBlock::UTC_MONTH_AND_YEAR] = DateTime::convertDateToDbString(currentUtcMonth());
     submit(ROUTE_GET_RANKING, std::move(fields),
-           [rankSet = std::move(rankSet)](Response& response) { return response.handleGetRankingResponse(*rankSet); });
+           [rankSet = std::move(rankSet)](Response& response) { return response.handleGetRankingResponse(rankSet); });
 }
 
 void UserAccountConnection::submitGetAwards() {
@@ -140,12 +142,9 @@ void UserAccountConnection::submitGetAwards() {
 }
 
 void UserAccountConnection::submit(const char* route, FormFields fields, Handler handler, Outcome onRefusal) {
-    submitRequest(route, std::move(fields), [handler = std::move(handler), onRefusal](const QString& reply) {
-        Response response(reply);
-        // These routes take whatever is no refusal for a success, so a proxy's page must not get that far.
-        if (response.reader().isForeign())
-            return Outcome::REQUEST_ABORT;
-        return handler(response) ? Outcome::RESPONSE_COMPLETE : onRefusal;
+    submitRequest(route, std::move(fields), [handler = std::move(handler), onRefusal](server::ResponseReader& reader) {
+        Response response(reader);
+        return [apply = handler(response), onRefusal] { return apply() ? Outcome::RESPONSE_COMPLETE : onRefusal; };
     });
 }
 

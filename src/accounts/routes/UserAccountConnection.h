@@ -44,7 +44,7 @@ public:
     void submitGetAwards();
 
 private:
-    using Handler = std::function<bool(UserAccountResponse&)>;
+    using Handler = std::function<std::function<bool()>(UserAccountResponse&)>;
 
     /// Most routes complete on a refusal too, and leave their caller to read it from the records.
     void submit(const char* route, server::FormFields fields, Handler handler,

@@ -26,83 +26,119 @@ struct FieldReader {
 
 } // namespace
 
-bool UserAccountResponse::handleGetUserAccountResponse() {
-    account().id = 0;
-    account().activated = !reader_.isNotActivated();
+UserAccountResponse::Apply UserAccountResponse::handleGetUserAccountResponse() {
+    const bool notActivated = reader_.isNotActivated();
+    std::function<void()> putRecord = [] {};
+    if (!reader_.isError() && !notActivated)
+        putRecord = readAccount();
+    return [=, error = reader_.isError()] {
+        account().id = 0;
+        account().activated = !notActivated;
+        putRecord();
+        return !error;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleGetGuestAccountResponse() {
+    if (reader_.isError()) {
+        return [] {
+            account().id = 0;
+            account().activated = true;
+            return false;
+        };
+    }
+    return [putRecord = readAccount()] {
+        putRecord();
+        account().activated = true;
+        return true;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleCreateGuestAccountResponse() {
+    if (reader_.isError()) {
+        return [] {
+            account().id = 0;
+            return false;
+        };
+    }
+    return [putRecord = readAccount()] {
+        putRecord();
+        account().setAuthentication(account().email, EmailAddress::GUEST_PASSWORD);
+        account().activated = true;
+        return true;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleCreateUserAccountResponse() {
+    const bool error = reader_.isError();
+    const std::uint32_t id = error ? 0 : reader_.getUnsigned(ID);
+    return [=] {
+        account().id = id;
+        return !error;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleActivateUserAccountResponse() {
+    return [update = handleUpdateResponse()] {
+        account().activated = update();
+        return account().activated;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleRemoveUserAccountResponse() {
+    return [error = reader_.isError()] {
+        if (!error)
+            account().reset();
+        return !error;
+    };
+}
+
+UserAccountResponse::Apply UserAccountResponse::handleUpdateResponse() {
     if (reader_.isError())
-        return false;
-    if (account().activated)
-        readAccount();
-    return true;
+        return [] { return false; };
+    return [modified = reader_.getDateTime(MODIFIED)] {
+        account().modified = modified;
+        return true;
+    };
 }
 
-bool UserAccountResponse::handleGetGuestAccountResponse() {
-    account().id = 0;
-    account().activated = true;
-    if (reader_.isError())
-        return false;
-    readAccount();
-    return true;
+UserAccountResponse::Apply UserAccountResponse::handleSendResponse() {
+    return [error = reader_.isError()] { return !error; };
 }
 
-bool UserAccountResponse::handleCreateGuestAccountResponse() {
-    account().id = 0;
-    if (reader_.isError())
-        return false;
-    readAccount();
-    account().setAuthentication(account().email, EmailAddress::GUEST_PASSWORD);
-    account().activated = true;
-    return true;
-}
-
-bool UserAccountResponse::handleCreateUserAccountResponse() {
-    account().id = reader_.getUnsigned(ID);
-    return !reader_.isError();
-}
-
-bool UserAccountResponse::handleActivateUserAccountResponse() {
-    account().activated = handleUpdateResponse();
-    return account().activated;
-}
-
-bool UserAccountResponse::handleRemoveUserAccountResponse() {
-    if (reader_.isError())
-        return false;
-    account().reset();
-    return true;
-}
-
-bool UserAccountResponse::handleUpdateResponse() {
-    if (reader_.isError())
-        return false;
-    account().modified = reader_.getDateTime(MODIFIED);
-    return true;
-}
-
-bool UserAccountResponse::handleSendResponse() {
-    return !reader_.isError();
-}
-
-bool UserAccountResponse::handleGetRankingResponse(RankSet& rankSet) {
+UserAccountResponse::Apply UserAccountResponse::handleGetRankingResponse(const std::shared_ptr<RankSet>& rankSet) {
     // An earlier attempt may have filled it since this one went out.
-    rankSet.reset();
-    if (reader_.isError())
-        return false;
-    reader_.readPaging(rankSet.paginator);
+    if (reader_.isError()) {
+        return [rankSet] {
+            rankSet->reset();
+            return false;
+        };
+    }
+    server::Paging paging = rankSet->paginator;
+    reader_.readPaging(paging);
     const auto readRank = [&](int index) {
-        Rank rank(rankSet.scoreType());
-        rank.userName = reader_.getKeyValue(USER_NAME, index);
+        Rank rank(rankSet->scoreType());
+        rank.userName = reader_.getText(USER_NAME, index, UserAccount::MAX_USER_NAME_LENGTH);
         readScore(rank.score, index);
         return rank;
     };
-    for (Rank& rank : reader_.readRecords(readRank))
-        rankSet.addRank(std::move(rank));
-    return true;
+    return [rankSet, paging, ranks = reader_.readRecords(readRank, paging.resultsPerPage)]() mutable {
+        rankSet->reset();
+        rankSet->paginator = paging;
+        for (Rank& rank : ranks)
+            rankSet->addRank(std::move(rank));
+        return true;
+    };
 }
 
-bool UserAccountResponse::handleGetAwardsResponse() {
-    if (!reader_.isError() || !AwardSet::instance())
-        AwardSet::setInstance(std::make_shared<AwardSet>());
+UserAccountResponse::Apply UserAccountResponse::handleGetAwardsResponse() {
+    if (reader_.isError()) {
+        return [] {
+            if (!AwardSet::instance())
+                AwardSet::setInstance(std::make_shared<AwardSet>());
+            return false;
+        };
+    }
     const auto readAward = [&](int index) {
         Award award{.id = reader_.getUnsigned("app", index),
                     .utcMonthAndYear = reader_.getDate(ScoreBlock::UTC_MONTH_AND_YEAR, index),
@@ -110,24 +146,48 @@ bool UserAccountResponse::handleGetAwardsResponse() {
         ScoreBlock::visitSlot(award.points, award.games, FieldReader{reader_, index});
         return award;
     };
-    for (Award& award : reader_.readRecords(readAward))
-        AwardSet::instance()->addAward(std::move(award));
-    return !reader_.isError();
+    auto awards = reader_.readRecords(readAward, std::numeric_limits<std::uint32_t>::max());
+    return [awards = std::move(awards)]() mutable {
+        const auto set = std::make_shared<AwardSet>();
+        for (Award& award : awards)
+            set->addAward(std::move(award));
+        AwardSet::setInstance(set);
+        return true;
+    };
 }
 
-void UserAccountResponse::readAccount() {
-    UserAccount& record = account();
+void UserAccountResponse::readNames(server::ResponseReader& reader, UserAccount& account, const QString& prefix,
+                                    int index) {
+    account.firstName = reader.getText(prefix + FIRST_NAME, index, UserAccount::MAX_NAME_LENGTH);
+    account.lastName = reader.getText(prefix + LAST_NAME, index, UserAccount::MAX_NAME_LENGTH);
+    account.userName = reader.getText(prefix + USER_NAME, index, UserAccount::MAX_USER_NAME_LENGTH);
+}
+
+std::function<void()> UserAccountResponse::readAccount() {
+    UserAccount record;
     record.id = reader_.getUnsigned(ID);
-    record.state = static_cast<UserState>(reader_.getInteger(STATE).value_or(0));
-    record.email = reader_.getKeyValue("email");
-    record.firstName = reader_.getKeyValue(FIRST_NAME);
-    record.lastName = reader_.getKeyValue(LAST_NAME);
-    record.userName = reader_.getKeyValue(USER_NAME);
+    record.state = static_cast<UserState>(reader_.getInteger(STATE));
+    record.email = reader_.getText("email", server::ResponseReader::PLAIN, UserAccount::MAX_EMAIL_LENGTH);
+    readNames(reader_, record);
     record.dateOfBirth = reader_.getDate("date_of_birth");
     readScore(record.onlineScore);
     readScore(record.offlineScore);
     record.created = reader_.getDateTime("created");
     record.modified = reader_.getDateTime(MODIFIED);
+    return [record = std::move(record)] {
+        UserAccount& current = account();
+        current.id = record.id;
+        current.state = record.state;
+        current.email = record.email;
+        current.firstName = record.firstName;
+        current.lastName = record.lastName;
+        current.userName = record.userName;
+        current.dateOfBirth = record.dateOfBirth;
+        current.onlineScore = record.onlineScore;
+        current.offlineScore = record.offlineScore;
+        current.created = record.created;
+        current.modified = record.modified;
+    };
 }
 
 void UserAccountResponse::readScore(Score& score, int index) {

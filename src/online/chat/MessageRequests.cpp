@@ -3,12 +3,20 @@
 #include "accounts/Authentication.h"
 #include "foundation/Decoder.h"
 #include "online/session/RelayConnection.h"
+#include "platform/core/Clock.h"
+#include "toolkit/forms/ChatTextInputArea.h"
 
 namespace fennick::online {
 
 namespace {
 
+using server::Outcome;
+
 constexpr auto MESSAGE = "message";
+
+std::uint32_t ownId() {
+    return accounts::Authentication::userAccount().id;
+}
 
 /// UTF-8 in Base64, with a line feed behind each full line.
 QString encode(const QString& text) {
@@ -23,20 +31,30 @@ class ChatResponse final : public RelayResponse {
 public:
     using RelayResponse::RelayResponse;
 
-    bool handleCreateMessageResponse(Session& session, const QString& textSent) {
-        if (reader_.getUnsigned(ID) == 0)
-            return false;
-        addWithItsTimes(session, {.text = textSent, .senderId = accounts::Authentication::userAccount().id});
-        return true;
+    server::Commit handleCreateMessageResponse(Session& session, const QString& textSent) {
+        if (reader_.isError())
+            return server::ending(Outcome::RESPONSE_ERROR);
+        const std::uint32_t id = reader_.getUnsigned(ID);
+        return [&session, id, message = withTimes({.text = textSent, .senderId = ownId()})] {
+            if (id == 0)
+                return Outcome::RESPONSE_ERROR;
+            session.messageSet.addMessage(message);
+            return Outcome::RESPONSE_COMPLETE;
+        };
     }
 
     /// Skips the message of a sender who has no seat.
-    bool handleGetMessageResponse(Session& session) {
-        return readNext(session.lastMessage, [&] {
+    server::Commit handleGetMessageResponse(Session& session) {
+        return readNext(session.lastMessage, [&]() -> server::Commit {
             const std::uint32_t senderId = reader_.getUnsigned(USER_ID);
-            if (session.playerSet().indexOf(senderId) >= 0)
-                addWithItsTimes(session, {.id = session.lastMessage, .text = readText(), .senderId = senderId});
-            return true;
+            Message message = withTimes({.text = readText(), .senderId = senderId});
+            return [&session, message]() mutable {
+                if (session.playerSet().indexOf(message.senderId) >= 0) {
+                    message.id = session.lastMessage;
+                    session.messageSet.addMessage(std::move(message));
+                }
+                return Outcome::RESPONSE_COMPLETE;
+            };
         });
     }
 
@@ -45,15 +63,16 @@ private:
     static constexpr auto CREATED = "created";
     static constexpr auto MODIFIED = "modified";
 
+    /// Base64 that may span lines, of at most as much text as the chat's input takes.
     QString readText() {
-        return foundation::Decoder::decodeToText(
-            reader_.getKeyValueAndTruncateStream(MESSAGE, server::ResponseReader::PLAIN, QString(CREATED) + u':'));
+        const QString text = foundation::Decoder::decodeToText(reader_.getKeyValue(MESSAGE));
+        return server::ResponseReader::cut(text, toolkit::ChatTextInputArea::MAX_CHARS);
     }
 
-    void addWithItsTimes(Session& session, Message message) {
+    Message withTimes(Message message) {
         message.created = reader_.getDateTime(CREATED);
         message.modified = reader_.getDateTime(MODIFIED);
-        session.messageSet.addMessage(std::move(message));
+        return message;
     }
 };
 
@@ -65,14 +84,16 @@ public:
     using RelayConnection::RelayConnection;
 
     void submitCreateMessage(const QString& text) {
-        submit(ROUTE_CREATE_MESSAGE, {{MESSAGE, encode(text)}}, [this, text](const QString& reply) {
-            return ChatResponse(reply).handleCreateMessageResponse(session(), text);
+        submit(ROUTE_CREATE_MESSAGE, {{MESSAGE, encode(text)}}, [this, text](server::ResponseReader& reader) {
+            return ChatResponse(reader).handleCreateMessageResponse(session(), text);
         });
     }
 
     void submitGetMessage() {
-        submit(ROUTE_GET_MESSAGE, {{ChatResponse::ID, QString::number(session().lastMessage)}},
-               [this](const QString& reply) { return ChatResponse(reply).handleGetMessageResponse(session()); });
+        submit(
+            ROUTE_GET_MESSAGE, {{ChatResponse::ID, QString::number(session().lastMessage)}},
+            [this](server::ResponseReader& reader) { return ChatResponse(reader).handleGetMessageResponse(session()); },
+            MESSAGE);
     }
 };
 
@@ -80,6 +101,12 @@ public:
 
 void MessageCreateRequest::submit() {
     newConnection<ChatConnection>(session()).submitCreateMessage(text_);
+}
+
+void MessageCreateRequest::onDelivered() {
+    const QDateTime now = service<Clock>().currentDateTime();
+    session().messageSet.addMessage({.text = text_, .senderId = ownId(), .created = now, .modified = now});
+    taskComplete();
 }
 
 void MessageGetRequest::submit() {

@@ -6,7 +6,8 @@
 
 namespace fennick::online {
 
-/// Sends a message of the user. `taskError` runs if the server does not give it an id.
+/// Sends a message of the user. `taskError` runs if the server does not give it an id. A damaged reply shows that
+/// the message has arrived, so it is added with the device's time and never sent again.
 class MessageCreateRequest final : public SessionRequest {
 public:
     MessageCreateRequest(std::shared_ptr<Session> session, QString text)
@@ -14,6 +15,8 @@ public:
 
 private:
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
+    void onDelivered() override;
 
     QString text_;
 };

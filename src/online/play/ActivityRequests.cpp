@@ -5,6 +5,7 @@
 namespace fennick::online {
 
 using game::Move;
+using server::Outcome;
 
 namespace {
 
@@ -16,30 +17,27 @@ class ActivityResponse final : public RelayResponse {
 public:
     using RelayResponse::RelayResponse;
 
-    bool handleCreateActivityResponse(Session& session) {
-        const std::uint32_t id = reader_.getUnsigned(ID);
-        if (id > 0)
-            session.lastActivity = id;
-        return id > 0;
-    }
-
-    bool handleGetActivityResponse(Session& session, std::optional<Move>& received) {
+    server::Commit handleCreateActivityResponse(Session& session) {
         if (reader_.isError())
-            return true;
-        return readNext(session.lastActivity, [&] {
-            received = readMove();
-            return received.has_value();
-        });
+            return server::ending(Outcome::RESPONSE_ERROR);
+        return [&session, id = reader_.getUnsigned(ID)] {
+            if (id > 0)
+                session.lastActivity = id;
+            return server::outcomeOf(id > 0);
+        };
     }
 
-private:
-    std::optional<Move> readMove() {
-        const auto type = reader_.getInteger(TYPE);
-        const auto from = reader_.getInteger(FROM_INDEX);
-        const auto to = reader_.getInteger(TO_INDEX);
-        if (!type || !from || !to)
-            return std::nullopt;
-        return Move{game::ActivityType{*type}, *from, *to};
+    /// A refusal means that nobody has moved yet.
+    server::Commit handleGetActivityResponse(Session& session, std::optional<Move>& received) {
+        const auto readMove = [&]() -> server::Commit {
+            const Move move{game::ActivityType{reader_.getInteger(TYPE)}, reader_.getInteger(FROM_INDEX),
+                            reader_.getInteger(TO_INDEX)};
+            return [&received, move] {
+                received = move;
+                return Outcome::RESPONSE_COMPLETE;
+            };
+        };
+        return readNext(session.lastActivity, readMove, Outcome::RESPONSE_COMPLETE);
     }
 };
 
@@ -54,14 +52,14 @@ public:
         server::FormFields fields{{TYPE, QString::number(static_cast<int>(move.type))},
                                   {FROM_INDEX, QString::number(move.fromIndex)},
                                   {TO_INDEX, QString::number(move.toIndex)}};
-        submit(ROUTE_CREATE_ACTIVITY, std::move(fields), [this](const QString& reply) {
-            return ActivityResponse(reply).handleCreateActivityResponse(session());
+        submit(ROUTE_CREATE_ACTIVITY, std::move(fields), [this](server::ResponseReader& reader) {
+            return ActivityResponse(reader).handleCreateActivityResponse(session());
         });
     }
 
     void submitGetActivity(std::optional<Move>& received) {
-        const auto readMove = [this, &received](const QString& reply) {
-            return ActivityResponse(reply).handleGetActivityResponse(session(), received);
+        const auto readMove = [this, &received](server::ResponseReader& reader) {
+            return ActivityResponse(reader).handleGetActivityResponse(session(), received);
         };
         submit(ROUTE_GET_ACTIVITY, {{ActivityResponse::ID, QString::number(session().lastActivity)}}, readMove);
     }

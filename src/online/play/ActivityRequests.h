@@ -8,7 +8,8 @@
 
 namespace fennick::online {
 
-/// Sends a move of the local player. `taskError` runs if the server does not give it an id.
+/// Sends a move of the local player. `taskError` runs if the server does not give it an id. A damaged reply shows
+/// that the move has arrived, so it completes without one: the server never hands a player's own moves back.
 class ActivityCreateRequest final : public SessionRequest {
 public:
     ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
@@ -16,12 +17,13 @@ public:
 
 private:
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
 
     game::Move move_;
 };
 
-/// Polls until another player has moved. A refusal means that nobody has yet; `taskError` runs for a move that lacks
-/// its id or one of its numbers.
+/// Polls until another player has moved. A refusal means that nobody has yet; `taskError` runs for a move whose id
+/// is 0.
 class ActivityGetRequest final : public SessionRequest {
 public:
     using SessionRequest::SessionRequest;

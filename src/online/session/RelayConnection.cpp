@@ -5,23 +5,28 @@
 
 namespace fennick::online {
 
-void RelayConnection::submit(const char* route, server::FormFields fields,
-                             std::function<bool(const QString&)> handler) {
+using server::Outcome;
+
+void RelayConnection::submit(const char* route, server::FormFields fields, Decoder decoder, QString multiLineKey) {
     fields.insert({{"session_id", QString::number(session_.id)}, callerField()});
-    submitRequest(route, std::move(fields),
-                  [handler = std::move(handler)](const QString& reply) { return outcomeOf(handler(reply)); });
+    submitRequest(route, std::move(fields), std::move(decoder), std::move(multiLineKey));
 }
 
-bool RelayResponse::readNext(std::uint32_t& lastId, const std::function<bool()>& readPost) {
-    if (reader_.stream().trimmed().isEmpty())
-        return true;
+server::Commit RelayResponse::readNext(std::uint32_t& lastId, const std::function<server::Commit()>& readPost,
+                                       Outcome onRefusal) {
+    if (reader_.isError())
+        return server::ending(onRefusal);
+    if (reader_.isEmpty())
+        return server::ending(Outcome::RESPONSE_COMPLETE);
     const std::uint32_t id = reader_.getUnsigned(ID);
     if (id == 0)
-        return false;
-    if (id <= lastId)
-        return true;
-    lastId = id;
-    return readPost();
+        return server::ending(Outcome::RESPONSE_ERROR);
+    return [&lastId, id, post = readPost()] {
+        if (id <= lastId)
+            return Outcome::RESPONSE_COMPLETE;
+        lastId = id;
+        return post();
+    };
 }
 
 } // namespace fennick::online

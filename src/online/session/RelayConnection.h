@@ -4,7 +4,6 @@
 // the others' posts out one at a time: a poll asks for the one behind the last id that it knows.
 
 #include "server/GameServerConnection.h"
-#include "server/ResponseBase.h"
 
 namespace fennick::online {
 
@@ -18,8 +17,8 @@ public:
 protected:
     [[nodiscard]] Session& session() const { return session_; }
 
-    /// Adds the session and the caller to the fields. The handler returns whether it accepts the reply.
-    void submit(const char* route, server::FormFields fields, std::function<bool(const QString& reply)> handler);
+    /// Adds the session and the caller to the fields.
+    void submit(const char* route, server::FormFields fields, Decoder decoder, QString multiLineKey = {});
 
 private:
     Session& session_;
@@ -32,9 +31,10 @@ public:
     using ResponseBase::ResponseBase;
 
 protected:
-    /// Reads a poll's reply, and returns whether it is acceptable. If it holds a post that is new, `lastId` moves on
-    /// and `readPost` decides.
-    bool readNext(std::uint32_t& lastId, const std::function<bool()>& readPost);
+    /// Reads a poll's reply. If it holds a post, `readPost` reads the rest of it, and its commit runs if the post is
+    /// new, once `lastId` has moved on to it. An empty frame holds none, and so does a refusal unless it is an error.
+    server::Commit readNext(std::uint32_t& lastId, const std::function<server::Commit()>& readPost,
+                            server::Outcome onRefusal = server::Outcome::RESPONSE_ERROR);
 };
 
 } // namespace fennick::online

@@ -58,6 +58,12 @@ void Session::resetForReplay() {
     lastActivity = 0;
 }
 
+void Session::takeRecord(const Session& read) {
+    id = read.id;
+    gameOptions = read.gameOptions;
+    playerSet_ = read.playerSet_;
+}
+
 SessionSet& SessionSet::instance() {
     return processWide<SessionSet>();
 }

@@ -34,6 +34,8 @@ public:
     void reset();
     /// Moves on to the next game of the same players.
     void resetForReplay();
+    /// Takes the id, the options and the players of a session read from the server.
+    void takeRecord(const Session& read);
 
     /// 0 means none, as for the two ids below.
     std::uint32_t id = 0;

@@ -7,7 +7,7 @@
 namespace fennick::online {
 
 using server::FormFields;
-using server::Outcome;
+using server::ResponseReader;
 using Response = SessionResponse;
 
 namespace {
@@ -37,49 +37,43 @@ void SessionConnection::submitCreateSession() {
         {Response::PLACING_JOKER_ON_TOP_OF_JOKER, QString::number(bool2Int(options.placingJokerOnTopOfJoker))},
         {Response::KING_AS_JOKER, QString::number(bool2Int(options.kingAsJoker))},
         {Response::NUMBER_OF_CARDS, QString::number(options.numCardsPerHand)}};
-    submitRequest(ROUTE_CREATE_SESSION, std::move(fields), [options](const QString& reply) {
-        return outcomeOf(Response(reply).handleCreateSessionResponse(options));
-    });
+    submitRequest(ROUTE_CREATE_SESSION, std::move(fields),
+                  [options](ResponseReader& reader) { return Response(reader).handleCreateSessionResponse(options); });
 }
 
 void SessionConnection::submitGetPendingSessions() {
-    FormFields fields = pagingFields(SessionSet::instance().paginator);
+    const server::Paging& paging = SessionSet::instance().paginator;
+    FormFields fields = pagingFields(paging);
     fields.insert({idField(Session::instance().get()), callerField(), appField()});
-    submitRequest(ROUTE_GET_PENDING_SESSIONS, std::move(fields), [](const QString& reply) {
-        Response(reply).handleGetPendingSessionsResponse();
-        return Outcome::RESPONSE_COMPLETE;
-    });
+    submitRequest(ROUTE_GET_PENDING_SESSIONS, std::move(fields),
+                  [resultsPerPage = paging.resultsPerPage](ResponseReader& reader) {
+                      return Response(reader).handleGetPendingSessionsResponse(resultsPerPage);
+                  });
 }
 
 void SessionConnection::submitGetSession(Session& session) {
-    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()}, [&session](const QString& reply) {
-        return outcomeOf(Response(reply).handleGetSessionResponse(session));
-    });
+    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()},
+                  [&session](ResponseReader& reader) { return Response(reader).handleGetSessionResponse(session); });
 }
 
 void SessionConnection::submitGetUserStates(const Session& session) {
-    submitRequest(ROUTE_GET_USER_STATES, {idField(&session)}, [&session](const QString& reply) {
-        return outcomeOf(Response(reply).handleGetUserStatesResponse(session));
-    });
+    submitRequest(ROUTE_GET_USER_STATES, {idField(&session)},
+                  [&session](ResponseReader& reader) { return Response(reader).handleGetUserStatesResponse(session); });
 }
 
 void SessionConnection::submitRemoveSession(Session& session) {
-    submitRequest(ROUTE_REMOVE_SESSION, {idField(&session)}, [&session](const QString& reply) {
-        Response(reply).handleRemoveSessionResponse(session);
-        return Outcome::RESPONSE_COMPLETE;
-    });
+    submitRequest(ROUTE_REMOVE_SESSION, {idField(&session)},
+                  [&session](ResponseReader& reader) { return Response(reader).handleRemoveSessionResponse(session); });
 }
 
 void SessionConnection::submitResetSession(Session& session) {
-    submitRequest(ROUTE_RESET_SESSION, {callerField(), idField(&session)}, [&session](const QString& reply) {
-        Response(reply).handleResetSessionResponse(session);
-        return Outcome::RESPONSE_COMPLETE;
-    });
+    submitRequest(ROUTE_RESET_SESSION, {callerField(), idField(&session)},
+                  [&session](ResponseReader& reader) { return Response(reader).handleResetSessionResponse(session); });
 }
 
 void SessionConnection::submitSubscribeToSession(const Session& session) {
     submitRequest(ROUTE_SUBSCRIBE_TO_SESSION, {callerField(), idField(&session)},
-                  [](const QString& reply) { return outcomeOf(Response(reply).handleSubscribeToSessionResponse()); });
+                  [](ResponseReader& reader) { return Response(reader).handleSubscribeToSessionResponse(); });
 }
 
 } // namespace fennick::online

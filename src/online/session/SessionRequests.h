@@ -1,7 +1,8 @@
 #pragma once
 
 // One request for each operation on sessions. A reply changes the session model before it is reported, so a screen
-// that goes cancels its requests.
+// that goes cancels its requests. A damaged reply counts as none; one to a request that changes the session ends the
+// run as if no reply had come, since the request has arrived.
 
 #include "online/session/Session.h"
 #include "server/RequestBase.h"
@@ -11,6 +12,7 @@ namespace fennick::online {
 /// Opens a session with the online options of the settings, and makes it the joined one.
 class SessionCreateRequest final : public server::RequestBaseIncludingErrorResponse {
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Reads the page that SessionSet::instance() requests, without its invalid rows. The joined session becomes the row
@@ -37,6 +39,7 @@ private:
 class SessionSubscribeRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Polls until every seat is taken. Each reply makes the players anew. `taskError` runs if the session is gone, has an
@@ -79,12 +82,14 @@ private:
 class SessionRemoveRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 /// Reports the user ready for the session's next game. It completes on a refusal too.
 class SessionResetRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
 } // namespace fennick::online

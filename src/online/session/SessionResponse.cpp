@@ -5,95 +5,125 @@
 #include "accounts/routes/UserAccountResponse.h"
 #include "online/session/OnlineRanvelPlayer.h"
 
-#include <algorithm>
-
 namespace fennick::online {
 
 using accounts::ScoreBlock;
 using accounts::UserState;
 using game::GameOptions;
+using server::Commit;
+using server::Outcome;
 using AccountKeys = accounts::UserAccountResponse;
 
-bool SessionResponse::handleCreateSessionResponse(const GameOptions& optionsSent) {
-    const auto session = make<Session>();
-    session->id = reader_.getUnsigned(ID);
-    if (session->id == 0)
-        return false;
-    session->gameOptions = optionsSent;
-    session->playerSet().addItem(make<OnlineRanvelPlayer>(accounts::Authentication::userAccount().id));
-    Session::setInstance(session);
-    return true;
+namespace {
+
+constexpr auto COMPLETE = Outcome::RESPONSE_COMPLETE;
+
+} // namespace
+
+Commit SessionResponse::handleCreateSessionResponse(const GameOptions& optionsSent) {
+    if (reader_.isError())
+        return server::ending(Outcome::RESPONSE_ERROR);
+    return [id = reader_.getUnsigned(ID), optionsSent] {
+        if (id == 0)
+            return Outcome::RESPONSE_ERROR;
+        const auto session = make<Session>();
+        session->id = id;
+        session->gameOptions = optionsSent;
+        session->playerSet().addItem(make<OnlineRanvelPlayer>(accounts::Authentication::userAccount().id));
+        Session::setInstance(session);
+        return COMPLETE;
+    };
 }
 
-void SessionResponse::handleGetPendingSessionsResponse() {
-    SessionSet& page = SessionSet::instance() = {};
-    if (reader_.isError())
-        return;
+Commit SessionResponse::handleGetPendingSessionsResponse(std::uint32_t resultsPerPage) {
+    if (reader_.isError()) {
+        return [] {
+            SessionSet::instance() = {};
+            return COMPLETE;
+        };
+    }
 
+    SessionSet page;
     reader_.readPaging(page.paginator);
-    const auto rows = reader_.readRecords([this](int index) {
-        auto session = make<Session>();
-        readRecord(*session, index);
-        return session;
-    });
-
-    Session::setInstance(nullptr);
-    std::uint32_t position = page.paginator.firstResult;
-    for (const auto& session : rows) {
-        const bool own = position++ == page.paginator.currentResult && page.paginator.currentResult > 0;
-        if (!session->valid())
-            continue;
-        page.addSession(session);
-        if (own) {
-            session->numSubscribedUsers = session->playerSet().length();
-            Session::setInstance(session);
+    auto rows = reader_.readRecords([this](int index) { return readRecord(index); }, resultsPerPage);
+    return [page = std::move(page), rows = std::move(rows)]() mutable {
+        Session::setInstance(nullptr);
+        std::uint32_t position = page.paginator.firstResult;
+        for (const auto& session : rows) {
+            const bool own = position++ == page.paginator.currentResult && page.paginator.currentResult > 0;
+            if (!session->valid())
+                continue;
+            page.addSession(session);
+            if (own) {
+                session->numSubscribedUsers = session->playerSet().length();
+                Session::setInstance(session);
+            }
         }
-    }
+        SessionSet::instance() = std::move(page);
+        return COMPLETE;
+    };
 }
 
-bool SessionResponse::handleGetSessionResponse(Session& session) {
-    const GameOptions lastOptions = session.gameOptions;
-    session.reset();
-    readRecord(session, server::ResponseReader::PLAIN);
-    if (session.valid())
-        return true;
-    session.reset();
-    session.gameOptions = lastOptions;
-    return false;
+Commit SessionResponse::handleGetSessionResponse(Session& session) {
+    const auto read = reader_.isError() ? nullptr : readRecord(server::ResponseReader::PLAIN);
+    return [&session, read] {
+        session.reset();
+        if (!read || !read->valid())
+            return Outcome::RESPONSE_ERROR;
+        session.takeRecord(*read);
+        return COMPLETE;
+    };
 }
 
-bool SessionResponse::handleGetUserStatesResponse(const Session& session) {
+Commit SessionResponse::handleGetUserStatesResponse(const Session& session) {
     if (reader_.isError())
-        return false;
+        return server::ending(Outcome::RESPONSE_ERROR);
 
-    std::vector<std::optional<std::int32_t>> states;
+    std::vector<UserState> states;
     for (int seat = 0; seat < session.playerSet().length(); ++seat)
-        states.push_back(reader_.getInteger(AccountKeys::STATE, seat));
-    // A reply that tells of nobody does not mean that everybody has left.
-    if (std::ranges::any_of(states, [](const auto& state) { return state.has_value(); })) {
-        for (const auto& player : session.playerSet().players())
-            player->userAccount.state = UserState{states[player->order].value_or(0)};
-    }
-    return true;
+        states.push_back(UserState{reader_.getInteger(AccountKeys::STATE, seat)});
+    return [&session, states] {
+        for (const auto& player : session.playerSet().players()) {
+            if (player->order < std::ssize(states))
+                player->userAccount.state = states[player->order];
+        }
+        return COMPLETE;
+    };
 }
 
-void SessionResponse::handleRemoveSessionResponse(Session& session) {
-    session.reset();
-    session.id = reader_.getUnsigned(ID);
-}
-
-void SessionResponse::handleResetSessionResponse(Session& session) {
-    session.resetForReplay();
-    if (const std::uint32_t id = reader_.getUnsigned(ID); id > 0)
+Commit SessionResponse::handleRemoveSessionResponse(Session& session) {
+    const std::uint32_t id = reader_.isError() ? 0 : reader_.getUnsigned(ID);
+    return [&session, id] {
+        session.reset();
         session.id = id;
+        return COMPLETE;
+    };
+}
+
+Commit SessionResponse::handleResetSessionResponse(Session& session) {
+    const std::uint32_t id = reader_.isError() ? 0 : reader_.getUnsigned(ID);
+    return [&session, id] {
+        session.resetForReplay();
+        if (id > 0)
+            session.id = id;
+        return COMPLETE;
+    };
+}
+
+Commit SessionResponse::handleSubscribeToSessionResponse() {
+    if (reader_.isError())
+        return server::ending(Outcome::RESPONSE_ERROR);
+    return server::ending(server::outcomeOf(reader_.getUnsigned(ID) > 0));
 }
 
 /// The lines behind the options are of no use here, and the search for the next record passes over them.
-void SessionResponse::readRecord(Session& session, int index) {
-    session.id = reader_.getUnsigned(ID, index);
+std::shared_ptr<Session> SessionResponse::readRecord(int index) {
+    auto session = make<Session>();
+    session->id = reader_.getUnsigned(ID, index);
     for (int slot = 0; slot < GameOptions::MAX_PLAYERS; ++slot)
-        readSlot(session, slot, index);
-    readOptions(session.gameOptions, index);
+        readSlot(*session, slot, index);
+    readOptions(session->gameOptions, index);
+    return session;
 }
 
 void SessionResponse::readSlot(Session& session, int slot, int index) {
@@ -104,10 +134,8 @@ void SessionResponse::readSlot(Session& session, int slot, int index) {
 
     const auto player = make<OnlineRanvelPlayer>(accountId);
     accounts::UserAccount& account = player->userAccount;
-    account.state = UserState{reader_.getInteger(prefix + AccountKeys::STATE, index).value_or(0)};
-    account.firstName = reader_.getKeyValue(prefix + AccountKeys::FIRST_NAME, index);
-    account.lastName = reader_.getKeyValue(prefix + AccountKeys::LAST_NAME, index);
-    account.userName = reader_.getKeyValue(prefix + AccountKeys::USER_NAME, index);
+    account.state = UserState{reader_.getInteger(prefix + AccountKeys::STATE, index)};
+    AccountKeys::readNames(reader_, account, prefix, index);
 
     const auto read = [&](const QString& key, std::uint32_t& counter) { counter = reader_.getUnsigned(key, index); };
     accounts::Score& score = account.onlineScore;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Reads the replies of the routes under "/sessions/" into the session model. A handler that can be refused returns
-// whether the server agreed.
+// Reads the replies of the routes under "/sessions/" for the session model. A handler that can be refused ends in an
+// error outcome unless the server agreed.
 
 #include "online/session/Session.h"
 #include "server/ResponseBase.h"
@@ -20,17 +20,20 @@ public:
 
     using ResponseBase::ResponseBase;
 
-    bool handleCreateSessionResponse(const game::GameOptions& optionsSent);
-    void handleGetPendingSessionsResponse();
+    // Each returns what the reply does to the model.
+    server::Commit handleCreateSessionResponse(const game::GameOptions& optionsSent);
+    /// Takes at most the rows that were asked for.
+    server::Commit handleGetPendingSessionsResponse(std::uint32_t resultsPerPage);
     /// A refusal or an invalid record leaves the session empty.
-    bool handleGetSessionResponse(Session& session);
-    bool handleGetUserStatesResponse(const Session& session);
-    void handleRemoveSessionResponse(Session& session);
-    void handleResetSessionResponse(Session& session);
-    bool handleSubscribeToSessionResponse() { return reader_.getUnsigned(ID) > 0; }
+    server::Commit handleGetSessionResponse(Session& session);
+    server::Commit handleGetUserStatesResponse(const Session& session);
+    server::Commit handleRemoveSessionResponse(Session& session);
+    server::Commit handleResetSessionResponse(Session& session);
+    server::Commit handleSubscribeToSessionResponse();
 
 private:
-    void readRecord(Session& session, int index);
+    /// Reads a record into a new session.
+    std::shared_ptr<Session> readRecord(int index);
     void readSlot(Session& session, int slot, int index);
     void readOptions(game::GameOptions& options, int index);
 };
