@@ -82,9 +82,10 @@ TEST_F(OnlineGameOverTest, AWinIsBookedOnceAndTheRowsFillAsThePlayersReport) {
     EXPECT_EQ(numRanks(), 0U);
 
     ben().bookResult();
-    wait(2s);
-    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben") && offersPlayAgain());
+    wait(1s);
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
     EXPECT_EQ(numRanks(), 2U);
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
 TEST_F(OnlineGameOverTest, ALossShowsTheWinnersPoints) {
@@ -167,6 +168,42 @@ TEST_F(OnlineGameOverTest, PlayAgainWaitsForAllAndThenDealsTheNextGame) {
     ben().playAgain();
     wait(1s);
     EXPECT_TRUE(active<table::Game>());
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// Ann is quick and plays again as soon as she has seen everyone booked; Ben books later.
+TEST_F(OnlineGameOverTest, APlayerSeenBookedOnceCountsThoughAResetMadeHerActiveAgain) {
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(2s);
+    ben().bookResult();
+    ann().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
+
+    playAgain();
+    ben().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// This device is quick and plays again as soon as it may; Ann and Ben are a few seconds slower. A device asks who has
+// booked half a second after its own upload has been answered, and has to find this one still inactive then.
+TEST_F(OnlineGameOverTest, TheQuickestPlayerWaitsUntilTheSlowerOnesCanSeeItBooked) {
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(3s);
+    EXPECT_FALSE(offersPlayAgain());
+    ben().bookResult();
+    wait(1s);
+    EXPECT_FALSE(offersPlayAgain());
+
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    playAgain();
+    EXPECT_EQ(me().state, Account::ACTIVE);
+    for (tools::RemotePeer* peer : {&ann(), &ben()})
+        peer->playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 

@@ -17,6 +17,11 @@ using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
 
+/// Every device has to see each player inactive once, for that is how it learns that the player has booked the game;
+/// a reset makes the player active again. A device that has just booked asks half a second after its upload has been
+/// answered, and this many rounds of the watch give it time to see this device inactive before this one can reset.
+constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
+
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
 void leaveSession(const Task<>& done) {
     const auto removal = make<SessionRemoveRequest>();
@@ -36,30 +41,41 @@ void GameOverTaskManager::runUpdateOnlineScore() {
 void GameOverTaskManager::runMonitorStateFinished() {
     view_.hideBusyIndicatorAndShowPlayersRating();
     const auto request = make<StatesRequest>(StatesRequest::STATE_FINISHED);
-    request->taskIncomplete = {&view_, &OnlineGameOver::updateResultTable};
+    // A quicker player may be active again, after a reset, before all are seen inactive at one time.
+    request->taskIncomplete = {this, [this] {
+                                   if (view_.updateResultTable())
+                                       runGetRanks();
+                               }};
     request->taskComplete = {this, &GameOverTaskManager::runGetRanks};
     request->taskAbort = request->taskError = {this, &GameOverTaskManager::setUserStatesAndUpdateResultTable};
     run(request);
 }
 
 void GameOverTaskManager::runGetRanks() {
-    const Task<> next = then([this] { offerPlayAgain(); });
+    run(nullptr);
+    const Task<> next = then([this] { runMonitorStateStarted(); });
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
 void GameOverTaskManager::setUserStatesAndUpdateResultTable() {
     for (const auto& player : game::PlayerSet::instance().players())
         player->userAccount.state = UserState::INACTIVE;
-    offerPlayAgain();
+    runMonitorStateStarted();
 }
 
-void GameOverTaskManager::offerPlayAgain() {
+/// Withdraws "Play again" for good when the session has gone, as it does when another player leaves.
+void GameOverTaskManager::runMonitorStateStarted() {
     if (!view_.updateResultTable())
         return;
-    view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
+    request->taskIncomplete = {this, &GameOverTaskManager::onStateStartedIncomplete};
     request->taskAbort = request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
     run(request);
+}
+
+void GameOverTaskManager::onStateStartedIncomplete() {
+    if (++roundsWatched_ == ROUNDS_BEFORE_PLAY_AGAIN)
+        view_.setPlayAgainEnabled(true);
 }
 
 void GameOverTaskManager::runDeactivateUser() {

@@ -10,7 +10,7 @@ namespace fennick::online {
 class OnlineGameOver;
 
 /// Uploads the score, waits until all players have done so, fetches the ranks, and then watches whether the session
-/// can still be played again.
+/// can still be played again. "Play again" is offered after a few rounds of that watch.
 class GameOverTaskManager final : public TaskChain {
 public:
     explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
@@ -23,9 +23,11 @@ private:
     void runMonitorStateFinished();
     void runGetRanks();
     void setUserStatesAndUpdateResultTable();
-    void offerPlayAgain();
+    void runMonitorStateStarted();
+    void onStateStartedIncomplete();
 
     OnlineGameOver& view_;
+    int roundsWatched_ = 0;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it.

@@ -70,6 +70,7 @@ void OnlineGameOver::createResult() {
     if (outcome == Outcome::LOST)
         standings->addElement(streaks);
     myRanks_ = standings->add<MyRanks>();
+    booked_.assign(players.length(), false);
 
     setPlayAgainEnabled(false);
     topBar().button().setEnabled(false);
@@ -85,14 +86,13 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
 }
 
 bool OnlineGameOver::updateResultTable() {
-    bool allInactive = true;
     for (const auto& player : PlayerSet::instance().players()) {
-        if (player->userAccount.state == accounts::UserState::INACTIVE)
+        if (player->userAccount.state == accounts::UserState::INACTIVE) {
             resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
-        else
-            allInactive = false;
+            booked_.at(player->order) = true;
+        }
     }
-    return allInactive;
+    return std::ranges::all_of(booked_, std::identity());
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {
