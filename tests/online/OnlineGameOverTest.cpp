@@ -207,6 +207,24 @@ TEST_F(OnlineGameOverTest, TheQuickestPlayerWaitsUntilTheSlowerOnesCanSeeItBooke
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 
+// This device is the slowest, and its upload is answered only at the second try: Ann and Ben, who have seen it
+// booked, reset the session before that.
+TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::dropReply(), UPDATE_SCORE, 1);
+    server.inject(Fault::delay(900ms), UPDATE_SCORE, 1);
+    match->finish({3, 0, 4});
+    wait(1200ms);
+    EXPECT_TRUE(active<OnlineGameOver>()->busy());
+    ann().playAgain();
+    ben().playAgain();
+
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+}
+
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {
     finishTogether();
     playAgain();

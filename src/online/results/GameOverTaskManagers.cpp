@@ -18,8 +18,8 @@ using StatesRequest = SessionGetUserStatesRequest;
 namespace {
 
 /// Every device has to see each player inactive once, for that is how it learns that the player has booked the game;
-/// a reset makes the player active again. A device that has just booked asks half a second after its upload has been
-/// answered, and this many rounds of the watch give it time to see this device inactive before this one can reset.
+/// a reset makes the player active again. The others ask every half a second, and this many rounds of the watch give
+/// them time to see this device inactive before this one can reset.
 constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
 
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
@@ -31,28 +31,51 @@ void leaveSession(const Task<>& done) {
 
 } // namespace
 
+// The poll runs beside the upload, since the upload's reply may come late: the others may have reset the session by
+// then, and this device must have seen them booked before they did.
 void GameOverTaskManager::runUpdateOnlineScore() {
     const auto request = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
-    request->taskComplete = {this, &GameOverTaskManager::runMonitorStateFinished};
-    request->taskAbort = {&view_, &OnlineGameOver::hideBusyIndicatorAndShowPlayersRating};
-    run(request);
+    request->taskComplete = then([this] { onScoreUpdated(); });
+    request->taskAbort = then([this] {
+        stopAllRequests();
+        view_.hideBusyIndicatorAndShowPlayersRating();
+    });
+    request->start();
+    runMonitorStateFinished();
+}
+
+void GameOverTaskManager::onScoreUpdated() {
+    scoreUpdated_ = true;
+    view_.hideBusyIndicatorAndShowPlayersRating();
+    view_.updateResultTable();
+    std::exchange(afterScoreUpdate_, {})();
+}
+
+void GameOverTaskManager::afterScoreUpdate(std::function<void()> step) {
+    if (scoreUpdated_)
+        step();
+    else
+        afterScoreUpdate_ = then(std::move(step));
 }
 
 void GameOverTaskManager::runMonitorStateFinished() {
-    view_.hideBusyIndicatorAndShowPlayersRating();
     const auto request = make<StatesRequest>(StatesRequest::STATE_FINISHED);
-    // A quicker player may be active again, after a reset, before all are seen inactive at one time.
-    request->taskIncomplete = {this, [this] {
-                                   if (view_.updateResultTable())
-                                       runGetRanks();
-                               }};
-    request->taskComplete = {this, &GameOverTaskManager::runGetRanks};
-    request->taskAbort = request->taskError = {this, &GameOverTaskManager::setUserStatesAndUpdateResultTable};
+    request->taskIncomplete = {this, &GameOverTaskManager::onStateFinishedIncomplete};
+    request->taskComplete = {this, [this] { afterScoreUpdate([this] { runGetRanks(); }); }};
+    request->taskAbort =
+        request->taskError = {this, [this] { afterScoreUpdate([this] { setUserStatesAndUpdateResultTable(); }); }};
     run(request);
 }
 
-void GameOverTaskManager::runGetRanks() {
+/// A quicker player may be active again, after a reset, before all are seen inactive at one time.
+void GameOverTaskManager::onStateFinishedIncomplete() {
+    if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers()))
+        return;
     run(nullptr);
+    afterScoreUpdate([this] { runGetRanks(); });
+}
+
+void GameOverTaskManager::runGetRanks() {
     const Task<> next = then([this] { runMonitorStateStarted(); });
     view_.myRanks().request(Score::ONLINE, next, next);
 }

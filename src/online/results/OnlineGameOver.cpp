@@ -85,14 +85,21 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
     playersRating_->animate();
 }
 
-bool OnlineGameOver::updateResultTable() {
+bool OnlineGameOver::noteBookedPlayers() {
     for (const auto& player : PlayerSet::instance().players()) {
-        if (player->userAccount.state == accounts::UserState::INACTIVE) {
-            resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
+        if (player->userAccount.state == accounts::UserState::INACTIVE)
             booked_.at(player->order) = true;
-        }
     }
     return std::ranges::all_of(booked_, std::identity());
+}
+
+bool OnlineGameOver::updateResultTable() {
+    const bool allBooked = noteBookedPlayers();
+    for (const auto& player : PlayerSet::instance().players()) {
+        if (booked_.at(player->order))
+            resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
+    }
+    return allBooked;
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {
