@@ -187,8 +187,8 @@ TEST_F(OnlineGameOverTest, APlayerSeenBookedOnceCountsThoughAResetMadeHerActiveA
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 
-// This device is quick and plays again as soon as it may; Ann and Ben are a few seconds slower. A device asks who has
-// booked half a second after its own upload has been answered, and has to find this one still inactive then.
+// This device is quick and plays again as soon as it may; Ann and Ben are a few seconds slower. They ask who has
+// booked every half a second, and have to find this one still inactive at their next poll after their own upload.
 TEST_F(OnlineGameOverTest, TheQuickestPlayerWaitsUntilTheSlowerOnesCanSeeItBooked) {
     match->finish({3, 0, 4});
     ann().bookResult();
