@@ -82,9 +82,10 @@ TEST_F(OnlineGameOverTest, AWinIsBookedOnceAndTheRowsFillAsThePlayersReport) {
     EXPECT_EQ(numRanks(), 0U);
 
     ben().bookResult();
-    wait(2s);
-    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben") && offersPlayAgain());
+    wait(1s);
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
     EXPECT_EQ(numRanks(), 2U);
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
 TEST_F(OnlineGameOverTest, ALossShowsTheWinnersPoints) {
@@ -168,6 +169,60 @@ TEST_F(OnlineGameOverTest, PlayAgainWaitsForAllAndThenDealsTheNextGame) {
     wait(1s);
     EXPECT_TRUE(active<table::Game>());
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// Ann is quick and plays again as soon as she has seen everyone booked; Ben books later.
+TEST_F(OnlineGameOverTest, APlayerSeenBookedOnceCountsThoughAResetMadeHerActiveAgain) {
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(2s);
+    ben().bookResult();
+    ann().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
+
+    playAgain();
+    ben().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// This device is quick and plays again as soon as it may; Ann and Ben are a few seconds slower. They ask who has
+// booked every half a second, and have to find this one still inactive at their next poll after their own upload.
+TEST_F(OnlineGameOverTest, TheQuickestPlayerWaitsUntilTheSlowerOnesCanSeeItBooked) {
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(3s);
+    EXPECT_FALSE(offersPlayAgain());
+    ben().bookResult();
+    wait(1s);
+    EXPECT_FALSE(offersPlayAgain());
+
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    playAgain();
+    EXPECT_EQ(me().state, Account::ACTIVE);
+    for (tools::RemotePeer* peer : {&ann(), &ben()})
+        peer->playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// This device is the slowest, and its upload is answered only at the second try: Ann and Ben, who have seen it
+// booked, reset the session before that.
+TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::dropReply(), UPDATE_SCORE, 1);
+    server.inject(Fault::delay(900ms), UPDATE_SCORE, 1);
+    match->finish({3, 0, 4});
+    wait(1200ms);
+    EXPECT_TRUE(active<OnlineGameOver>()->busy());
+    ann().playAgain();
+    ben().playAgain();
+
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {

@@ -230,6 +230,45 @@ TEST_F(OnlineGameTest, TheBackKeyAsksAndAbandoningRemovesTheSession) {
     EXPECT_EQ(count(REMOVE_SESSION), 1U);
 }
 
+/// Ways from the table to the abort question, with the bar's Back, the back key, or through the open chat.
+struct WayOut {
+    const char* name;
+    std::function<void(OnlineGameFixture&)> ask;
+};
+
+class VanishedPeerTest : public OnlineGameTest, public testing::WithParamInterface<WayOut> {};
+
+// Ann's device is killed after the player's first turn: the server still holds her in the session, and the polls go
+// on unanswered by any move, without a time-out.
+TEST_P(VanishedPeerTest, LeavesThePlayerAWayOut) {
+    beginInMyTurn();
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    ASSERT_TRUE(waitUntil([this] { return seat(1).isActive; }));
+    wait(5min);
+    EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 0);
+    EXPECT_FALSE(pollsHaveStopped());
+
+    GetParam().ask(*this);
+    ASSERT_TRUE(tapText("Abort game"));
+    expectHome();
+    EXPECT_EQ(count(REMOVE_SESSION), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, VanishedPeerTest,
+                         testing::Values(WayOut{"BackKey", [](OnlineGameFixture& test) { test.pressBack(); }},
+                                         WayOut{"BackItem", [](OnlineGameFixture& test) { test.tapText("Back"); }},
+                                         WayOut{"FromTheChat",
+                                                [](OnlineGameFixture& test) {
+                                                    test.tapText("Chat");
+                                                    test.wait(1s);
+                                                    test.pressBack();
+                                                    test.wait(1s);
+                                                    EXPECT_FALSE(test.showsText("Abort game"));
+                                                    test.pressBack();
+                                                }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class GarbledGameTest : public OnlineGameFixture, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(GarbledGameTest, GoesOnOrIsAborted) {

@@ -54,6 +54,26 @@ TEST_F(TableTest, OnlyLabelCellsTakeTextsAndARebuildDropsAllChanges) {
     EXPECT_TRUE(table->headerAt<Label>(3));
 }
 
+TEST_F(TableTest, ARowOrAColumnThatDoesNotExistIsIgnored) {
+    table->create(2, 2);
+    for (const auto& [row, col] : {std::pair(-1, 0), {2, 0}, {99, 1}, {0, -1}, {0, 2}}) {
+        SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+        EXPECT_FALSE(table->cellAt(row, col));
+        table->updateCellAt(row, col, "lost");
+        table->setTextAlignOfCellAt(row, col, HorizontalAlign::RIGHT);
+        table->replaceCellAt(make<Label>("lost"), row, col);
+    }
+    for (const int row : {-1, 2, 99})
+        table->setRowColorAt(row, 0x123456);
+    settle();
+    EXPECT_THAT(texts(), testing::IsEmpty());
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(pixel(table->rowContentBackgroundAt(row).stageBounds().topLeft() + QPointF(2, 2)),
+                  Table::DEFAULT_BACKGROUND_COLOR);
+        EXPECT_TRUE(table->cellAt<Label>(row, 0) && table->cellAt<Label>(row, 1) && !table->cellAt(row, 2));
+    }
+}
+
 TEST_F(TableTest, AHiddenFooterTakesNoRoom) {
     table->create(1, 1);
     table->tableFooter().add<Group>()->setHeight(50);

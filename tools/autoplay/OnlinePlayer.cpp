@@ -13,8 +13,7 @@ using online::SessionTable;
 
 namespace {
 
-/// Several rounds of the poll by which the others learn that all have reported their results. Whoever misses
-/// that moment waits for ever, so it is long enough for a player on a busy machine.
+/// Long enough for the others to reach their result on a busy machine.
 constexpr Milliseconds READING_TIME = 10s;
 
 } // namespace

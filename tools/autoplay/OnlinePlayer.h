@@ -17,7 +17,8 @@ public:
     /// Joins the first session of the list, as soon as there is one.
     bool joinSession();
 
-    /// On the result screen: stays for as long as a person would, so that the others see the game finished.
+    /// On the last result screen: stays for as long as a person would, so that the others have booked the game too
+    /// before this player leaves and so takes the session away.
     void readResult();
     /// From the result screen to the home screen.
     bool leaveSession();

@@ -113,8 +113,8 @@ bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
         if ((game > 0 && !player.playAgain()) || !player.playToResult())
             return false;
         printResult();
-        player.readResult();
     }
+    player.readResult();
     return player.leaveSession();
 }
 

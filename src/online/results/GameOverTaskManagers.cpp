@@ -17,6 +17,11 @@ using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
 
+/// Every device has to see each player inactive once, for that is how it learns that the player has booked the game;
+/// a reset makes the player active again. The others ask every half a second, and this many rounds of the watch give
+/// them time to see this device inactive before this one can reset.
+constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
+
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
 void leaveSession(const Task<>& done) {
     const auto removal = make<SessionRemoveRequest>();
@@ -26,40 +31,74 @@ void leaveSession(const Task<>& done) {
 
 } // namespace
 
+// The poll runs beside the upload, since the upload's reply may come late: the others may have reset the session by
+// then, and this device must have seen them booked before they did.
 void GameOverTaskManager::runUpdateOnlineScore() {
     const auto request = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
-    request->taskComplete = {this, &GameOverTaskManager::runMonitorStateFinished};
-    request->taskAbort = {&view_, &OnlineGameOver::hideBusyIndicatorAndShowPlayersRating};
-    run(request);
+    request->taskComplete = then([this] { onScoreUpdated(); });
+    request->taskAbort = then([this] {
+        stopAllRequests();
+        view_.hideBusyIndicatorAndShowPlayersRating();
+    });
+    request->start();
+    runMonitorStateFinished();
+}
+
+void GameOverTaskManager::onScoreUpdated() {
+    scoreUpdated_ = true;
+    view_.hideBusyIndicatorAndShowPlayersRating();
+    view_.updateResultTable();
+    std::exchange(afterScoreUpdate_, {})();
+}
+
+void GameOverTaskManager::afterScoreUpdate(std::function<void()> step) {
+    if (scoreUpdated_)
+        step();
+    else
+        afterScoreUpdate_ = then(std::move(step));
 }
 
 void GameOverTaskManager::runMonitorStateFinished() {
-    view_.hideBusyIndicatorAndShowPlayersRating();
     const auto request = make<StatesRequest>(StatesRequest::STATE_FINISHED);
-    request->taskIncomplete = {&view_, &OnlineGameOver::updateResultTable};
-    request->taskComplete = {this, &GameOverTaskManager::runGetRanks};
-    request->taskAbort = request->taskError = {this, &GameOverTaskManager::setUserStatesAndUpdateResultTable};
+    request->taskIncomplete = {this, &GameOverTaskManager::onStateFinishedIncomplete};
+    request->taskComplete = {this, [this] { afterScoreUpdate([this] { runGetRanks(); }); }};
+    request->taskAbort =
+        request->taskError = {this, [this] { afterScoreUpdate([this] { setUserStatesAndUpdateResultTable(); }); }};
     run(request);
 }
 
+/// A quicker player may be active again, after a reset, before all are seen inactive at one time.
+void GameOverTaskManager::onStateFinishedIncomplete() {
+    if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers()))
+        return;
+    run(nullptr);
+    afterScoreUpdate([this] { runGetRanks(); });
+}
+
 void GameOverTaskManager::runGetRanks() {
-    const Task<> next = then([this] { offerPlayAgain(); });
+    const Task<> next = then([this] { runMonitorStateStarted(); });
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
 void GameOverTaskManager::setUserStatesAndUpdateResultTable() {
     for (const auto& player : game::PlayerSet::instance().players())
         player->userAccount.state = UserState::INACTIVE;
-    offerPlayAgain();
+    runMonitorStateStarted();
 }
 
-void GameOverTaskManager::offerPlayAgain() {
+/// Withdraws "Play again" for good when the session has gone, as it does when another player leaves.
+void GameOverTaskManager::runMonitorStateStarted() {
     if (!view_.updateResultTable())
         return;
-    view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
+    request->taskIncomplete = {this, &GameOverTaskManager::onStateStartedIncomplete};
     request->taskAbort = request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
     run(request);
+}
+
+void GameOverTaskManager::onStateStartedIncomplete() {
+    if (++roundsWatched_ == ROUNDS_BEFORE_PLAY_AGAIN)
+        view_.setPlayAgainEnabled(true);
 }
 
 void GameOverTaskManager::runDeactivateUser() {

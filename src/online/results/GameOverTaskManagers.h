@@ -9,8 +9,8 @@ namespace fennick::online {
 
 class OnlineGameOver;
 
-/// Uploads the score, waits until all players have done so, fetches the ranks, and then watches whether the session
-/// can still be played again.
+/// Uploads the score and meanwhile waits until all players have booked theirs, fetches the ranks, and then watches
+/// whether the session can still be played again. "Play again" is offered after a few rounds of that watch.
 class GameOverTaskManager final : public TaskChain {
 public:
     explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
@@ -20,12 +20,20 @@ public:
     void runDeactivateUser();
 
 private:
+    void onScoreUpdated();
     void runMonitorStateFinished();
+    void onStateFinishedIncomplete();
+    /// Runs the step at once if the score is on the server, else as soon as it is.
+    void afterScoreUpdate(std::function<void()> step);
     void runGetRanks();
     void setUserStatesAndUpdateResultTable();
-    void offerPlayAgain();
+    void runMonitorStateStarted();
+    void onStateStartedIncomplete();
 
     OnlineGameOver& view_;
+    bool scoreUpdated_ = false;
+    Task<> afterScoreUpdate_;
+    int roundsWatched_ = 0;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it.

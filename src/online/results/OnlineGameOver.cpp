@@ -70,6 +70,7 @@ void OnlineGameOver::createResult() {
     if (outcome == Outcome::LOST)
         standings->addElement(streaks);
     myRanks_ = standings->add<MyRanks>();
+    booked_.assign(players.length(), false);
 
     setPlayAgainEnabled(false);
     topBar().button().setEnabled(false);
@@ -84,15 +85,21 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
     playersRating_->animate();
 }
 
-bool OnlineGameOver::updateResultTable() {
-    bool allInactive = true;
+bool OnlineGameOver::noteBookedPlayers() {
     for (const auto& player : PlayerSet::instance().players()) {
         if (player->userAccount.state == accounts::UserState::INACTIVE)
-            resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
-        else
-            allInactive = false;
+            booked_.at(player->order) = true;
     }
-    return allInactive;
+    return std::ranges::all_of(booked_, std::identity());
+}
+
+bool OnlineGameOver::updateResultTable() {
+    const bool allBooked = noteBookedPlayers();
+    for (const auto& player : PlayerSet::instance().players()) {
+        if (booked_.at(player->order))
+            resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
+    }
+    return allBooked;
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {

@@ -24,7 +24,10 @@ public:
     // For the task chains
     void hideBusyIndicatorAndShowPlayersRating();
     [[nodiscard]] screens::MyRanks& myRanks() const { return *myRanks_; }
-    /// Fills the rows of the players who are inactive, and returns whether all are.
+    /// Takes note of the players who are inactive now, and returns whether all have been by now. Inactive once, a
+    /// player has booked the game, and stays booked when a reset for the next game makes it active again.
+    bool noteBookedPlayers();
+    /// Notes the players who have booked, as noteBookedPlayers() does, and fills their rows.
     bool updateResultTable();
     void setPlayAgainEnabled(bool enabled);
     /// Puts the joined session in the place of "Play again".
@@ -47,6 +50,8 @@ private:
     std::shared_ptr<SessionTable> sessionTable_;
     std::shared_ptr<GameOverTaskManager> gameOverTaskManager_;
     std::shared_ptr<PlayAgainTaskManager> playAgainTaskManager_;
+    /// By seat
+    std::vector<bool> booked_;
     bool leaving_ = false;
 };
 

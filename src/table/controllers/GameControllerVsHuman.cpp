@@ -1,5 +1,6 @@
 #include "table/controllers/GameControllerVsHuman.h"
 
+#include "display/navigation/Callout.h"
 #include "game/players/PlayerSet.h"
 #include "table/controllers/GameMode.h"
 #include "table/looks/PlayerLookSet.h"
@@ -37,11 +38,22 @@ std::shared_ptr<RanvelPlayer> GameControllerVsHuman::createPlayer(int order) {
 }
 
 void GameControllerVsHuman::changeActivePlayer() {
+    IGameView* view = activeView();
+    if (!view)
+        return;
+    // Opened over the abort question, the next player's pop-up would hide its "Continue".
+    if (display::Callout* question = view->abortOrContinueGame()) {
+        question->addEventListener(display::PopUpEvent::CLOSE, this, [this](const display::PopUpEvent& answer) {
+            if (!answer.dataOr(false))
+                changeActivePlayer();
+        });
+        return;
+    }
     const PlayerSet& players = PlayerSet::instance();
     const int next = players.getSubsequentPlayerAt(players.activePlayer()->order)->order;
     nextPlayerCallout_->setPlayerLook(lookOfSeat(next));
-    activeView()->viewContainerBase().openPopup(nextPlayerCallout_,
-                                                {this, [this] { GameControllerBase::changeActivePlayer(); }});
+    view->viewContainerBase().openPopup(nextPlayerCallout_,
+                                        {this, [this] { GameControllerBase::changeActivePlayer(); }});
 }
 
 } // namespace fennick::table

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace fennick::display {
+class Callout;
+}
+
 namespace fennick::toolkit {
 class ViewContainerBase;
 }
@@ -26,6 +30,8 @@ public:
     virtual void openAbortOrContinueGame() = 0;
     /// Takes the question away unanswered, if it is open.
     virtual void closeAbortOrContinueGame() = 0;
+    /// The question while it is open, else null. It closes with true when the game is to be abandoned.
+    [[nodiscard]] virtual display::Callout* abortOrContinueGame() const = 0;
 
     // The input of the local player: the cards, and those items of the bar that belong to the player's own turn.
     virtual void enablePlayerSkin() = 0;

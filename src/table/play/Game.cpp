@@ -139,6 +139,11 @@ void Game::closeAbortOrContinueGame() {
         viewContainerBase().dismissPopup(*question);
 }
 
+display::Callout* Game::abortOrContinueGame() const {
+    const auto question = abortOrContinueCallout_.lock();
+    return question && question->isOpen() ? question.get() : nullptr;
+}
+
 void Game::enablePlayerSkin() {
     table_->enableInput();
 }

@@ -25,6 +25,7 @@ public:
     void prepareExit() override;
     void openAbortOrContinueGame() override;
     void closeAbortOrContinueGame() override;
+    [[nodiscard]] display::Callout* abortOrContinueGame() const override;
     void enablePlayerSkin() override;
     void disablePlayerSkin() override;
     void enablePlayerSkinAndHideBusyIndicator() override;

@@ -9,8 +9,8 @@ using namespace display;
 namespace {
 
 void replaceElement(Group& group, ElementPtr element, int index) {
-    group.removeElementAt(index);
-    group.addElementAt(std::move(element), index);
+    if (group.removeElementAt(index))
+        group.addElementAt(std::move(element), index);
 }
 
 } // namespace
@@ -130,8 +130,19 @@ Rect& Table::rowContentBackgroundAt(int row) const {
     return *rowContentGroupAt(row).elementAt<Rect>(0);
 }
 
+Group* Table::findRowContentGroup(int row) const {
+    const auto container = body_->elementAt<Group>(row);
+    return container ? container->elementAt<Group>(0).get() : nullptr;
+}
+
+Group* Table::findRowContent(int row) const {
+    const Group* group = findRowContentGroup(row);
+    return group ? group->elementAt<Group>(1).get() : nullptr;
+}
+
 void Table::replaceCellAt(ElementPtr element, int row, int col) {
-    replaceElement(rowContentAt(row), std::move(element), col);
+    if (Group* content = findRowContent(row))
+        replaceElement(*content, std::move(element), col);
 }
 
 void Table::replaceHeaderAt(ElementPtr element, int col) {
@@ -154,7 +165,8 @@ void Table::setTextAlignOfHeaderAt(int col, HorizontalAlign align) {
 }
 
 void Table::setRowColorAt(int row, Rgb color, double alpha) {
-    rowContentBackgroundAt(row).setFill(SolidColor{color, alpha});
+    if (const Group* content = findRowContentGroup(row))
+        content->elementAt<Rect>(0)->setFill(SolidColor{color, alpha});
 }
 
 void Table::setFooterShown(bool shown) {

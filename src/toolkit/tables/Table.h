@@ -30,15 +30,18 @@ public:
     [[nodiscard]] int numRows() const { return numRows_; }
     [[nodiscard]] int numCols() const { return numCols_; }
 
-    /// Both are null if the cell is not a T.
+    /// Both are null if the cell is not a T, or does not exist.
     template <class T = Element>
     [[nodiscard]] std::shared_ptr<T> cellAt(int row, int col) const {
-        return rowContentAt(row).elementAt<T>(col);
+        const Group* content = findRowContent(row);
+        return content ? content->elementAt<T>(col) : nullptr;
     }
     template <class T = Element>
     [[nodiscard]] std::shared_ptr<T> headerAt(int col) const {
         return header_->elementAt<T>(col);
     }
+
+    // These ignore a row or a column that does not exist.
 
     /// The element keeps its own width.
     void replaceCellAt(display::ElementPtr element, int row, int col);
@@ -99,6 +102,9 @@ protected:
     [[nodiscard]] Group& rowContentAt(int row) const { return *rowContentGroupAt(row).elementAt<Group>(1); }
 
 private:
+    // Null for a row that does not exist
+    [[nodiscard]] Group* findRowContentGroup(int row) const;
+    [[nodiscard]] Group* findRowContent(int row) const;
     [[nodiscard]] display::ElementPtr createLabel(int col, const QString& styleName) const;
     display::ElementPtr createRow();
     void applyStrokeTo(SolidLine& separator) const;

@@ -277,6 +277,37 @@ TEST_F(GameTest, OnOneDeviceBackAsksFirstAndAbortingStopsTheDeal) {
     EXPECT_THAT(adverts, ElementsAre("GameAbort"));
 }
 
+// Back is tapped while the card that ends the turn is still landing.
+TEST_F(GameTest, OnOneDeviceTheNextPlayerIsNamedOnlyOnceTheAbortQuestionIsAnswered) {
+    holdAdverts = true;
+    start(Mode::START_GAME_VS_HUMAN);
+    const int first = active().order;
+    const QString nextIsSecond = "It's " + PlayerLookSet::activePlayerLooks()[1 - first].name() + "'s turn!";
+    const auto dropAndGoBack = [this] {
+        const auto stroke = player.strokeOf(playUntil(&Move::endsTurn));
+        drag(stroke.from, stroke.to);
+        tap(bar().backItem());
+        wait(1min);
+    };
+    dropAndGoBack();
+    EXPECT_FALSE(showsText(nextIsSecond));
+    EXPECT_EQ(active().order, first);
+
+    ASSERT_TRUE(tapText("Continue"));
+    EXPECT_TRUE(showsText(nextIsSecond));
+    awaitTurn();
+    EXPECT_EQ(active().order, 1 - first);
+
+    dropAndGoBack();
+    ASSERT_TRUE(tapText("Abort game"));
+    wait(1min);
+    EXPECT_FALSE(showsText("It's " + PlayerLookSet::activePlayerLooks()[first].name() + "'s turn!"));
+    endAdvert();
+    settle();
+    EXPECT_TRUE(atHome());
+    EXPECT_THAT(adverts, ElementsAre("GameAbort"));
+}
+
 TEST_F(GameTest, AGameThatEndsUnderTheAbortQuestionClosesItAndExitsOnce) {
     holdAdverts = true;
     start(Mode::START_GAME_VS_HUMAN);
