@@ -87,10 +87,11 @@ PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
 bool PendingOfflineScore::exportToSettings(int players) const {
     visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
     Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
-    Settings::set(SettingsKeys::SCORE_UPLOAD,
-                  upload_ ? QStringList{QString::number(upload_->accountId), upload_->sent, textOf(upload_->rest)}.join(
-                                PART_SEPARATOR)
-                          : QString());
+    QString upload;
+    if (upload_)
+        upload =
+            QStringList{QString::number(upload_->accountId), upload_->sent, textOf(upload_->rest)}.join(PART_SEPARATOR);
+    Settings::set(SettingsKeys::SCORE_UPLOAD, upload);
     return Settings::storeToDevice();
 }
 

@@ -8,7 +8,6 @@
 #include "app/StoredGames.h"
 #include "foundation/settings/Settings.h"
 #include "game/log/GameLogging.h"
-#include "home/HomeScreen.h"
 #include "sandbox/Sandbox.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -78,13 +77,22 @@ class KillTest : public testing::Test {
 protected:
     /// The app started anew on the storage, with what the killed process had in its keychain and on its server.
     struct Restart : tools::Sandbox {
-        explicit Restart(KillTest& test) : Sandbox(test.keychain()), test_(test) {
+        /// What becomes of the upload of the games that wait on the device.
+        enum class Upload { ANSWERED, KILLED_ON_ARRIVAL };
+
+        explicit Restart(KillTest& test, Upload upload = Upload::ANSWERED) : Sandbox(test.keychain()), test_(test) {
             processWide<platform::Directories>().storage = test.storage;
             server.data().database = test.database_;
+            if (upload == Upload::KILLED_ON_ARRIVAL)
+                server.inject(Fault::delay(1h), UPLOAD);
             EXPECT_TRUE(tools::startApp(driver));
             // Games booked on the device while the account was away go to the account now.
-            if (driver.tapText("OK"))
+            if (!driver.tapText("OK"))
+                return;
+            if (upload == Upload::ANSWERED)
                 driver.wait(10s);
+            else
+                EXPECT_TRUE(driver.waitUntil([this] { return server.lastRequest(UPLOAD).has_value(); }));
         }
         ~Restart() { test_.database_ = server.data().database; }
 
@@ -116,10 +124,12 @@ protected:
         test::startAutoplay(program, home.path(), QStringList{"computer"} + arguments);
     }
 
-    /// Returns the number of games that the program has finished.
+    /// Unless it has ended. Returns the number of games that the program has finished.
     int kill(QProcess& program) {
-        program.kill();
-        EXPECT_TRUE(program.waitForFinished(-1));
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            EXPECT_TRUE(program.waitForFinished(-1));
+        }
         database_ = server_.data().database;
         return static_cast<int>(program.readAllStandardOutput().count("end winner="));
     }
@@ -136,11 +146,16 @@ protected:
         return platform::readFile(storage + '/' + GameLogging::FILE_PATH).value_or("");
     }
 
-    /// With the password of the guest that the program has made on the server.
+    /// With the password of the account whose e-mail the settings file holds.
     std::shared_ptr<tools::DeviceMemory> keychain() const {
+        const auto settings = foundation::XmlDocument::parse(
+            platform::readFile(storage + '/' + SettingsKeys::SETTINGS_FILE).value_or(""));
+        const foundation::XmlElement* email = settings ? settings->find(SettingsKeys::EMAIL.name) : nullptr;
         auto memory = std::make_shared<tools::DeviceMemory>();
-        for (const auto& [id, account] : database_.accounts)
-            memory->keychain[Settings::PASSWORD.name] = account.password;
+        for (const auto& [id, account] : database_.accounts) {
+            if (email && account.email == email->attribute("value"))
+                memory->keychain[Settings::PASSWORD.name] = account.password;
+        }
         return memory;
     }
 
@@ -187,9 +202,10 @@ TEST_F(KillTest, AKillDuringTheAdvertAfterAGameLeavesItBookedOnce) {
     start(program, {"--stop-at", "advert"});
     ASSERT_NO_FATAL_FAILURE(awaitLine(program, "stopped at the advert"));
     EXPECT_EQ(kill(program), 0);
-    // Until the account has been asked whether the upload has arrived, the device keeps the game as well.
-    EXPECT_FALSE(count().continuable);
-    expectTwoRestartsKeep({.booked = 1, .continuable = false});
+
+    const Count left{.booked = 1, .continuable = false};
+    EXPECT_EQ(count(), left);
+    expectTwoRestartsKeep(left);
 }
 
 struct Moment {
@@ -203,7 +219,7 @@ void PrintTo(const Moment& moment, std::ostream* out) {
 
 class KillDuringUploadTest : public KillTest, public testing::WithParamInterface<Moment> {};
 
-// The upload is held up for the rest of the test.
+// The upload stays held up for the rest of the test.
 INSTANTIATE_TEST_SUITE_P(Moments, KillDuringUploadTest,
                          testing::Values(Moment{"BeforeTheServerHasTheGame", Fault::stall(0ms)},
                                          Moment{"AfterTheServerHasBookedItBeforeItAnswers", Fault::delay(0ms)}),
@@ -218,6 +234,19 @@ TEST_P(KillDuringUploadTest, LeavesTheGameBookedOnce) {
     EXPECT_EQ(kill(program), 0);
     // Until the account has been asked whether the upload has arrived, the device keeps the game as well.
     EXPECT_FALSE(count().continuable);
+    expectTwoRestartsKeep({.booked = 1, .continuable = false});
+}
+
+TEST_F(KillTest, AKillDuringTheUploadOfTheGamesLeftOnTheDeviceLeavesThemBookedOnce) {
+    // The upload after the game fails, so the game waits on the device for the next start.
+    server_.inject(Fault::unavailable(), UPLOAD);
+    QProcess program;
+    start(program, {});
+    ASSERT_TRUE(program.waitForFinished(-1));
+    ASSERT_EQ(kill(program), 1) << program.readAllStandardError().toStdString();
+    ASSERT_EQ(count(), (Count{.booked = 1, .continuable = false}));
+
+    { const Restart app(*this, Restart::Upload::KILLED_ON_ARRIVAL); }
     expectTwoRestartsKeep({.booked = 1, .continuable = false});
 }
 
