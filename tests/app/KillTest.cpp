@@ -32,7 +32,7 @@ using test_server::Fault;
 
 constexpr GameOptions OPTIONS{.numPlayers = 3, .numReserveCards = 8, .descendingSequences = true};
 constexpr auto UPLOAD = "/userAccounts/updateScore";
-/// Of the real time after a save, in milliseconds: it spans a game or two.
+/// Of the real time after a save, in milliseconds: it spans several games.
 constexpr int MAX_MOMENT = 2000;
 
 /// Where the server waits, until the test lets it go.
