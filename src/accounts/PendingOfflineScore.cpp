@@ -1,6 +1,7 @@
 #include "accounts/PendingOfflineScore.h"
 
 #include "accounts/Authentication.h"
+#include "accounts/routes/ScoreBlock.h"
 #include "foundation/DateTime.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
@@ -32,6 +33,43 @@ void visitStoredCounters(auto& score, const std::vector<int>& slots, auto visit)
 
 constexpr int ALL_PLAYER_COUNTS = 0;
 
+constexpr QChar FIELD_SEPARATOR = u',';
+constexpr QChar PART_SEPARATOR = u';';
+
+template <class Field>
+constexpr bool IS_MONTH = std::is_same_v<std::remove_cvref_t<Field>, QDateTime>;
+
+/// The figures that travel to the server, as one text.
+QString textOf(const Score& score) {
+    QStringList fields;
+    ScoreBlock::visit(score, [&fields](const QString&, const auto& field) {
+        if constexpr (IS_MONTH<decltype(field)>)
+            fields << DateTime::convertDateToDbString(field);
+        else
+            fields << QString::number(field);
+    });
+    return fields.join(FIELD_SEPARATOR);
+}
+
+/// Nothing for a text that textOf() has not made.
+std::optional<Score> scoreOf(const QString& text) {
+    const QStringList fields = text.split(FIELD_SEPARATOR);
+    Score score(Score::OFFLINE);
+    qsizetype next = 0;
+    bool valid = true;
+    ScoreBlock::visit(score, [&](const QString&, auto& field) {
+        const QString value = fields.value(next++);
+        if constexpr (IS_MONTH<decltype(field)>) {
+            field = DateTime::convertDbStringToDate(value);
+        } else {
+            bool isNumber = false;
+            field = value.toUInt(&isNumber);
+            valid = valid && isNumber;
+        }
+    });
+    return valid && next == fields.size() ? std::optional(score) : std::nullopt;
+}
+
 } // namespace
 
 PendingOfflineScore& PendingOfflineScore::instance() {
@@ -49,6 +87,11 @@ PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
 bool PendingOfflineScore::exportToSettings(int players) const {
     visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
     Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
+    QString upload;
+    if (upload_)
+        upload =
+            QStringList{QString::number(upload_->accountId), upload_->sent, textOf(upload_->rest)}.join(PART_SEPARATOR);
+    Settings::set(SettingsKeys::SCORE_UPLOAD, upload);
     return Settings::storeToDevice();
 }
 
@@ -56,6 +99,8 @@ PendingOfflineScore::Booking PendingOfflineScore::book(const FinishedGame& game)
     if (booked_.empty())
         beforeBooked_ = *this;
     addAt(game.points, slotOfPlayers(game.numPlayers), game.draw);
+    if (upload_)
+        upload_->rest.addAt(game.points, slotOfPlayers(game.numPlayers), game.draw);
     Booking booking{.number = ++numBookings_, .game = game};
     booking.stored = exportToSettings(game.numPlayers);
     booked_.push_back(booking);
@@ -64,11 +109,37 @@ PendingOfflineScore::Booking PendingOfflineScore::book(const FinishedGame& game)
 }
 
 void PendingOfflineScore::handOver(const Booking& booking) {
-    if (std::erase_if(booked_, [&](const Booking& each) { return each.number == booking.number; }) == 0)
+    upload_.reset();
+    const Score rest = without(booking);
+    if (std::erase_if(booked_, [&](const Booking& each) { return each.number == booking.number; }) != 0)
+        static_cast<Score&>(*this) = rest;
+    exportToSettings();
+}
+
+Score PendingOfflineScore::without(const Booking& booking) const {
+    Score rest = beforeBooked_;
+    for (const Booking& other : booked_) {
+        if (other.number != booking.number)
+            rest.addAt(other.game.points, slotOfPlayers(other.game.numPlayers), other.game.draw);
+    }
+    return rest;
+}
+
+void PendingOfflineScore::expectUpload(const UserAccount& account, const Booking* carried) {
+    upload_ = {.accountId = account.id,
+               .sent = textOf(account.offlineScore),
+               .rest = carried ? without(*carried) : Score(OFFLINE)};
+    exportToSettings();
+}
+
+void PendingOfflineScore::settleUpload(const UserAccount& account) {
+    if (!upload_ || upload_->accountId != account.id)
         return;
-    static_cast<Score&>(*this) = beforeBooked_;
-    for (const Booking& later : booked_)
-        addAt(later.game.points, slotOfPlayers(later.game.numPlayers), later.game.draw);
+    const Upload upload = *std::exchange(upload_, std::nullopt);
+    if (textOf(account.offlineScore) == upload.sent) {
+        forgetBookings();
+        static_cast<Score&>(*this) = upload.rest;
+    }
     exportToSettings();
 }
 
@@ -77,10 +148,19 @@ void PendingOfflineScore::importFromSettings() {
     visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),
                         [](auto key, std::uint32_t& counter) { counter = Settings::get(key); });
     utcMonthAndYear = DateTime::convertDbStringToDate(Settings::get(SettingsKeys::UTC_MONTH_AND_YEAR));
+
+    const QStringList upload = Settings::get(SettingsKeys::SCORE_UPLOAD).split(PART_SEPARATOR);
+    bool isNumber = false;
+    const std::uint32_t accountId = upload.value(0).toUInt(&isNumber);
+    const std::optional<Score> rest = scoreOf(upload.value(2));
+    upload_.reset();
+    if (upload.size() == 3 && isNumber && scoreOf(upload[1]) && rest)
+        upload_ = Upload{.accountId = accountId, .sent = upload[1], .rest = *rest};
 }
 
 void PendingOfflineScore::resetAndStoreToDevice() {
     forgetBookings();
+    upload_.reset();
     reset();
     exportToSettings();
 }

@@ -11,6 +11,8 @@
 
 namespace fennick::accounts {
 
+class UserAccount;
+
 /// One game against the computer as the person on seat 0 has ended it.
 struct FinishedGame {
     int numPlayers = 2;
@@ -51,18 +53,37 @@ public:
     /// booked after it stay.
     void handOver(const Booking& booking);
 
+    /// Stores, before the account's offline score is uploaded with this booking in it (or with the whole record if
+    /// null), what the record is to become once the server has it. An answer that never comes, say because the app
+    /// was killed, leaves that to settleUpload().
+    void expectUpload(const UserAccount& account, const Booking* carried);
+    /// After a start's sign-on: if the account holds the figures of an upload that was not answered, that upload has
+    /// arrived, and the record lets its games go. The games stay if it has not, and the question waits if somebody
+    /// else is signed on.
+    void settleUpload(const UserAccount& account);
+
     /// Adds this record to the current account's offline score.
     void creditToUserAccount();
     /// Takes the last credit back, unless the account has been signed off or changed since.
     void undoUserAccountScore();
 
 private:
+    struct Upload {
+        std::uint32_t accountId;
+        /// The figures sent, as text.
+        QString sent;
+        /// The record as it is to be once the server holds them.
+        Score rest;
+    };
+
     struct Credit {
         std::uint32_t accountId;
         Score previousScore;
     };
 
     [[nodiscard]] std::vector<int> slotsOf(int players) const;
+    /// This record without a booking of this run.
+    [[nodiscard]] Score without(const Booking& booking) const;
     void forgetBookings();
 
     int numMinPlayers_;
@@ -73,6 +94,7 @@ private:
     Score beforeBooked_{OFFLINE};
     std::uint64_t numBookings_ = 0;
     std::optional<Booking> unclaimed_;
+    std::optional<Upload> upload_;
 };
 
 } // namespace fennick::accounts

@@ -184,7 +184,11 @@ void HomeScreen::runIdleMode() {
     hideBusyIndicator();
     homeScreenBar_->enableButtons();
     startMenu_->update();
-    if (justStarted_ && !PendingOfflineScore::instance().empty() && Authentication::successfullySignedOn())
+    if (!justStarted_ || !Authentication::successfullySignedOn())
+        return;
+    // An upload that a killed app has left without an answer may have arrived all the same.
+    PendingOfflineScore::instance().settleUpload(Authentication::userAccount());
+    if (!PendingOfflineScore::instance().empty())
         offerUpdatingScore();
 }
 
@@ -203,6 +207,7 @@ void HomeScreen::offerUpdatingScore() {
 
 void HomeScreen::startUpdatingScoreOfUserAccount() {
     showBusyIndicator();
+    PendingOfflineScore::instance().expectUpload(Authentication::userAccount(), nullptr);
     const auto request = make<accounts::ScoreUpdateRequest>(accounts::Score::OFFLINE);
     request->taskComplete = {this, &HomeScreen::taskUpdatingScoreComplete};
     request->taskAbort = {this, &HomeScreen::taskUpdatingScoreFailed};

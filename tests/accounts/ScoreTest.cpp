@@ -155,5 +155,55 @@ TEST_F(PendingOfflineScoreTest, AGameHandedOverLeavesTheGamesBookedBeforeAndAfte
     EXPECT_EQ(static_cast<Score>(pending), expected);
 }
 
+TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFiguresOfTheNextSignOn) {
+    Score before(Score::OFFLINE);
+    before.addAt(30, 2);
+    Score sent = before;
+    sent.addAt(12, 1);
+    // An earlier game stays on the device, and so does one that ends while the upload is under way.
+    Score rest(Score::OFFLINE);
+    rest.addAt(5, 0);
+    rest.addAt(0, 2);
+    Score all(Score::OFFLINE);
+    all.addAt(5, 0);
+    all.addAt(12, 1);
+    all.addAt(0, 2);
+
+    const struct {
+        const char* signOn;
+        std::uint32_t accountId;
+        const Score& found;
+        const Score& left;
+    } cases[] = {
+        {"the account with the figures sent", 17, sent, rest},
+        {"the account without them", 17, before, all},
+        {"another account", 18, sent, all},
+    };
+    for (const auto& [signOn, accountId, found, left] : cases) {
+        SCOPED_TRACE(signOn);
+        pending.resetAndStoreToDevice();
+        pending.addAt(5, 0);
+        account.id = 17;
+        account.offlineScore = before;
+        const auto booking = pending.book({.numPlayers = 3, .points = 12});
+        account.offlineScore.addAt(12, 1);
+        pending.expectUpload(account, &booking);
+        pending.book({.numPlayers = 4});
+
+        restart();
+        account.id = accountId;
+        account.offlineScore = found;
+        pending.settleUpload(account);
+        restart();
+        EXPECT_EQ(static_cast<Score>(pending), left);
+
+        // Settled once: another sign-on with the figures sent changes nothing; unsettled, it still can.
+        account.id = 17;
+        account.offlineScore = sent;
+        pending.settleUpload(account);
+        EXPECT_EQ(static_cast<Score>(pending), accountId == 17 ? left : rest);
+    }
+}
+
 } // namespace
 } // namespace fennick::accounts

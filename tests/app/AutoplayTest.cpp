@@ -63,8 +63,11 @@ TEST_F(AutoplayTest, LeavesTheUsualStorageFolderAlone) {
 }
 
 TEST_F(AutoplayTest, RefusesBadArguments) {
-    for (const QStringList& arguments :
-         {QStringList{}, {"chess"}, {"device", "--games", "0"}, {"device", "--seed", "x"}})
+    for (const QStringList& arguments : {QStringList{},
+                                         {"chess"},
+                                         {"device", "--games", "0"},
+                                         {"device", "--seed", "x"},
+                                         {"computer", "--stop-at", "x"}})
         EXPECT_THAT(run(arguments), testing::StartsWith("exit 2"));
 }
 

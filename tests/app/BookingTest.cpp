@@ -2,8 +2,8 @@
 // after a restart, either still to be continued or booked, on the device or in the account, and never twice.
 
 #include "app-state/AppPlayer.h"
+#include "app/StoredGames.h"
 #include "display/controls/ToggleSwitch.h"
-#include "foundation/settings/SettingsKeys.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "platform/Files.h"
@@ -13,46 +13,21 @@
 #include "table/play/Game.h"
 #include "toolkit/buttons/ActionButtons.h"
 
-#include <QCryptographicHash>
-
 namespace fennick {
 namespace {
 
-using foundation::SettingsKeys;
-using foundation::XmlDocument;
 using game::GameLogging;
 using tools::AppPlayer;
 
-QString storagePath(const QString& relativePath) {
-    return platform::resolvePath(platform::Directory::Storage, relativePath);
-}
-
 /// The offline games that the server has booked into the accounts.
 int gamesOnServer(test_server::EmbeddedServer& server) {
-    int games = 0;
-    for (const auto& [id, account] : server.data()->accounts)
-        games += static_cast<int>(account.score(test_server::OFFLINE_APP).number("total_games"));
-    return games;
+    return test::offlineGamesIn(server.data().database);
 }
 
 /// The games that the storage holds: those booked in the settings file, and the saved game unless it is marked
 /// there as booked.
 int gamesInStorage() {
-    const XmlDocument settings = foundation::XMLFile(SettingsKeys::SETTINGS_FILE).get().value_or(XmlDocument());
-    const auto number = [&](const char* key) {
-        const foundation::XmlElement* element = settings.find(key);
-        return element ? element->attribute("value").toInt() : 0;
-    };
-    int games = 0;
-    for (const auto& keys : SettingsKeys::SCORES)
-        games += number(keys.totalGames.name);
-
-    const QByteArray saved = platform::readFile(storagePath(GameLogging::FILE_PATH)).value_or("");
-    const QString mark = QCryptographicHash::hash(saved, QCryptographicHash::Sha256).toHex();
-    const foundation::XmlElement* booked = settings.find(SettingsKeys::BOOKED_SAVED_GAME.name);
-    if (saved.contains("<log ") && (!booked || booked->attribute("value") != mark))
-        ++games;
-    return games;
+    return test::storedGames(processWide<platform::Directories>().storage).games();
 }
 
 /// Writes as the device does, unless the disk is full for the file; and looks at the storage after every write.

@@ -11,11 +11,13 @@
 #include "platform/core/ProcessWide.h"
 #include "sandbox/Headless.h"
 #include "sandbox/Sandbox.h"
+#include "table/play/Game.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -36,6 +38,7 @@ struct Arguments {
     bool portrait;
     unsigned steps;
     bool trace;
+    bool stopAtAdvert;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -53,6 +56,10 @@ std::optional<Arguments> parseArguments() {
         {"portrait", "Plays on an upright phone instead of a desktop window."},
         {"steps", "The number of the monkey's steps, 1 or more.", "N", "10000"},
         {"trace", "Prints each of the monkey's steps."},
+        {"stop-at",
+         "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
+         "prints 'stopped at the advert' first. SIGCONT lets it go on.",
+         "MOMENT"},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -61,13 +68,16 @@ std::optional<Arguments> parseArguments() {
     const QStringList modeNames{"computer", "device", "online-create", "online-join", "monkey"};
     const auto mode = modeNames.indexOf(parser.positionalArguments().join(u' '));
     bool seedIsNumber = false;
+    const QString stopAt = parser.value("stop-at");
     const Arguments arguments{.mode = static_cast<Mode>(mode),
                               .games = parser.value("games").toUInt(),
                               .seed = parser.value("seed").toUInt(&seedIsNumber),
                               .portrait = parser.isSet("portrait"),
                               .steps = parser.value("steps").toUInt(),
-                              .trace = parser.isSet("trace")};
-    if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber)
+                              .trace = parser.isSet("trace"),
+                              .stopAtAdvert = stopAt == u"advert"};
+    if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
+        (stopAt.isEmpty() || arguments.stopAtAdvert))
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -83,6 +93,17 @@ bool storageIsNamed() {
 void chooseShuffle(platform::ManualClock& clock, std::mt19937& random) {
     const auto timeOfDay = random() % static_cast<unsigned>(foundation::DateTime::MILLISECONDS_PER_DAY);
     clock.setCurrentDateTime({QDate::currentDate(), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay))});
+}
+
+/// Stops once in each pause between the end of a game and its result screen. Returns whether that pause has begun.
+bool stopAtAdvert(bool stoppedBefore) {
+    const table::Game* game = AppPlayer::game();
+    const bool ended = game && game->stopped();
+    if (ended && !stoppedBefore) {
+        std::cout << "stopped at the advert" << std::endl;
+        std::raise(SIGSTOP);
+    }
+    return ended;
 }
 
 void printResult() {
@@ -152,6 +173,14 @@ int main(int argc, char** argv) {
         return exitCodeOf(playOnline(player, *arguments), player);
     }
     AppPlayer player(driver);
-    player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
+    bool stoppedAtAdvert = false;
+    player.waitUntil = [&](const auto& condition) {
+        const auto stopping = [&] {
+            if (arguments->stopAtAdvert)
+                stoppedAtAdvert = stopAtAdvert(stoppedAtAdvert);
+            return condition();
+        };
+        return pace.waitUntil(stopping, AppPlayer::LONGEST_WAIT);
+    };
     return exitCodeOf(playOffline(player, sandbox.clock, *arguments), player);
 }

@@ -59,6 +59,9 @@ struct SettingsKeys {
     /// What tells the saved game whose end has been booked, so that it is never continued, whether or not its file
     /// could be emptied.
     static constexpr SettingsKey<QString> BOOKED_SAVED_GAME{"bookedSavedGame"};
+    /// An upload of offline games whose answer has not come: the account, the figures sent, and what the pending
+    /// offline score becomes once the account is found to hold them.
+    static constexpr SettingsKey<QString> SCORE_UPLOAD{"scoreUpload"};
     static constexpr SettingsKey<QString> GAME_SERVER_URL{"gameServerUrl"}; // read it with gameServerUrl()
     static constexpr SettingsKey<QString> UNIQUE_ID{"uniqueId"};
     static constexpr SettingsKey<QString> EMAIL{"email"};

@@ -70,6 +70,7 @@ void OfflineBooking::upload() {
             account.offlineScore = before;
     };
     bookInto(account.offlineScore);
+    PendingOfflineScore::instance().expectUpload(account, &booked_);
 
     // The request holds the booking, which therefore outlives its screen.
     const auto request = make<ScoreUpdateRequest>(Score::OFFLINE);

@@ -28,6 +28,10 @@ Answer GameServer::serve(const QString& route, const Form& form) {
         return {.status = SERVICE_UNAVAILABLE};
     if (fault->kind == Fault::Kind::ANSWER)
         return {.text = fault->text};
+    if (fault->kind == Fault::Kind::STALL) {
+        environment_.wait(fault->duration);
+        return run(route, form);
+    }
 
     Answer answer = run(route, form);
     answer.dropped = fault->kind == Fault::Kind::DROP_REPLY;
