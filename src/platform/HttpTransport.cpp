@@ -69,11 +69,12 @@ public:
         idleTimer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
     }
 
+    /// Called when an answer has passed the size limit.
+    std::function<void()> onCut;
+
     void watch(QNetworkReply* reply, const HttpRequest& request) {
         reply_ = reply;
         sizeLimit_ = request.sizeLimit;
-        // Qt's own buffer stays as small, however long the event loop is busy elsewhere.
-        reply->setReadBufferSize(sizeLimit_ + 1);
         deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
         const auto restartIdleTime = [this, idleTimeout = request.idleTimeout] { failAfter(idleTimeout); };
         QObject::connect(reply, &QNetworkReply::requestSent, &connections_, restartIdleTime);
@@ -97,7 +98,10 @@ private:
         text_ += reply_->readAll();
         if (text_.size() <= sizeLimit_)
             return true;
+        const auto cut = onCut;
         finish(std::nullopt);
+        if (cut)
+            cut();
         return false;
     }
 
@@ -119,8 +123,8 @@ private:
         if (!reply_)
             return;
         reply_->disconnect(&connections_);
-        // Called while the reply hands over data, abort() would leave the connection open, and Qt would go on reading
-        // all that the peer sends.
+        // Called while the reply hands over data, abort() leaves the connection open, and Qt goes on reading all that
+        // the peer sends.
         QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
         reply_->deleteLater();
         reply_ = nullptr;
@@ -142,6 +146,15 @@ public:
         const QUrl url(request.url);
         if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")) {
             exchange->watch(send(url, encodeForm(request.fields)), request);
+            // An abort does not always close a connection on which data streams in, and Qt would go on reading from
+            // it. A new manager closes them all; a request under way on the old one ends as lost at its time-out.
+            exchange->onCut = [context = QPointer<QObject>(&context_), this] {
+                if (!context)
+                    return;
+                cut_ = true;
+                QMetaObject::invokeMethod(
+                    context, [this] { dropManagerIfCut(); }, Qt::QueuedConnection);
+            };
             exchange->failAfter(request.connectTimeout);
         } else {
             exchange->failAfter(0ms);
@@ -159,6 +172,7 @@ private:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
         // Made at first use: it loads the TLS libraries, which a run without a server never needs.
+        dropManagerIfCut();
         if (!manager_)
             manager_.emplace();
         auto* body = new OneWayBody(form);
@@ -167,7 +181,14 @@ private:
         return reply;
     }
 
+    void dropManagerIfCut() {
+        if (std::exchange(cut_, false))
+            manager_.reset();
+    }
+
+    QObject context_;
     std::optional<QNetworkAccessManager> manager_;
+    bool cut_ = false;
 };
 
 } // namespace

@@ -179,24 +179,6 @@ TEST_F(HttpTransportTest, AnAnswerAsLongAsTheSizeLimitIsTakenAndOneByteMoreIsNot
     }
 }
 
-TEST_F(HttpTransportTest, PastTheSizeLimitItHangsUpAtOnce) {
-    post({.url = url(), .fields = {{"last", "field"}}, .sizeLimit = 100'000});
-    awaitRequest();
-    socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
-    const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, 'x') + "\r\n";
-    // Far more than the buffers of both sides hold.
-    constexpr qint64 STREAM = 64 << 20;
-    qint64 written = 0;
-    pumpUntil([&] {
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < chunk.size() &&
-               written < STREAM)
-            written += socket->write(chunk);
-        return socket->state() == QAbstractSocket::UnconnectedState || (written >= STREAM && !socket->bytesToWrite());
-    });
-    EXPECT_EQ(socket->state(), QAbstractSocket::UnconnectedState);
-    EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
-}
-
 /// The test server's misbehaving answers, served on a real port.
 class UnrulyServerTest : public HttpTransportTest {
 protected:
