@@ -16,6 +16,13 @@ namespace {
 
 using test_server::Fault;
 
+// The address sanitizer keeps shadow memory and freed blocks, so a figure of memory means nothing under it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool MEMORY_TELLS = false;
+#else
+constexpr bool MEMORY_TELLS = true;
+#endif
+
 /// The peak resident size of the largest program that this one has started and seen end.
 double peakMegabytesOfEndedPrograms() {
     rusage usage{};
@@ -46,7 +53,9 @@ TEST_F(UnrulyServerTest, TheStartEndsAndAGameIsPlayedInLittleMemoryWhileEveryAns
     EXPECT_EQ(exitCode, 0) << errors;
     EXPECT_THAT(output, testing::MatchesRegex("end winner=[01] points=[0-9]+\n"));
     EXPECT_THAT(server.requests(), testing::Not(testing::IsEmpty()));
-    EXPECT_LT(peakMegabytesOfEndedPrograms(), 150);
+    if (MEMORY_TELLS) {
+        EXPECT_LT(peakMegabytesOfEndedPrograms(), 150);
+    }
 }
 
 } // namespace
