@@ -66,28 +66,55 @@ public:
     ~Exchange() override { closeReply(); }
 
     void failAfter(Milliseconds delay) {
-        timer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
+        idleTimer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
     }
 
-    void watch(QNetworkReply* reply, Milliseconds idleTimeout) {
+    /// Called when an answer has passed the size limit.
+    std::function<void()> onCut;
+
+    void watch(QNetworkReply* reply, const HttpRequest& request) {
         reply_ = reply;
-        const auto restartIdleTime = [this, idleTimeout] { failAfter(idleTimeout); };
+        sizeLimit_ = request.sizeLimit;
+        deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
+        const auto restartIdleTime = [this, idleTimeout = request.idleTimeout] { failAfter(idleTimeout); };
         QObject::connect(reply, &QNetworkReply::requestSent, &connections_, restartIdleTime);
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections_, restartIdleTime);
-        QObject::connect(reply, &QNetworkReply::readyRead, &connections_, restartIdleTime);
-        QObject::connect(reply, &QNetworkReply::finished, &connections_, [this] { shared(this)->finish(readReply()); });
+        QObject::connect(reply, &QNetworkReply::readyRead, &connections_, [this, restartIdleTime] {
+            const auto alive = shared(this);
+            restartIdleTime();
+            takeArrivedText();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, &connections_, [this] {
+            const auto alive = shared(this);
+            if (takeArrivedText())
+                finish(readReply());
+        });
     }
 
 private:
+    /// Taken as it comes, so that an answer past the limit ends then and there instead of being gathered first.
+    /// Returns whether the exchange goes on.
+    bool takeArrivedText() {
+        text_ += reply_->readAll();
+        if (text_.size() <= sizeLimit_)
+            return true;
+        const auto cut = onCut;
+        finish(std::nullopt);
+        if (cut)
+            cut();
+        return false;
+    }
+
     HttpReply readReply() {
         const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (!arrivedWhole(*reply_) || status != HTTP_STATUS_OK)
             return std::nullopt;
-        return QString::fromUtf8(reply_->readAll());
+        return QString::fromUtf8(text_);
     }
 
     void finish(const HttpReply& reply) {
-        timer_.stop();
+        idleTimer_.stop();
+        deadlineTimer_.stop();
         closeReply();
         done_(reply);
     }
@@ -96,15 +123,20 @@ private:
         if (!reply_)
             return;
         reply_->disconnect(&connections_);
-        reply_->abort();
+        // Called while the reply hands over data, abort() leaves the connection open, and Qt goes on reading all that
+        // the peer sends.
+        QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
         reply_->deleteLater();
         reply_ = nullptr;
     }
 
     Task<const HttpReply&> done_;
-    Timer timer_;
+    Timer idleTimer_;
+    Timer deadlineTimer_;
     QObject connections_;
     QPointer<QNetworkReply> reply_;
+    qint64 sizeLimit_ = 0;
+    QByteArray text_;
 };
 
 class NetworkTransport final : public HttpTransport {
@@ -113,7 +145,16 @@ public:
         auto exchange = make<Exchange>(std::move(done));
         const QUrl url(request.url);
         if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")) {
-            exchange->watch(send(url, encodeForm(request.fields)), request.idleTimeout);
+            exchange->watch(send(url, encodeForm(request.fields)), request);
+            // An abort does not always close a connection on which data streams in, and Qt would go on reading from
+            // it. A new manager closes them all; a request under way on the old one ends as lost at its time-out.
+            exchange->onCut = [context = QPointer<QObject>(&context_), this] {
+                if (!context)
+                    return;
+                cut_ = true;
+                QMetaObject::invokeMethod(
+                    context, [this] { dropManagerIfCut(); }, Qt::QueuedConnection);
+            };
             exchange->failAfter(request.connectTimeout);
         } else {
             exchange->failAfter(0ms);
@@ -131,6 +172,7 @@ private:
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
         // Made at first use: it loads the TLS libraries, which a run without a server never needs.
+        dropManagerIfCut();
         if (!manager_)
             manager_.emplace();
         auto* body = new OneWayBody(form);
@@ -139,7 +181,14 @@ private:
         return reply;
     }
 
+    void dropManagerIfCut() {
+        if (std::exchange(cut_, false))
+            manager_.reset();
+    }
+
+    QObject context_;
     std::optional<QNetworkAccessManager> manager_;
+    bool cut_ = false;
 };
 
 } // namespace

@@ -21,9 +21,14 @@ struct HttpRequest {
     Milliseconds connectTimeout = 3000ms;
     /// The longest silence after that.
     Milliseconds idleTimeout = 1000ms;
+    /// From the call to the whole answer, so that a peer that trickles cannot hold the request for ever.
+    Milliseconds deadline = 10s;
+    /// The most bytes of an answer's text; reading stops as soon as an answer is longer. The longest answers that the
+    /// game asks for, a page of the ranking or of the lobby, hold some 10 to 20 KB.
+    qint64 sizeLimit = 1 << 20;
 };
 
-/// The text of a whole answer with status 200; none after any other outcome.
+/// The text of a whole answer with status 200; none after any other outcome, past the deadline or past the size limit.
 using HttpReply = std::optional<QString>;
 
 class HttpTransport {

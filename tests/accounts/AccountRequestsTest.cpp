@@ -194,6 +194,40 @@ TEST_F(AccountRequestsTest, ARankingFillsTheSetThatAskedForTheUtcMonth) {
     EXPECT_TRUE(RankSet::instance()->ranks().empty());
 }
 
+/// Over the sockets, and directly.
+template <class WiredFixture>
+class ServerLimitsTest : public WiredFixture {};
+using Wires = testing::Types<AccountRequestsTest, DamagedRepliesTest>;
+TYPED_TEST_SUITE(ServerLimitsTest, Wires);
+
+TYPED_TEST(ServerLimitsTest, TheServerWithinTheProcessKeepsToTheDeadlineAndTheSizeLimit) {
+    struct Case {
+        Fault fault;
+        const char* reports;
+        std::size_t attempts;
+        std::size_t ranks;
+    };
+    auto& me = this->signOnAsTom();
+    this->server.data()->seedRanking(OFFLINE_APP, 3, &me, 2);
+    // The answer holds some 1,500 bytes: at 1 ms each they come in time, at 20 ms they pass the deadline.
+    for (const auto& [fault, reports, attempts, ranks] : {Case{Fault::trickle(1ms), "C", 1, 3},
+                                                          {Fault::trickle(20ms), "A", 6, 0},
+                                                          {Fault::trickle(1s), "A", 6, 0},
+                                                          {Fault::endless(), "A", 6, 0}}) {
+        SCOPED_TRACE(fault.duration.count());
+        this->server.clearFaults();
+        this->server.inject(fault);
+        const auto asked = this->server.requests().size();
+        const auto page = std::make_shared<RankSet>(Score::OFFLINE);
+        RankSet::setInstance(page);
+        this->start(make<RankingGetRequest>(Score::OFFLINE, RankingType::OVERALL));
+        this->clock.advance(2min);
+        EXPECT_EQ(this->reports, reports);
+        EXPECT_EQ(this->server.requests().size() - asked, attempts);
+        EXPECT_EQ(page->ranks().size(), ranks);
+    }
+}
+
 TEST_F(AccountRequestsTest, AwardsAreReplacedByAReplyAndKeptByARefusal) {
     auto& me = signOnAsTom();
     me.awards = {{ONLINE_APP, "2026-06-01", 12}, {OFFLINE_APP, "2026-05-01", 2, {140, 31, 20, 9}}};

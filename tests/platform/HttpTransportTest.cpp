@@ -1,6 +1,8 @@
 #include "platform/HttpTransport.h"
 
 #include "support/Fixture.h"
+#include "test-server/GameServer.h"
+#include "test-server/HttpListener.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -9,6 +11,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <sys/socket.h>
+
+#include <atomic>
+#include <thread>
 
 namespace fennick::platform {
 namespace {
@@ -32,9 +37,13 @@ protected:
     }
 
     void post(const QString& to, FormFields fields = {{"last", "field"}}) {
+        post({.url = to, .fields = std::move(fields)});
+    }
+
+    void post(const HttpRequest& request) {
         received.clear();
         replies.clear();
-        exchange = service<HttpTransport>().post({.url = to, .fields = std::move(fields)},
+        exchange = service<HttpTransport>().post(request,
                                                  {owner, [this](const HttpReply& reply) { replies.push_back(reply); }});
     }
 
@@ -159,6 +168,62 @@ TEST_F(HttpTransportTest, TheIdleTimeBeginsWithTheRequestAndAgainWithData) {
     EXPECT_TRUE(replies.empty());
     clock.advance(1ms);
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+}
+
+TEST_F(HttpTransportTest, AnAnswerAsLongAsTheSizeLimitIsTakenAndOneByteMoreIsNot) {
+    for (const qint64 sizeLimit : {9, 8}) {
+        post({.url = url(), .fields = {{"last", "field"}}, .sizeLimit = sizeLimit});
+        const HttpReply reply =
+            answerAndClose("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 9\r\n\r\nall of it");
+        EXPECT_EQ(reply, sizeLimit == 9 ? HttpReply("all of it") : std::nullopt) << sizeLimit;
+    }
+}
+
+/// The test server's misbehaving answers, served on a real port.
+class UnrulyServerTest : public HttpTransportTest {
+protected:
+    void postAsGuest(HttpRequest request) {
+        request.url = listener.url() + "/userAccounts/createGuest";
+        request.fields = {{"email", "guest@example.test"}, {"password", "secret"}};
+        post(request);
+    }
+
+    /// Until the server has sent two more bytes.
+    void awaitTrickle() {
+        const int before = bytesSent;
+        pumpUntil([&] { return bytesSent >= before + 2; });
+    }
+
+    std::atomic<int> bytesSent = 0;
+    // The server's threads pause between the bytes of a trickle, and count them.
+    test_server::GameServer server{{.wait = [this](Milliseconds duration) {
+        std::this_thread::sleep_for(duration);
+        ++bytesSent;
+    }}};
+    test_server::HttpListener listener{server};
+};
+
+TEST_F(UnrulyServerTest, ATrickleEndsAtTheDeadlineWhichDataDoesNotPutOff) {
+    // The whole answer would take seconds.
+    server.inject(test_server::Fault::trickle(20ms));
+    postAsGuest({.idleTimeout = 1h, .deadline = 1500ms});
+    awaitTrickle();
+    clock.advance(1000ms);
+    awaitTrickle();
+    clock.advance(499ms);
+    EXPECT_TRUE(replies.empty());
+    clock.advance(1ms);
+    EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+    EXPECT_EQ(server.requests().size(), 1U);
+}
+
+TEST_F(UnrulyServerTest, AnEndlessAnswerEndsAtTheSizeLimitWithoutWaitingForTheDeadline) {
+    server.inject(test_server::Fault::endless());
+    postAsGuest({.sizeLimit = 100'000});
+    pumpUntil([this] { return !replies.empty(); });
+    EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+    EXPECT_EQ(clock.now(), 0ms);
+    EXPECT_EQ(server.requests().size(), 1U);
 }
 
 TEST_F(HttpTransportTest, GivesUpOnAHandshakeThatNeverEnds) {

@@ -4,6 +4,8 @@
 #include "support/Fixture.h"
 #include "test-server/EmbeddedServer.h"
 
+#include <gmock/gmock.h>
+
 namespace fennick::server {
 namespace {
 
@@ -202,6 +204,76 @@ TEST_F(RequestBaseTest, LivesUntilItsLastAttemptHasReported) {
     clock.advance(1s);
     EXPECT_EQ(reports, "CC");
     EXPECT_TRUE(observer.expired());
+}
+
+/// Answers every request with an empty frame, and notes its URL.
+struct RecordingTransport final : platform::HttpTransport {
+    std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const platform::HttpReply&> done) override {
+        urls.append(request.url);
+        auto exchange = make<Lifetime>();
+        callLater({exchange, [done = std::move(done)] { done(QString("BEGIN\nEND\n")); }});
+        return exchange;
+    }
+
+    QStringList urls;
+};
+
+class ServerAddressTest : public test::Fixture {
+protected:
+    ServerAddressTest() {
+        loadSettings();
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            processWide<QStringList>().append(message);
+        });
+        request->maxRetries = 0;
+        request->taskComplete = {owner, [this] { reports += 'C'; }};
+        request->taskAbort = {owner, [this] { reports += 'A'; }};
+    }
+    ~ServerAddressTest() override { qInstallMessageHandler(nullptr); }
+
+    /// What the request reported and what the log says, after two attempts.
+    void attemptTwiceWith(const QString& baseUrl) {
+        foundation::Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, baseUrl);
+        reports.clear();
+        transport.urls.clear();
+        log().clear();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            request->start();
+            clock.advance(0ms);
+            clock.advance(0ms);
+        }
+    }
+
+    static QStringList& log() { return processWide<QStringList>(); }
+
+    RecordingTransport& transport = replaceService<platform::HttpTransport, RecordingTransport>();
+    std::shared_ptr<ProbeRequest> request = make<ProbeRequest>();
+    std::string reports;
+};
+
+TEST_F(ServerAddressTest, OnlyHttpsLeavesTheDeviceAndAnyOtherAddressIsRefusedWithOneLineInTheLog) {
+    for (const QString baseUrl :
+         {"https://games.example.com", "HTTPS://Games.Example.com:8443/fennick", "http://127.0.0.1:8080",
+          "http://127.20.30.40", "http://localhost:1", "http://LocalHost", "http://[::1]:8080"}) {
+        SCOPED_TRACE(baseUrl.toStdString());
+        attemptTwiceWith(baseUrl);
+        EXPECT_EQ(reports, "CC");
+        EXPECT_EQ(transport.urls, QStringList(2, baseUrl + "/probe"));
+        EXPECT_EQ(log(), QStringList());
+    }
+
+    for (const QString baseUrl :
+         {"http://games.example.com", "http://127.0.0.1.evil.example", "http://127.0.0.1@evil.example",
+          "http://localhost.evil.example", "http://[::2]", "ftp://127.0.0.1", "games.example.com", "https//x",
+          "http://player:secret@games.example.com"}) {
+        SCOPED_TRACE(baseUrl.toStdString());
+        attemptTwiceWith(baseUrl);
+        EXPECT_EQ(reports, "AA");
+        EXPECT_EQ(transport.urls, QStringList());
+        ASSERT_EQ(log().size(), 1);
+        EXPECT_THAT(log().front().toStdString(), testing::HasSubstr("https://"));
+        EXPECT_FALSE(log().front().contains("secret"));
+    }
 }
 
 } // namespace

@@ -18,7 +18,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr Milliseconds REAL_TIME_STEP{2};
-/// In place of the app's time-outs: on a busy machine the server may go without a processor for longer than those.
+/// In place of the app's time-outs for connecting and for silence: on a busy machine the server may go without a
+/// processor for longer than those. The deadline and the size limit of an answer stay the app's own.
 constexpr Milliseconds PATIENCE = 30s;
 constexpr auto CHAT_POLL = "/chats/getMessage";
 

@@ -33,7 +33,7 @@ private:
 
 EmbeddedServer::EmbeddedServer(Wire wire)
     : GameServer({.now = [] { return service<Clock>().currentDateTime(); },
-                  .wait = [this](Milliseconds duration) { delay_ = duration; }}) {
+                  .wait = [this](Milliseconds duration) { hold(duration); }}) {
     if (wire == Wire::SOCKETS) {
         listener_ = std::make_unique<HttpListener>(*this);
         network_ = HttpTransport::makeDefault();
@@ -55,16 +55,35 @@ void EmbeddedServer::exchange(const HttpRequest& request, Task<const HttpReply&>
     if (request.url.startsWith(url_))
         reply = network_ ? postOverSockets(request) : postDirectly(request);
 
-    const Milliseconds silence = latency + delay_.exchange(0ms);
-    if (silence >= request.idleTimeout)
+    const Hold held = takeHold();
+    const bool silent = latency + held.longest >= request.idleTimeout;
+    const Milliseconds arrival = latency + held.total;
+    Milliseconds due = std::min(arrival, request.deadline);
+    if (silent)
+        due = std::min(due, request.idleTimeout);
+    if (silent || arrival >= request.deadline)
         reply.reset();
-    service<Clock>().schedule(std::min(silence, request.idleTimeout),
-                              {processOwner(), [done = std::move(done), reply] { done(reply); }});
+    service<Clock>().schedule(due, {processOwner(), [done = std::move(done), reply] { done(reply); }});
 }
 
 HttpReply EmbeddedServer::postDirectly(const HttpRequest& request) {
     const Answer answer = serve(request.url.sliced(url_.size()), {request.fields});
-    return answer.status == Answer::OK && !answer.dropped ? HttpReply(answer.text) : std::nullopt;
+    if (answer.status != Answer::OK)
+        return std::nullopt;
+    switch (answer.delivery) {
+    case Answer::Delivery::WHOLE:
+        return answer.text;
+    case Answer::Delivery::TRICKLED:
+        // As the listener sends it.
+        for (qsizetype byte = answer.text.toUtf8().size(); byte > 0; --byte)
+            pause(answer.byteInterval);
+        return answer.text;
+    case Answer::Delivery::DROPPED:
+    case Answer::Delivery::ENDLESS:
+        // The real transport ends an endless one at its size limit.
+        break;
+    }
+    return std::nullopt;
 }
 
 HttpReply EmbeddedServer::postOverSockets(const HttpRequest& request) {
@@ -76,6 +95,17 @@ HttpReply EmbeddedServer::postOverSockets(const HttpRequest& request) {
                                                    }});
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return result;
+}
+
+void EmbeddedServer::hold(Milliseconds duration) {
+    const std::scoped_lock lock(holdMutex_);
+    hold_.total += duration;
+    hold_.longest = std::max(hold_.longest, duration);
+}
+
+EmbeddedServer::Hold EmbeddedServer::takeHold() {
+    const std::scoped_lock lock(holdMutex_);
+    return std::exchange(hold_, {});
 }
 
 } // namespace fennick::test_server

@@ -1,11 +1,13 @@
 #pragma once
 
 // A GameServer that the app of this process talks to, on the app's own clock. With a manual clock nothing happens
-// until that is advanced: the server sees a request when it goes out, and the reply arrives `latency` later.
+// until that is advanced: the server sees a request when it goes out, and the reply arrives `latency` later. A fault
+// that holds the reply up makes it later on that clock, and lost when it passes the request's idle time-out or
+// deadline.
 
 #include "test-server/GameServer.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace fennick::test_server {
 
@@ -37,11 +39,20 @@ private:
     platform::HttpReply postDirectly(const platform::HttpRequest& request);
     platform::HttpReply postOverSockets(const platform::HttpRequest& request);
 
-    /// What a fault has added to the exchange under way.
-    std::atomic<Milliseconds> delay_{0ms};
+    /// What faults have held up the exchange under way: in all, and the longest silence.
+    struct Hold {
+        Milliseconds total{0};
+        Milliseconds longest{0};
+    };
+
+    void hold(Milliseconds duration);
+    Hold takeHold();
+
+    std::mutex holdMutex_;
+    Hold hold_;
     std::unique_ptr<HttpListener> listener_;
     std::unique_ptr<platform::HttpTransport> network_;
-    QString url_ = "http://game-server.test";
+    QString url_ = "https://game-server.test";
     /// The transport may outlive the server.
     std::shared_ptr<Lifetime> lifetime_ = make<Lifetime>();
 };

@@ -34,8 +34,25 @@ Answer GameServer::serve(const QString& route, const Form& form) {
     }
 
     Answer answer = run(route, form);
-    answer.dropped = fault->kind == Fault::Kind::DROP_REPLY;
-    environment_.wait(fault->duration);
+    switch (fault->kind) {
+    case Fault::Kind::DROP_REPLY:
+        answer.delivery = Answer::Delivery::DROPPED;
+        break;
+    case Fault::Kind::DELAY:
+        environment_.wait(fault->duration);
+        break;
+    case Fault::Kind::TRICKLE:
+        answer.delivery = Answer::Delivery::TRICKLED;
+        answer.byteInterval = fault->duration;
+        break;
+    case Fault::Kind::ENDLESS:
+        answer.delivery = Answer::Delivery::ENDLESS;
+        break;
+    case Fault::Kind::UNAVAILABLE:
+    case Fault::Kind::ANSWER:
+    case Fault::Kind::STALL:
+        break;
+    }
     return answer;
 }
 

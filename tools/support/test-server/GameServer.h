@@ -11,7 +11,7 @@
 namespace fennick::test_server {
 
 struct Fault {
-    enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, DELAY, STALL };
+    enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, DELAY, STALL, TRICKLE, ENDLESS };
 
     // These leave the database alone.
     /// Status 503.
@@ -24,6 +24,10 @@ struct Fault {
     static Fault delay(Milliseconds duration) { return {.kind = Kind::DELAY, .duration = duration}; }
     /// The server waits before it does the work.
     static Fault stall(Milliseconds duration) { return {.kind = Kind::STALL, .duration = duration}; }
+    /// The reply goes out one byte at a time, this long apart.
+    static Fault trickle(Milliseconds interval) { return {.kind = Kind::TRICKLE, .duration = interval}; }
+    /// The reply is followed by more text for as long as the client takes it.
+    static Fault endless() { return {Kind::ENDLESS}; }
 
     Kind kind;
     QString text;
@@ -33,10 +37,20 @@ struct Fault {
 struct Answer {
     static constexpr int OK = 200;
 
+    enum class Delivery {
+        WHOLE,
+        /// The connection is cut before the text arrives.
+        DROPPED,
+        /// One byte at a time, `byteInterval` apart.
+        TRICKLED,
+        /// The text, and then more without end.
+        ENDLESS,
+    };
+
     int status = OK;
     QString text;
-    /// The connection is cut before the text arrives.
-    bool dropped = false;
+    Delivery delivery = Delivery::WHOLE;
+    Milliseconds byteInterval{0};
 };
 
 /// What the server needs of the world. It calls these on the thread that serves the request.
@@ -61,6 +75,8 @@ public:
     explicit GameServer(Environment environment = {});
 
     Answer serve(const QString& route, const Form& form);
+    /// Holds up the thread that sends a reply, as the environment waits.
+    void pause(Milliseconds duration) const { environment_.wait(duration); }
 
     LockedData data();
 

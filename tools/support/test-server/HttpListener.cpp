@@ -10,8 +10,10 @@ namespace {
 
 constexpr auto LOOPBACK = "127.0.0.1";
 constexpr auto CONTENT_TYPE = "text/plain; charset=utf-8";
+constexpr auto UNCOMPRESSED_TYPE = "application/octet-stream";
 /// With a client that has connected and says nothing. On a busy machine it may just be waiting for a processor.
 constexpr std::chrono::seconds PATIENCE{30};
+constexpr std::size_t ENDLESS_LINE_LENGTH = 4096;
 
 void respond(GameServer& server, const httplib::Request& request, httplib::Response& response) {
     Form form;
@@ -20,12 +22,35 @@ void respond(GameServer& server, const httplib::Request& request, httplib::Respo
 
     const Answer answer = server.serve(QString::fromStdString(request.path), form);
     response.status = answer.status;
-    if (answer.dropped) {
+    auto text = std::make_shared<const std::string>(answer.text.toStdString());
+    switch (answer.delivery) {
+    case Answer::Delivery::WHOLE:
+        response.set_content(*text, CONTENT_TYPE);
+        break;
+    case Answer::Delivery::DROPPED:
         // The library closes the connection when the promised content fails to come.
         response.set_content_provider(1, CONTENT_TYPE,
                                       [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-    } else {
-        response.set_content(answer.text.toStdString(), CONTENT_TYPE);
+        break;
+    case Answer::Delivery::TRICKLED:
+        // Called for each byte until the length is reached, the client has gone or the listener stops.
+        response.set_content_provider(
+            text->size(), CONTENT_TYPE,
+            [&server, text, interval = answer.byteInterval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                server.pause(interval);
+                return sink.write(text->data() + offset, 1);
+            });
+        break;
+    case Answer::Delivery::ENDLESS:
+        // Without a length, in chunks, until the client has gone or the listener stops. Of a type that the library
+        // does not compress, so that all of it travels.
+        response.set_chunked_content_provider(
+            UNCOMPRESSED_TYPE, [text, sent = false](std::size_t, httplib::DataSink& sink) mutable {
+                static const std::string more = std::string(ENDLESS_LINE_LENGTH - 1, 'x') + '\n';
+                const std::string& next = std::exchange(sent, true) ? more : *text;
+                return sink.write(next.data(), next.size());
+            });
+        break;
     }
 }
 
