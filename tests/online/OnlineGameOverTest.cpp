@@ -225,6 +225,23 @@ TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
+// This device is the slowest, and its first questions of who has booked go unanswered: Ann and Ben, who have seen it
+// booked, reset the session before it has ever seen them inactive.
+TEST_F(OnlineGameOverTest, LostRepliesToTheWatchOfTheOthersStillLeadToTheNextGame) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::dropReply(), Routes::ROUTE_GET_USER_STATES, 4);
+    match->finish({3, 0, 4});
+    wait(2200ms);
+    ann().playAgain();
+    ben().playAgain();
+
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 15s));
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {
     finishTogether();
     playAgain();

@@ -21,6 +21,11 @@ namespace {
 /// a reset makes the player active again. The others ask every half a second, and this many rounds of the watch give
 /// them time to see this device inactive before this one can reset.
 constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
+/// A device whose replies were lost or late while a quicker player was inactive never sees everyone booked at all. So
+/// once its own score is on the server, it offers "Play again" after this many rounds all the same, and the reset's
+/// own poll brings the players together. They are enough for a slower player to book first, who would otherwise not
+/// see this one booked.
+constexpr int ROUNDS_AWAITING_THE_OTHERS = 20;
 
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
 void leaveSession(const Task<>& done) {
@@ -69,8 +74,11 @@ void GameOverTaskManager::runMonitorStateFinished() {
 
 /// A quicker player may be active again, after a reset, before all are seen inactive at one time.
 void GameOverTaskManager::onStateFinishedIncomplete() {
-    if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers()))
+    if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers())) {
+        if (scoreUpdated_ && ++roundsAwaitingOthers_ == ROUNDS_AWAITING_THE_OTHERS)
+            view_.setPlayAgainEnabled(true);
         return;
+    }
     run(nullptr);
     afterScoreUpdate([this] { runGetRanks(); });
 }

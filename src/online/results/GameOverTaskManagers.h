@@ -10,7 +10,8 @@ namespace fennick::online {
 class OnlineGameOver;
 
 /// Uploads the score and meanwhile waits until all players have booked theirs, fetches the ranks, and then watches
-/// whether the session can still be played again. "Play again" is offered after a few rounds of that watch.
+/// whether the session can still be played again. "Play again" is offered after a few rounds of that watch; where the
+/// others are not all seen booked, after some more rounds of the wait once the own score is on the server.
 class GameOverTaskManager final : public TaskChain {
 public:
     explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
@@ -34,6 +35,7 @@ private:
     bool scoreUpdated_ = false;
     Task<> afterScoreUpdate_;
     int roundsWatched_ = 0;
+    int roundsAwaitingOthers_ = 0;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it.
