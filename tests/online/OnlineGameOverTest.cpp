@@ -264,6 +264,17 @@ TEST_F(OnlineGameOverTest, AFailedResetLeavesTheSession) {
     EXPECT_FALSE(sessionExists() || offersPlayAgain());
 }
 
+TEST_F(OnlineGameOverTest, ADamagedReplyToTheResetStillLeadsToTheNextGame) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::cutReply(), Routes::ROUTE_RESET_SESSION, 1);
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    EXPECT_EQ(server.requests(Routes::ROUTE_RESET_SESSION).size(), 3U);
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
 TEST_F(OnlineGameOverTest, ALateResetStartsNoGameAfterThePlayerHasLeft) {
     finishTogether();
     ann().playAgain();

@@ -245,8 +245,8 @@ TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     Session& session = createWithAnn();
     session.lastMessage = 8;
     int seed = 57;
-    // A damaged reply is none, and the request is not sent again.
-    for (const auto& [reply, report] : {std::pair("BEGIN\nid:57\nEND", "C"), {"ERROR", "C"}, {"BEGIN\nEND", "A"}}) {
+    // A damaged reply shows that the reset has arrived; the request is not sent again.
+    for (const auto& [reply, report] : {std::pair("BEGIN\nid:57\nEND", "C"), {"ERROR", "C"}, {"BEGIN\nEND", "C"}}) {
         session.lastActivity = 5;
         EXPECT_EQ(answer<SessionResetRequest>(reply), report);
         const bool reset = report == std::string("C");
@@ -361,7 +361,7 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
          },
          post, unreadOfMoves, DELIVERED},
         {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
-        {[&] { return start<SessionResetRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionResetRequest>(joined); }, id, {}, DELIVERED_AND_KEPT},
         {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
     };
 

@@ -51,4 +51,10 @@ void SessionResetRequest::submit() {
     newConnection<SessionConnection>().submitResetSession(session());
 }
 
+/// As after a refusal: the session stays, and the next game follows from the next seed, as on the other devices.
+void SessionResetRequest::onDelivered() {
+    session().resetForReplay();
+    taskComplete();
+}
+
 } // namespace fennick::online

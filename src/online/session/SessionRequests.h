@@ -85,11 +85,13 @@ class SessionRemoveRequest final : public SessionRequest {
     [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
-/// Reports the user ready for the session's next game. It completes on a refusal too.
+/// Reports the user ready for the session's next game. It completes on a refusal too, and on a damaged reply, which
+/// shows that the report has arrived.
 class SessionResetRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
+    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
+    void onDelivered() override;
 };
 
 } // namespace fennick::online

@@ -38,6 +38,9 @@ Answer GameServer::serve(const QString& route, const Form& form) {
     case Fault::Kind::DROP_REPLY:
         answer.delivery = Answer::Delivery::DROPPED;
         break;
+    case Fault::Kind::CUT_REPLY:
+        answer.text.truncate(answer.text.size() / 2);
+        break;
     case Fault::Kind::DELAY:
         environment_.wait(fault->duration);
         break;

@@ -11,7 +11,7 @@
 namespace fennick::test_server {
 
 struct Fault {
-    enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, DELAY, STALL, TRICKLE, ENDLESS };
+    enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, CUT_REPLY, DELAY, STALL, TRICKLE, ENDLESS };
 
     // These leave the database alone.
     /// Status 503.
@@ -21,6 +21,8 @@ struct Fault {
 
     // These come after the server has done the work.
     static Fault dropReply() { return {Kind::DROP_REPLY}; }
+    /// The reply loses its second half.
+    static Fault cutReply() { return {Kind::CUT_REPLY}; }
     static Fault delay(Milliseconds duration) { return {.kind = Kind::DELAY, .duration = duration}; }
     /// The server waits before it does the work.
     static Fault stall(Milliseconds duration) { return {.kind = Kind::STALL, .duration = duration}; }
