@@ -88,6 +88,15 @@ TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
              QByteArray("HTTP/1.1 201 Created\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"),
              QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 50\r\n\r\ncut short"),
              QByteArray(redirect + "\r\nContent-Length: 0\r\n\r\n"),
+             // Cut in a chunk, and before the last one.
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n32\r\ncut short"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nall\r\n"),
+             // Malformed, or not to be read.
+             QByteArray("HTTP/1.1 200 OK\r\nno colon\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\nall\r\n0\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nCookie: " + QByteArray(40'000, 'a') + "\r\n\r\nall of it"),
          }) {
         SCOPED_TRACE(answer.toStdString());
         post(url());
@@ -115,6 +124,18 @@ TEST_F(HttpTransportTest, AKeptConnectionIsReplacedWhenClosedButNeverRepeatsAReq
     post(url());
     EXPECT_EQ(answerAndClose({}), std::nullopt);
     EXPECT_EQ(received.count("POST"), 1);
+}
+
+TEST_F(HttpTransportTest, AChunkedAnswerEndsWithItsLastChunk) {
+    post(url());
+    awaitRequest();
+    // The connection stays open, so only the chunks tell where the answer ends.
+    socket->write("HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n"
+                  "4\r\nZo\xC3\xAB\r\nB;name=value\r\n of it, all\r\n");
+    socket->flush();
+    socket->write("0\r\nTrailer: after\r\n\r\n");
+    pumpUntil([this] { return !replies.empty(); });
+    EXPECT_EQ(replies, std::vector<HttpReply>{QString("Zoë of it, all")});
 }
 
 TEST_F(HttpTransportTest, AnAnswerWithoutALengthEndsAtTheClose) {
