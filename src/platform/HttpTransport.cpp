@@ -253,8 +253,8 @@ private:
         idleTimer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
     }
 
-    /// Queued, because a socket reports from inside its own calls, even from inside connectToHost, and then neither
-    /// the report nor dropping the socket is safe.
+    /// Queued, because a socket reports from inside its own calls, even from inside connectToHost, where neither
+    /// running the task nor dropping the socket is safe.
     template <class Socket, class... Args>
     void on(void (Socket::*signal)(Args...), void (Exchange::*handler)()) {
         QObject::connect(
@@ -308,7 +308,7 @@ private:
         idleTimer_.stop();
         deadlineTimer_.stop();
         if (socket_) {
-            // At once, so that nothing more is read and the peer is held back at the end of the connection.
+            // At once: whatever a peer still sends is refused by the closed connection, not read.
             socket_->disconnect(&context_);
             socket_->abort();
             socket_.reset();

@@ -80,6 +80,16 @@ TEST_F(HttpTransportTest, PostsAnEscapedFormAndReadsUtf8) {
     EXPECT_TRUE(received.endsWith("\r\n\r\na%20b=p%2Bw%20%26%3D%C3%BC%0A&last=field"));
 }
 
+TEST_F(HttpTransportTest, TheRequestNamesItsTargetHostAndLength) {
+    post(url() + "?x=%C3%BC");
+    awaitRequest();
+    const QByteArray head = received.left(received.indexOf("\r\n\r\n") + 2);
+    EXPECT_TRUE(head.startsWith("POST /route?x=%C3%BC HTTP/1.1\r\n")) << head.toStdString();
+    for (const QByteArray& line : {"Host: 127.0.0.1:" + QByteArray::number(peer.serverPort()),
+                                   QByteArray("Content-Length: 10"), QByteArray("Connection: close")})
+        EXPECT_TRUE(head.contains("\r\n" + line + "\r\n")) << head.toStdString();
+}
+
 TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
     const QByteArray redirect = "HTTP/1.1 307 Moved\r\nConnection: close\r\nLocation: " + url().toUtf8();
     for (const QByteArray& answer : {
