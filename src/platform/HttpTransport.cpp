@@ -2,9 +2,8 @@
 
 #include "platform/core/Timer.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
+#include <QSslSocket>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -15,6 +14,10 @@ namespace {
 
 constexpr auto CONTENT_TYPE_FORM = "application/x-www-form-urlencoded";
 constexpr int HTTP_STATUS_OK = 200;
+/// The most that a socket reads ahead of the game. The rest waits in the network, which holds the peer back.
+constexpr qint64 READ_AHEAD = 64 * 1024;
+/// The most bytes of the status line and headers, and of any line that frames the chunks of a body.
+constexpr qsizetype HEAD_LIMIT = 32 * 1024;
 
 // Not QUrlQuery: it leaves "+" as it is, and a server reads that as a blank.
 QByteArray encodeForm(const FormFields& fields) {
@@ -24,171 +27,314 @@ QByteArray encodeForm(const FormFields& fields) {
     return pairs.join('&');
 }
 
-/// A body that cannot be rewound. Given any other, Qt silently posts it again when the peer closes without an answer.
-class OneWayBody final : public QIODevice {
-public:
-    explicit OneWayBody(QByteArray bytes) : unread_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
-
-    [[nodiscard]] bool isSequential() const override { return true; }
-    /// Qt may take another connection for as long as nothing has gone out.
-    bool reset() override { return !touched_; }
-    [[nodiscard]] qint64 bytesAvailable() const override { return unread_.size() + QIODevice::bytesAvailable(); }
-
-private:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (unread_.isEmpty())
-            return -1;
-        touched_ = true;
-        const qint64 size = std::min<qint64>(maxSize, unread_.size());
-        std::copy_n(unread_.constData(), size, data);
-        unread_.remove(0, size);
-        return size;
-    }
-
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-    QByteArray unread_;
-    bool touched_ = false;
-};
-
-/// An answer that names no length ends when the peer closes. If that comes very quickly, Qt has all of it, and yet
-/// takes the close for a reason to send the request again.
-bool arrivedWhole(const QNetworkReply& reply) {
-    const bool endsAtClose = !reply.hasRawHeader("Content-Length") && !reply.hasRawHeader("Transfer-Encoding");
-    return reply.error() == QNetworkReply::NoError ||
-           (endsAtClose && reply.error() == QNetworkReply::ContentReSendError);
+QByteArray requestFor(const QUrl& url, const QByteArray& form) {
+    const bool secure = url.scheme() == u"https";
+    QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    if (url.port() != -1 && url.port() != (secure ? 443 : 80))
+        host += ':' + QByteArray::number(url.port());
+    QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (target.isEmpty())
+        target = "/";
+    return "POST " + target + " HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: " + CONTENT_TYPE_FORM +
+           "\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\nConnection: close\r\n\r\n" + form;
 }
 
-/// One request on its way.
+/// A number in the base given and nothing else; Qt's own reading also takes signs, blanks and "0x".
+std::optional<qint64> readNumber(const QByteArray& text, int base) {
+    const QByteArray digits = base == 16 ? "0123456789abcdefABCDEF" : "0123456789";
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok, base);
+    if (!ok || !std::all_of(text.begin(), text.end(), [&](char c) { return digits.contains(c); }))
+        return std::nullopt;
+    return number;
+}
+
+/// Reads an answer as it arrives: the status line and headers, then the body by its length, in chunks or up to the
+/// close. Only an answer with status 200 and a body that is complete by those rules is whole.
+class AnswerReader {
+public:
+    enum class State { READING, WHOLE, LOST };
+
+    explicit AnswerReader(qint64 sizeLimit) : sizeLimit_(sizeLimit) {}
+
+    State read(const QByteArray& bytes) {
+        unread_ += bytes;
+        qsizetype at = 0;
+        while (state_ == State::READING && advance(at)) {
+        }
+        unread_.remove(0, at);
+        if (state_ == State::READING && unread_.size() > HEAD_LIMIT)
+            state_ = State::LOST;
+        return state_;
+    }
+
+    /// The peer has closed.
+    State close() {
+        if (state_ == State::READING)
+            state_ = part_ == Part::UNTIL_CLOSE ? State::WHOLE : State::LOST;
+        return state_;
+    }
+
+    [[nodiscard]] const QByteArray& body() const { return body_; }
+
+private:
+    enum class Part { STATUS, HEADERS, SIZED, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, UNTIL_CLOSE };
+
+    /// Reads one step from the unread bytes at the position given; false when it needs more.
+    bool advance(qsizetype& at) {
+        if (part_ == Part::SIZED || part_ == Part::CHUNK || part_ == Part::UNTIL_CLOSE) {
+            const qint64 wanted = part_ == Part::UNTIL_CLOSE ? unread_.size() - at : remaining_;
+            const qsizetype size = std::min<qint64>(wanted, unread_.size() - at);
+            if (size == 0)
+                return false;
+            if (!take(unread_.mid(at, size)))
+                return false;
+            at += size;
+            remaining_ -= size;
+            if (part_ == Part::SIZED && remaining_ == 0)
+                state_ = State::WHOLE;
+            else if (part_ == Part::CHUNK && remaining_ == 0)
+                part_ = Part::CHUNK_END;
+            return true;
+        }
+        const qsizetype end = unread_.indexOf('\n', at);
+        if (end < 0)
+            return false;
+        QByteArray line = unread_.mid(at, end - at);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (part_ == Part::STATUS || part_ == Part::HEADERS || part_ == Part::TRAILER)
+            headSize_ += end + 1 - at;
+        at = end + 1;
+        if (headSize_ > HEAD_LIMIT)
+            return fail();
+        return readLine(line);
+    }
+
+    bool readLine(const QByteArray& line) {
+        switch (part_) {
+        case Part::STATUS:
+            part_ = Part::HEADERS;
+            return readStatus(line);
+        case Part::HEADERS:
+            return line.isEmpty() ? startBody() : readHeader(line);
+        case Part::CHUNK_SIZE:
+            return readChunkSize(line);
+        case Part::CHUNK_END:
+            part_ = Part::CHUNK_SIZE;
+            return line.isEmpty() || fail();
+        case Part::TRAILER:
+            if (line.isEmpty())
+                state_ = State::WHOLE;
+            return true;
+        default:
+            return fail();
+        }
+    }
+
+    bool readStatus(const QByteArray& line) {
+        // "HTTP/1.1 200 OK"; the reason may be missing.
+        const bool wellFormed =
+            line.size() >= 12 && line.startsWith("HTTP/1.") && line[8] == ' ' && (line.size() == 12 || line[12] == ' ');
+        if (!wellFormed || line.mid(9, 3) != QByteArray::number(HTTP_STATUS_OK))
+            return fail();
+        return true;
+    }
+
+    bool readHeader(const QByteArray& line) {
+        const qsizetype colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).toLower();
+        if (colon <= 0 || name.contains(' ') || name.contains('\t'))
+            return fail();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "content-length") {
+            const auto length = readNumber(value, 10);
+            if (!length || (length_ && *length_ != *length))
+                return fail();
+            length_ = length;
+        } else if (name == "transfer-encoding") {
+            transferEncoding_ += (transferEncoding_.isEmpty() ? "" : ", ") + value.toLower();
+        }
+        return true;
+    }
+
+    bool startBody() {
+        if (!transferEncoding_.isEmpty()) {
+            // Nothing but chunks was asked for.
+            part_ = Part::CHUNK_SIZE;
+            return transferEncoding_ == "chunked" || fail();
+        }
+        if (!length_) {
+            part_ = Part::UNTIL_CLOSE;
+            return true;
+        }
+        part_ = Part::SIZED;
+        remaining_ = *length_;
+        if (remaining_ > sizeLimit_)
+            return fail();
+        if (remaining_ == 0)
+            state_ = State::WHOLE;
+        return true;
+    }
+
+    bool readChunkSize(const QByteArray& line) {
+        // The size may be followed by extensions, which mean nothing here.
+        const auto size = readNumber(line.split(';').front().trimmed(), 16);
+        if (!size || *size > sizeLimit_ - body_.size())
+            return fail();
+        remaining_ = *size;
+        part_ = remaining_ == 0 ? Part::TRAILER : Part::CHUNK;
+        return true;
+    }
+
+    bool take(const QByteArray& bytes) {
+        if (body_.size() + bytes.size() > sizeLimit_)
+            return fail();
+        body_ += bytes;
+        return true;
+    }
+
+    bool fail() {
+        state_ = State::LOST;
+        return false;
+    }
+
+    const qint64 sizeLimit_;
+    State state_ = State::READING;
+    Part part_ = Part::STATUS;
+    QByteArray unread_;
+    qsizetype headSize_ = 0;
+    std::optional<qint64> length_;
+    QByteArray transferEncoding_;
+    qint64 remaining_ = 0;
+    QByteArray body_;
+};
+
+/// One request on its way, on a connection of its own.
 class Exchange final : public Object {
 public:
-    explicit Exchange(Task<const HttpReply&> done) : done_(std::move(done)) {}
-    ~Exchange() override { closeReply(); }
+    Exchange(const HttpRequest& request, Task<const HttpReply&> done)
+        : done_(std::move(done)), idleTimeout_(request.idleTimeout), reader_(request.sizeLimit) {}
 
+    void start(const HttpRequest& request) {
+        deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
+        const QUrl url(request.url);
+        if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https")) {
+            failAfter(0ms);
+            return;
+        }
+        failAfter(request.connectTimeout);
+        request_ = requestFor(url, encodeForm(request.fields));
+        const bool secure = url.scheme() == u"https";
+        if (secure) {
+            socket_ = std::make_unique<QSslSocket>();
+            // Nothing goes out before the peer has proved who it is; any TLS error ends the handshake.
+            on(&QSslSocket::encrypted, &Exchange::write);
+        } else {
+            socket_ = std::make_unique<QTcpSocket>();
+            on(&QTcpSocket::connected, &Exchange::write);
+        }
+        socket_->setReadBufferSize(READ_AHEAD);
+        on(&QTcpSocket::bytesWritten, &Exchange::noteWritten);
+        on(&QTcpSocket::readyRead, &Exchange::readArrived);
+        on(&QTcpSocket::errorOccurred, &Exchange::endOnError);
+        on(&QTcpSocket::disconnected, &Exchange::endAtClose);
+        const auto port = static_cast<quint16>(url.port(secure ? 443 : 80));
+        if (secure)
+            static_cast<QSslSocket*>(socket_.get())->connectToHostEncrypted(url.host(), port);
+        else
+            socket_->connectToHost(url.host(), port);
+    }
+
+private:
     void failAfter(Milliseconds delay) {
         idleTimer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
     }
 
-    /// Called when an answer has passed the size limit.
-    std::function<void()> onCut;
-
-    void watch(QNetworkReply* reply, const HttpRequest& request) {
-        reply_ = reply;
-        sizeLimit_ = request.sizeLimit;
-        deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
-        const auto restartIdleTime = [this, idleTimeout = request.idleTimeout] { failAfter(idleTimeout); };
-        QObject::connect(reply, &QNetworkReply::requestSent, &connections_, restartIdleTime);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &connections_, restartIdleTime);
-        QObject::connect(reply, &QNetworkReply::readyRead, &connections_, [this, restartIdleTime] {
-            const auto alive = shared(this);
-            restartIdleTime();
-            takeArrivedText();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &connections_, [this] {
-            const auto alive = shared(this);
-            if (takeArrivedText())
-                finish(readReply());
-        });
+    /// Queued, because a socket reports from inside its own calls, even from inside connectToHost, where neither
+    /// running the task nor dropping the socket is safe.
+    template <class Socket, class... Args>
+    void on(void (Socket::*signal)(Args...), void (Exchange::*handler)()) {
+        QObject::connect(
+            static_cast<Socket*>(socket_.get()), signal, &context_,
+            [this, handler] {
+                const auto alive = shared(this);
+                if (socket_)
+                    (this->*handler)();
+            },
+            Qt::QueuedConnection);
     }
 
-private:
-    /// Taken as it comes, so that an answer past the limit ends then and there instead of being gathered first.
-    /// Returns whether the exchange goes on.
-    bool takeArrivedText() {
-        text_ += reply_->readAll();
-        if (text_.size() <= sizeLimit_)
-            return true;
-        const auto cut = onCut;
-        finish(std::nullopt);
-        if (cut)
-            cut();
-        return false;
+    void write() { socket_->write(std::exchange(request_, {})); }
+
+    /// The connect time-out ends once all of the request has gone out.
+    void noteWritten() {
+        if (!sent_ && socket_->bytesToWrite() == 0) {
+            sent_ = true;
+            failAfter(idleTimeout_);
+        }
     }
 
-    HttpReply readReply() {
-        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (!arrivedWhole(*reply_) || status != HTTP_STATUS_OK)
-            return std::nullopt;
-        return QString::fromUtf8(text_);
+    void readArrived() {
+        if (socket_->bytesAvailable() == 0)
+            return;
+        failAfter(idleTimeout_);
+        judge(reader_.read(socket_->readAll()));
+    }
+
+    void endOnError() {
+        if (socket_->error() == QAbstractSocket::RemoteHostClosedError)
+            endAtClose();
+        else
+            finish(std::nullopt);
+    }
+
+    void endAtClose() {
+        readArrived();
+        if (socket_)
+            judge(reader_.close());
+    }
+
+    void judge(AnswerReader::State state) {
+        if (state == AnswerReader::State::WHOLE)
+            finish(QString::fromUtf8(reader_.body()));
+        else if (state == AnswerReader::State::LOST)
+            finish(std::nullopt);
     }
 
     void finish(const HttpReply& reply) {
         idleTimer_.stop();
         deadlineTimer_.stop();
-        closeReply();
+        if (socket_) {
+            // At once: whatever a peer still sends is refused by the closed connection, not read.
+            socket_->disconnect(&context_);
+            socket_->abort();
+            socket_.reset();
+        }
         done_(reply);
     }
 
-    void closeReply() {
-        if (!reply_)
-            return;
-        reply_->disconnect(&connections_);
-        // Called while the reply hands over data, abort() leaves the connection open, and Qt goes on reading all that
-        // the peer sends.
-        QMetaObject::invokeMethod(reply_, &QNetworkReply::abort, Qt::QueuedConnection);
-        reply_->deleteLater();
-        reply_ = nullptr;
-    }
-
     Task<const HttpReply&> done_;
+    const Milliseconds idleTimeout_;
+    AnswerReader reader_;
+    QByteArray request_;
+    bool sent_ = false;
     Timer idleTimer_;
     Timer deadlineTimer_;
-    QObject connections_;
-    QPointer<QNetworkReply> reply_;
-    qint64 sizeLimit_ = 0;
-    QByteArray text_;
+    std::unique_ptr<QTcpSocket> socket_;
+    // Destroyed before the socket, so that its last reports reach nobody.
+    QObject context_;
 };
 
 class NetworkTransport final : public HttpTransport {
 public:
     std::shared_ptr<Object> post(const HttpRequest& request, Task<const HttpReply&> done) override {
-        auto exchange = make<Exchange>(std::move(done));
-        const QUrl url(request.url);
-        if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")) {
-            exchange->watch(send(url, encodeForm(request.fields)), request);
-            // An abort does not always close a connection on which data streams in, and Qt would go on reading from
-            // it. A new manager closes them all; a request under way on the old one ends as lost at its time-out.
-            exchange->onCut = [context = QPointer<QObject>(&context_), this] {
-                if (!context)
-                    return;
-                cut_ = true;
-                QMetaObject::invokeMethod(
-                    context, [this] { dropManagerIfCut(); }, Qt::QueuedConnection);
-            };
-            exchange->failAfter(request.connectTimeout);
-        } else {
-            exchange->failAfter(0ms);
-        }
+        auto exchange = make<Exchange>(request, std::move(done));
+        exchange->start(request);
         return exchange;
     }
-
-private:
-    QNetworkReply* send(const QUrl& url, const QByteArray& form) {
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, CONTENT_TYPE_FORM);
-        request.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
-        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        // A redirect would hand the password in the form to another host.
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
-        // Made at first use: it loads the TLS libraries, which a run without a server never needs.
-        dropManagerIfCut();
-        if (!manager_)
-            manager_.emplace();
-        auto* body = new OneWayBody(form);
-        QNetworkReply* reply = manager_->post(request, body);
-        body->setParent(reply);
-        return reply;
-    }
-
-    void dropManagerIfCut() {
-        if (std::exchange(cut_, false))
-            manager_.reset();
-    }
-
-    QObject context_;
-    std::optional<QNetworkAccessManager> manager_;
-    bool cut_ = false;
 };
 
 } // namespace

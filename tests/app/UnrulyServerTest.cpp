@@ -1,4 +1,4 @@
-// Runs the program itself against a game server whose answers trickle.
+// Runs the program itself against a game server whose answers trickle or never end.
 
 #include "foundation/settings/Settings.h"
 #include "foundation/settings/SettingsKeys.h"
@@ -30,7 +30,16 @@ double peakMegabytesOfEndedPrograms() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-struct UnrulyServerTest : test::Fixture {
+struct UnrulyAnswer {
+    const char* name;
+    Fault fault;
+};
+
+void PrintTo(const UnrulyAnswer& answer, std::ostream* out) {
+    *out << answer.name;
+}
+
+struct UnrulyServerTest : test::Fixture, testing::WithParamInterface<UnrulyAnswer> {
     UnrulyServerTest() {
         processWide<platform::Directories>().storage = test::storageIn(storage.path());
         test::loadGameSettings();
@@ -42,9 +51,8 @@ struct UnrulyServerTest : test::Fixture {
     test_server::HttpListener listener{server};
 };
 
-TEST_F(UnrulyServerTest, TheStartEndsAndAGameIsPlayedInLittleMemoryWhileEveryAnswerTrickles) {
-    // Each byte comes well within the idle time-out, so only the deadline ends an answer of more than thirty bytes.
-    server.inject(Fault::trickle(300ms));
+TEST_P(UnrulyServerTest, TheStartEndsAndAGameIsPlayedInLittleMemory) {
+    server.inject(GetParam().fault);
 
     QProcess program;
     test::startAutoplay(program, storage.path(), {"computer"});
@@ -57,6 +65,15 @@ TEST_F(UnrulyServerTest, TheStartEndsAndAGameIsPlayedInLittleMemoryWhileEveryAns
         EXPECT_LT(peakMegabytesOfEndedPrograms(), 150);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnswer, UnrulyServerTest,
+    testing::Values(
+        // Each byte comes well within the idle time-out, so only the deadline ends an answer of more than thirty bytes.
+        UnrulyAnswer{"Trickles", Fault::trickle(300ms)},
+        // At the full speed of the loopback, far past the size limit of an answer.
+        UnrulyAnswer{"NeverEnds", Fault::endless()}),
+    [](const testing::TestParamInfo<UnrulyAnswer>& info) { return info.param.name; });
 
 } // namespace
 } // namespace fennick

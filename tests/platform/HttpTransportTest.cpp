@@ -80,6 +80,16 @@ TEST_F(HttpTransportTest, PostsAnEscapedFormAndReadsUtf8) {
     EXPECT_TRUE(received.endsWith("\r\n\r\na%20b=p%2Bw%20%26%3D%C3%BC%0A&last=field"));
 }
 
+TEST_F(HttpTransportTest, TheRequestNamesItsTargetHostAndLength) {
+    post(url() + "?x=%C3%BC");
+    awaitRequest();
+    const QByteArray head = received.left(received.indexOf("\r\n\r\n") + 2);
+    EXPECT_TRUE(head.startsWith("POST /route?x=%C3%BC HTTP/1.1\r\n")) << head.toStdString();
+    for (const QByteArray& line : {"Host: 127.0.0.1:" + QByteArray::number(peer.serverPort()),
+                                   QByteArray("Content-Length: 10"), QByteArray("Connection: close")})
+        EXPECT_TRUE(head.contains("\r\n" + line + "\r\n")) << head.toStdString();
+}
+
 TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
     const QByteArray redirect = "HTTP/1.1 307 Moved\r\nConnection: close\r\nLocation: " + url().toUtf8();
     for (const QByteArray& answer : {
@@ -88,6 +98,15 @@ TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
              QByteArray("HTTP/1.1 201 Created\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"),
              QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 50\r\n\r\ncut short"),
              QByteArray(redirect + "\r\nContent-Length: 0\r\n\r\n"),
+             // Cut in a chunk, and before the last one.
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n32\r\ncut short"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nall\r\n"),
+             // Malformed, or not to be read.
+             QByteArray("HTTP/1.1 200 OK\r\nno colon\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nContent-Length: 9\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\nall\r\n0\r\n\r\n"),
+             QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nCookie: " + QByteArray(40'000, 'a') + "\r\n\r\nall of it"),
          }) {
         SCOPED_TRACE(answer.toStdString());
         post(url());
@@ -115,6 +134,18 @@ TEST_F(HttpTransportTest, AKeptConnectionIsReplacedWhenClosedButNeverRepeatsAReq
     post(url());
     EXPECT_EQ(answerAndClose({}), std::nullopt);
     EXPECT_EQ(received.count("POST"), 1);
+}
+
+TEST_F(HttpTransportTest, AChunkedAnswerEndsWithItsLastChunk) {
+    post(url());
+    awaitRequest();
+    // The connection stays open, so only the chunks tell where the answer ends.
+    socket->write("HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\n\r\n"
+                  "4\r\nZo\xC3\xAB\r\nB;name=value\r\n of it, all\r\n");
+    socket->flush();
+    socket->write("0\r\nTrailer: after\r\n\r\n");
+    pumpUntil([this] { return !replies.empty(); });
+    EXPECT_EQ(replies, std::vector<HttpReply>{QString("Zoë of it, all")});
 }
 
 TEST_F(HttpTransportTest, AnAnswerWithoutALengthEndsAtTheClose) {
