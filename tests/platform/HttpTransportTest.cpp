@@ -115,7 +115,7 @@ TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
     }
 }
 
-TEST_F(HttpTransportTest, AKeptConnectionIsReplacedWhenClosedButNeverRepeatsARequest) {
+TEST_F(HttpTransportTest, AnAnswerOnAClosingConnectionIsTakenAndNoRequestIsEverSentTwice) {
     const auto answerAndKeep = [this] {
         post(url());
         awaitRequest();
