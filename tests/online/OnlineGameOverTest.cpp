@@ -225,6 +225,17 @@ TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
+// Ben lingers over the last game, and every question is answered: a reset now would start the next game without him.
+TEST_F(OnlineGameOverTest, NoPlayAgainIsOfferedWhileAPeerHasSurelyNotBooked) {
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(1min);
+    EXPECT_FALSE(offersPlayAgain());
+
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+}
+
 // This device is the slowest, and its first questions of who has booked go unanswered: Ann and Ben, who have seen it
 // booked, reset the session before it has ever seen them inactive.
 TEST_F(OnlineGameOverTest, LostRepliesToTheWatchOfTheOthersStillLeadToTheNextGame) {

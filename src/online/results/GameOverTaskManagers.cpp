@@ -26,6 +26,10 @@ constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
 /// own poll brings the players together. They are enough for a slower player to book first, who would otherwise not
 /// see this one booked.
 constexpr int ROUNDS_AWAITING_THE_OTHERS = 20;
+/// The longest pause between two answers of the watch that cannot hide a booking: a booked player stays inactive for
+/// at least ROUNDS_BEFORE_PLAY_AGAIN rounds of its own watch. Where every answer came sooner, a player who is still
+/// active has not booked, and a reset now would start the next game without that player.
+constexpr Milliseconds LONGEST_WATCHED_PAUSE = 1500ms;
 
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
 void leaveSession(const Task<>& done) {
@@ -64,6 +68,7 @@ void GameOverTaskManager::afterScoreUpdate(std::function<void()> step) {
 }
 
 void GameOverTaskManager::runMonitorStateFinished() {
+    lastAnswer_ = service<Clock>().now();
     const auto request = make<StatesRequest>(StatesRequest::STATE_FINISHED);
     request->taskIncomplete = {this, &GameOverTaskManager::onStateFinishedIncomplete};
     request->taskComplete = {this, [this] { afterScoreUpdate([this] { runGetRanks(); }); }};
@@ -74,8 +79,10 @@ void GameOverTaskManager::runMonitorStateFinished() {
 
 /// A quicker player may be active again, after a reset, before all are seen inactive at one time.
 void GameOverTaskManager::onStateFinishedIncomplete() {
+    const Milliseconds now = service<Clock>().now();
+    mayHaveMissedABooking_ = mayHaveMissedABooking_ || now - std::exchange(lastAnswer_, now) > LONGEST_WATCHED_PAUSE;
     if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers())) {
-        if (scoreUpdated_ && ++roundsAwaitingOthers_ == ROUNDS_AWAITING_THE_OTHERS)
+        if (scoreUpdated_ && mayHaveMissedABooking_ && ++roundsAwaitingOthers_ == ROUNDS_AWAITING_THE_OTHERS)
             view_.setPlayAgainEnabled(true);
         return;
     }

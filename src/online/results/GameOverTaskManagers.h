@@ -4,6 +4,7 @@
 // Both rely on the server to mark a player inactive when the score arrives, and active when the session is reset.
 
 #include "online/TaskChain.h"
+#include "platform/core/Clock.h"
 
 namespace fennick::online {
 
@@ -11,7 +12,8 @@ class OnlineGameOver;
 
 /// Uploads the score and meanwhile waits until all players have booked theirs, fetches the ranks, and then watches
 /// whether the session can still be played again. "Play again" is offered after a few rounds of that watch; where the
-/// others are not all seen booked, after some more rounds of the wait once the own score is on the server.
+/// others are not all seen booked and the wait has missed answers, after some more rounds once the own score is on the
+/// server.
 class GameOverTaskManager final : public TaskChain {
 public:
     explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
@@ -36,6 +38,9 @@ private:
     Task<> afterScoreUpdate_;
     int roundsWatched_ = 0;
     int roundsAwaitingOthers_ = 0;
+    Milliseconds lastAnswer_{0};
+    /// Whether the watch has been without an answer for long enough to miss that somebody had booked.
+    bool mayHaveMissedABooking_ = false;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it.
