@@ -1,6 +1,7 @@
 // The screen frame, its pop-ups, and the shapes and fills of the toolkit.
 
 #include "foundation/localization/Localization.h"
+#include "foundation/settings/SaveFailures.h"
 #include "gallery/Scene.h"
 #include "toolkit/animations/BusyIndicatorGroup.h"
 #include "toolkit/animations/FlashingAnimation.h"
@@ -9,6 +10,7 @@
 #include "toolkit/frame/TabBar.h"
 #include "toolkit/frame/TopBar.h"
 #include "toolkit/placements/BannerAdHandler.h"
+#include "toolkit/popups/SaveFailureWarning.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 #include "toolkit/shapes/BackgroundFill.h"
 #include "toolkit/shapes/RoundShapes.h"
@@ -118,6 +120,14 @@ const Scene cutOut("frame-cut-out", [](Studio& studio) {
 const Scene warning("warning", [](Studio& studio) {
     showScreen(studio).showWarning(
         translate("An error occurred while restoring the saved game! The game can therefore not be continued."));
+    studio.wait(1s);
+});
+
+// Told through the same mechanism as a write that fails on the device.
+const Scene saveFailed("warning-save-failed", [](Studio& studio) {
+    showScreen(studio);
+    toolkit::SaveFailureWarning::install();
+    foundation::SaveFailures::note(foundation::SavedFile::GAME, false);
     studio.wait(1s);
 });
 
