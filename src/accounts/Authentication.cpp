@@ -1,6 +1,7 @@
 #include "accounts/Authentication.h"
 
 #include "accounts/EmailAddress.h"
+#include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/PropertyChange.h"
 #include "foundation/SystemLogging.h"
@@ -77,8 +78,12 @@ void signOnGuest(const Tasks& tasks) {
     startStep<GuestAccountGetRequest>("Sign on as guest", &UserAccount::signedOnAsGuest, tasks.abort, createIfUnknown);
 }
 
-Task<> announcing(const Task<>& task) {
-    return {processOwner(), [task] {
+/// After a reply, the figures of an account that is signed on now show whether an upload of its own that got no
+/// answer has arrived. Every sign-on passes here: at the start, through the form, at a reconnect.
+Task<> announcing(const Task<>& task, bool replied) {
+    return {processOwner(), [task, replied] {
+                if (replied && Authentication::successfullySignedOn())
+                    PendingOfflineScore::instance().settleUpload(Authentication::userAccount());
                 task();
                 Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
             }};
@@ -139,7 +144,7 @@ void Authentication::signOn(bool guest, const QString& email, const QString& pas
 
 void Authentication::signOn(bool guest, const QString& email, const QString& password, const Tasks& tasks) {
     userAccount().setAuthentication(email, password);
-    const Tasks announced{.complete = announcing(tasks.complete), .abort = announcing(tasks.abort)};
+    const Tasks announced{.complete = announcing(tasks.complete, true), .abort = announcing(tasks.abort, false)};
     if (guest)
         signOnGuest(announced);
     else

@@ -125,15 +125,26 @@ Score PendingOfflineScore::without(const Booking& booking) const {
     return rest;
 }
 
-void PendingOfflineScore::expectUpload(const UserAccount& account, const Booking* carried) {
-    upload_ = {.accountId = account.id,
-               .sent = textOf(account.offlineScore),
-               .rest = carried ? without(*carried) : Score(OFFLINE)};
+bool PendingOfflineScore::expectUpload(const UserAccount& account, const Booking* carried) {
+    const QString sent = textOf(account.offlineScore);
+    if (upload_) {
+        if (upload_->accountId != account.id || upload_->sent != sent)
+            return false;
+        upload_->answerDue = true;
+        return true;
+    }
+    upload_ = {.accountId = account.id, .sent = sent, .rest = carried ? without(*carried) : Score(OFFLINE)};
     exportToSettings();
+    return true;
+}
+
+void PendingOfflineScore::uploadUnanswered() {
+    if (upload_)
+        upload_->answerDue = false;
 }
 
 void PendingOfflineScore::settleUpload(const UserAccount& account) {
-    if (!upload_ || upload_->accountId != account.id)
+    if (!upload_ || upload_->answerDue || upload_->accountId != account.id)
         return;
     const Upload upload = *std::exchange(upload_, std::nullopt);
     if (textOf(account.offlineScore) == upload.sent) {
@@ -155,7 +166,7 @@ void PendingOfflineScore::importFromSettings() {
     const std::optional<Score> rest = scoreOf(upload.value(2));
     upload_.reset();
     if (upload.size() == 3 && isNumber && scoreOf(upload[1]) && rest)
-        upload_ = Upload{.accountId = accountId, .sent = upload[1], .rest = *rest};
+        upload_ = Upload{.accountId = accountId, .sent = upload[1], .rest = *rest, .answerDue = false};
 }
 
 void PendingOfflineScore::resetAndStoreToDevice() {
@@ -170,6 +181,11 @@ void PendingOfflineScore::creditToUserAccount() {
     Score& score = account.offlineScore;
     credit_ = {.accountId = account.id, .previousScore = score};
     for (const int slot : slotsOf(ALL_PLAYER_COUNTS)) {
+        if (slot == monthlyIndex()) {
+            if (!countsCurrentMonth())
+                continue;
+            score.enterCurrentMonth();
+        }
         score.points[slot].add(points[slot]);
         score.games[slot].add(games[slot]);
     }
@@ -185,6 +201,7 @@ void PendingOfflineScore::undoUserAccountScore() {
     Score& score = account.offlineScore;
     score.points = credit->previousScore.points;
     score.games = credit->previousScore.games;
+    score.utcMonthAndYear = credit->previousScore.utcMonthAndYear;
     score.longestStreakOfLuck = credit->previousScore.longestStreakOfLuck;
     score.longestStreakOfBadLuck = credit->previousScore.longestStreakOfBadLuck;
 }

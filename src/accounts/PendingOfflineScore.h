@@ -55,14 +55,21 @@ public:
 
     /// Stores, before the account's offline score is uploaded with this booking in it (or with the whole record if
     /// null), what the record is to become once the server has it. An answer that never comes, say because the app
-    /// was killed, leaves that to settleUpload().
-    void expectUpload(const UserAccount& account, const Booking* carried);
-    /// After a start's sign-on: if the account holds the figures of an upload that was not answered, that upload has
-    /// arrived, and the record lets its games go. The games stay if it has not, and the question waits if somebody
-    /// else is signed on.
+    /// was killed, leaves that to settleUpload(). Until then this note admits no other upload: each replaces the
+    /// whole score on the server, and so the figures that tell. Only the same figures of the same account may be sent
+    /// again, which leaves the server as either upload would. Returns whether the upload may go.
+    [[nodiscard]] bool expectUpload(const UserAccount& account, const Booking* carried);
+    /// The upload under way has ended without an answer, so that the next sign-on of its account can settle it.
+    void uploadUnanswered();
+    /// After a sign-on: if the account holds the figures of an upload of its own that was not answered, that upload
+    /// has arrived, and the record lets its games go. The games stay if it has not. An upload that still awaits its
+    /// answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
+    /// Whether the games may be credited to an account: there are some, and none may be on the server already.
+    [[nodiscard]] bool awaitsCredit() const { return !empty() && !upload_; }
 
-    /// Adds this record to the current account's offline score.
+    /// Adds this record to the current account's offline score. Games of the running month go into the account's month
+    /// as a booking would put them, those of an earlier month into the totals only.
     void creditToUserAccount();
     /// Takes the last credit back, unless the account has been signed off or changed since.
     void undoUserAccountScore();
@@ -74,6 +81,8 @@ private:
         QString sent;
         /// The record as it is to be once the server holds them.
         Score rest;
+        /// Whether a request of this run still waits for the answer. Not stored: after a restart none does.
+        bool answerDue = true;
     };
 
     struct Credit {

@@ -53,8 +53,7 @@ void Score::addAt(std::uint32_t gamePoints, int slot, bool draw) {
     const bool won = gamePoints > 0;
     actualPoints = gamePoints;
     continueStreaks(won, draw);
-    if (newMonthHasBegun())
-        beginMonth();
+    enterCurrentMonth();
     for (const int index : {slot, monthlyIndex()}) {
         points.at(index).add({.total = gamePoints, .highest = gamePoints});
         games.at(index).add({.total = 1, .won = won ? 1U : 0U});
@@ -68,11 +67,13 @@ void Score::continueStreaks(bool won, bool draw) {
     longestStreakOfBadLuck = std::max(longestStreakOfBadLuck, currentStreakOfBadLuck);
 }
 
-bool Score::newMonthHasBegun() const {
-    return !foundation::DateTime::sameMonthAndYear(utcMonthAndYear, currentUtcMonth());
+bool Score::countsCurrentMonth() const {
+    return foundation::DateTime::sameMonthAndYear(utcMonthAndYear, currentUtcMonth());
 }
 
-void Score::beginMonth() {
+void Score::enterCurrentMonth() {
+    if (countsCurrentMonth())
+        return;
     utcMonthAndYear = currentUtcMonth();
     points.back() = {};
     games.back() = {};

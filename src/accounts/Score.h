@@ -51,6 +51,10 @@ public:
 
     /// Books one game into an ordinary slot and into the month. A game with points is a win.
     void addAt(std::uint32_t gamePoints, int slot = 0, bool draw = false);
+    /// Whether the monthly slot counts the month that runs now in UTC.
+    [[nodiscard]] bool countsCurrentMonth() const;
+    /// Starts the monthly slot anew for the running month, unless it counts that already.
+    void enterCurrentMonth();
     void reset();
 
     /// The counters of a slot or of INDEX_OVERALL.
@@ -92,8 +96,6 @@ public:
 
 private:
     void continueStreaks(bool won, bool draw);
-    [[nodiscard]] bool newMonthHasBegun() const;
-    void beginMonth();
 
     ScoreType type_;
 };

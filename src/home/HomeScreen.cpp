@@ -2,7 +2,7 @@
 
 #include "accounts/Authentication.h"
 #include "accounts/PendingOfflineScore.h"
-#include "accounts/routes/AccountRequests.h"
+#include "accounts/ScoreUpload.h"
 #include "display/stage/AspectRatio.h"
 #include "display/stage/Notch.h"
 #include "foundation/SystemLogging.h"
@@ -25,6 +25,7 @@ namespace fennick::home {
 using namespace display;
 using accounts::Authentication;
 using accounts::PendingOfflineScore;
+namespace ScoreUpload = accounts::ScoreUpload;
 using screens::AppSettings;
 using table::CardSupplier;
 using table::SoundLoader;
@@ -184,11 +185,9 @@ void HomeScreen::runIdleMode() {
     hideBusyIndicator();
     homeScreenBar_->enableButtons();
     startMenu_->update();
-    if (!justStarted_ || !Authentication::successfullySignedOn())
-        return;
-    // An upload that a killed app has left without an answer may have arrived all the same.
-    PendingOfflineScore::instance().settleUpload(Authentication::userAccount());
-    if (!PendingOfflineScore::instance().empty())
+    // The sign-on has settled an upload of its account that a killed app left without an answer. One of another
+    // account keeps the games on the device until that account signs on.
+    if (justStarted_ && Authentication::successfullySignedOn() && PendingOfflineScore::instance().awaitsCredit())
         offerUpdatingScore();
 }
 
@@ -196,27 +195,18 @@ void HomeScreen::runIdleMode() {
 
 void HomeScreen::offerUpdatingScore() {
     const auto onClose = [this](const PopUpEvent& closed) {
-        if (!closed.dataOr(false))
-            return;
-        // Once per offer: a repeated upload sends the same figures.
-        PendingOfflineScore::instance().creditToUserAccount();
-        startUpdatingScoreOfUserAccount();
+        if (closed.dataOr(false))
+            startUpdatingScoreOfUserAccount(&ScoreUpload::uploadDeviceGames);
     };
     openPopup(make<UpdateScoreOfUserAccount>(), {this, onClose});
 }
 
-void HomeScreen::startUpdatingScoreOfUserAccount() {
+void HomeScreen::startUpdatingScoreOfUserAccount(void (*upload)(const Task<bool>& report)) {
     showBusyIndicator();
-    PendingOfflineScore::instance().expectUpload(Authentication::userAccount(), nullptr);
-    const auto request = make<accounts::ScoreUpdateRequest>(accounts::Score::OFFLINE);
-    request->taskComplete = {this, &HomeScreen::taskUpdatingScoreComplete};
-    request->taskAbort = {this, &HomeScreen::taskUpdatingScoreFailed};
-    request->start();
+    upload({this, [this](bool uploaded) { uploaded ? taskUpdatingScoreComplete() : taskUpdatingScoreFailed(); }});
 }
 
 void HomeScreen::taskUpdatingScoreComplete() {
-    log("Add the pending score to the user account '" + Authentication::userAccount().userName + "'");
-    PendingOfflineScore::instance().resetAndStoreToDevice();
     hideBusyIndicator();
     startMenu_->update();
 }
@@ -224,10 +214,10 @@ void HomeScreen::taskUpdatingScoreComplete() {
 void HomeScreen::taskUpdatingScoreFailed() {
     hideBusyIndicator();
     const auto onClose = [this](const PopUpEvent& closed) {
+        // A repeat sends the figures credited before.
         if (ServerConnectionProblem::choiceOf(closed) == ServerConnectionProblem::SCORE_UPDATING)
-            return startUpdatingScoreOfUserAccount();
-        log("Adding the pending score to the user account '" + Authentication::userAccount().userName + " failed!'");
-        PendingOfflineScore::instance().undoUserAccountScore();
+            return startUpdatingScoreOfUserAccount(&ScoreUpload::repeatUploadOfDeviceGames);
+        ScoreUpload::keepDeviceGames();
     };
     openPopup(make<ServerConnectionProblem>(ServerConnectionProblem::SCORE_UPDATING,
                                             translate("The update of the user account statistics has failed!")),

@@ -47,9 +47,9 @@ private:
     void applyLevelOfDifficulty();
     void runIdleMode();
 
-    // The upload of the games that were finished offline
+    // The question whether to credit the games that were finished offline, and the screen's part in their upload
     void offerUpdatingScore();
-    void startUpdatingScoreOfUserAccount();
+    void startUpdatingScoreOfUserAccount(void (*upload)(const Task<bool>& report));
     void taskUpdatingScoreComplete();
     void taskUpdatingScoreFailed();
 

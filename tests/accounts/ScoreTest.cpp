@@ -187,7 +187,7 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFigures
         account.offlineScore = before;
         const auto booking = pending.book({.numPlayers = 3, .points = 12});
         account.offlineScore.addAt(12, 1);
-        pending.expectUpload(account, &booking);
+        EXPECT_TRUE(pending.expectUpload(account, &booking));
         pending.book({.numPlayers = 4});
 
         restart();
@@ -202,6 +202,88 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFigures
         account.offlineScore = sent;
         pending.settleUpload(account);
         EXPECT_EQ(static_cast<Score>(pending), accountId == 17 ? left : rest);
+    }
+}
+
+TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerAdmitsNoOtherUntilASignOnOfItsAccountSettlesIt) {
+    account.id = 17;
+    const auto booking = pending.book({.numPlayers = 3, .points = 12});
+    account.offlineScore.addAt(12, 1);
+    const Score sent = account.offlineScore;
+    ASSERT_TRUE(pending.expectUpload(account, &booking));
+    // The account's figures may have been read before the upload under way arrives.
+    pending.settleUpload(account);
+    EXPECT_FALSE(pending.empty());
+    pending.uploadUnanswered();
+    EXPECT_FALSE(pending.awaitsCredit());
+
+    UserAccount other;
+    other.id = 18;
+    UserAccount later = account;
+    later.offlineScore.addAt(0, 0);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(pending.expectUpload(other, nullptr)) << "another account";
+        EXPECT_FALSE(pending.expectUpload(later, nullptr)) << "other figures";
+        EXPECT_TRUE(pending.expectUpload(account, &booking)) << "the same figures again";
+        pending.uploadUnanswered();
+        pending.settleUpload(other);
+        restart();
+    }
+
+    account.offlineScore = sent;
+    pending.settleUpload(account);
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(pending.expectUpload(other, nullptr));
+}
+
+TEST_F(PendingOfflineScoreTest, ACreditPutsTheGamesOfThisMonthIntoTheAccountsMonthAndThoseOfAnEarlierOneIntoItsTotals) {
+    const QDateTime may(QDate(2026, 5, 10), QTime(12, 0));
+    const QDateTime june(QDate(2026, 6, 15), QTime(12, 0));
+    const struct {
+        const char* account;
+        std::optional<QDateTime> accountPlayed;
+        bool pendingPlayedInJune;
+    } cases[] = {
+        {"fresh, device games of June", std::nullopt, true},
+        {"last played in May, device games of June", may, true},
+        {"playing in June, device games of June", june, true},
+        {"fresh, device games of May", std::nullopt, false},
+        {"last played in May, device games of May", may, false},
+        {"playing in June, device games of May", june, false},
+    };
+    for (const auto& [name, accountPlayed, pendingPlayedInJune] : cases) {
+        SCOPED_TRACE(name);
+        pending.resetAndStoreToDevice();
+        account.reset();
+        // Every game of June, booked as one score.
+        Score ofJune(Score::OFFLINE);
+        const auto play = [&](Score& score, const QDateTime& when, std::uint32_t points, int slot) {
+            clock.setCurrentDateTime(when);
+            score.addAt(points, slot);
+            if (when == june)
+                ofJune.addAt(points, slot);
+        };
+        play(pending, may, 10, 1);
+        if (pendingPlayedInJune) {
+            play(pending, june, 7, 0);
+            play(pending, june, 0, 2);
+        }
+        if (accountPlayed) {
+            play(account.offlineScore, *accountPlayed, 20, 0);
+            play(account.offlineScore, *accountPlayed, 0, 1);
+        }
+        const Score before = account.offlineScore;
+        clock.setCurrentDateTime(june);
+        pending.creditToUserAccount();
+        pending.undoUserAccountScore();
+        EXPECT_EQ(account.offlineScore, before);
+
+        pending.creditToUserAccount();
+        EXPECT_EQ(account.offlineScore.totalGames(), before.totalGames() + pending.totalGames());
+        play(account.offlineScore, june, 5, 0);
+        EXPECT_EQ(account.offlineScore.games.back(), ofJune.games.back());
+        EXPECT_EQ(account.offlineScore.points.back(), ofJune.points.back());
+        EXPECT_EQ(account.offlineScore.utcMonthAndYear, ofJune.utcMonthAndYear);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "accounts/Authentication.h"
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
-#include "accounts/routes/AccountRequests.h"
+#include "accounts/ScoreUpload.h"
 #include "foundation/appearance/AppAppearance.h"
 #include "platform/core/ProcessWide.h"
 
@@ -64,26 +64,16 @@ void OfflineBooking::bookInto(Score& score) {
 }
 
 void OfflineBooking::upload() {
-    UserAccount& account = Authentication::userAccount();
-    const auto rollBack = [&account, id = account.id, before = account.offlineScore] {
-        if (account.id == id)
-            account.offlineScore = before;
+    Score expected = Authentication::userAccount().offlineScore;
+    bookInto(expected);
+    // The task holds the booking, which therefore outlives its screen.
+    const auto settleAs = [self = shared(this)](bool uploaded) {
+        if (uploaded)
+            self->settle(State::UPLOADED);
+        else
+            self->keepOnDevice();
     };
-    bookInto(account.offlineScore);
-    PendingOfflineScore::instance().expectUpload(account, &booked_);
-
-    // The request holds the booking, which therefore outlives its screen.
-    const auto request = make<ScoreUpdateRequest>(Score::OFFLINE);
-    request->taskComplete = {request, [self = shared(this)] {
-                                 PendingOfflineScore::instance().handOver(self->booked_);
-                                 self->settle(State::UPLOADED);
-                             }};
-    const auto keepInstead = [self = shared(this), rollBack] {
-        rollBack();
-        self->keepOnDevice();
-    };
-    request->taskAbort = {request, keepInstead};
-    request->start();
+    ScoreUpload::uploadGame(booked_, {processOwner(), settleAs});
 }
 
 void OfflineBooking::keepOnDevice() {

@@ -189,14 +189,17 @@ TEST_F(GameOverTest, AFailedOrRefusedUploadLeavesTheGamePendingOnceWithOrWithout
 TEST_F(GameOverTest, TwoGamesWhoseUploadsOverlapAreEachBookedOnce) {
     const auto& tom = signOnAsTom();
     constexpr int ATTEMPTS = 6;
+    // Once the first upload has gone without an answer, only the account's figures at a sign-on can tell whether it
+    // arrived; an upload of other figures would change them, so the second game waits on the device as well.
     const struct {
         int failures;
         std::uint32_t pointsUploaded;
-    } cases[] = {{2 * ATTEMPTS, 0}, {ATTEMPTS, 9}, {ATTEMPTS - 1, 27 + 9}};
+    } cases[] = {{2 * ATTEMPTS, 0}, {ATTEMPTS, 0}, {ATTEMPTS - 1, 27 + 9}};
     for (const auto& [failures, pointsUploaded] : cases) {
         SCOPED_TRACE(failures);
         const std::uint32_t before = account().offlineScore.totalPoints();
         pending().resetAndStoreToDevice();
+        server.clearFaults();
         server.inject(Fault::unavailable(), Routes::ROUTE_UPDATE_SCORE, failures);
         winWith27Points();
         pressBack();
