@@ -20,8 +20,12 @@ struct World {
 
 class AppRun : private tools::Sandbox, public tools::StageDriver {
 public:
-    explicit AppRun(World& world) : Sandbox(world.memory), StageDriver(clock, {{1024, 640}}), world_(world) {
+    /// `beforeStart` may, say, inject faults into the server that the start is to meet.
+    explicit AppRun(World& world, const std::function<void(test_server::EmbeddedServer&)>& beforeStart = {})
+        : Sandbox(world.memory), StageDriver(clock, {{1024, 640}}), world_(world) {
         server.data().database = world.database;
+        if (beforeStart)
+            beforeStart(server);
         EXPECT_TRUE(tools::startApp(*this));
     }
     ~AppRun() { world_.database = server.data().database; }
