@@ -54,7 +54,8 @@ TEST(CreditTest, TheMonthOfTheAccountHoldsTheCreditedGamesOfThisMonthAndTheNextG
         const QString thisMonth = world.database.currentMonth();
         if (month) {
             test_server::Account& tom = *world.database.findAccount(TOM);
-            world.database.seedScore(tom, OFFLINE_APP, {.totalScore = 30, .highScore = 10, .totalGames = EARLIER_GAMES});
+            world.database.seedScore(tom, OFFLINE_APP,
+                                     {.totalScore = 30, .highScore = 10, .totalGames = EARLIER_GAMES});
             if (!month->isEmpty())
                 tom.scores[OFFLINE_APP].fields["utc_month_and_year"] = *month;
         }

@@ -1,3 +1,4 @@
+#include "accounts/PendingOfflineScore.h"
 #include "game/computer/LevelOfDifficulty.h"
 #include "home/UpdateScoreOfUserAccount.h"
 #include "support/HomeFixture.h"
@@ -138,6 +139,19 @@ TEST_F(PendingScoreTest, ARefusedUploadLosesNothing) {
     EXPECT_EQ(accountPoints(), 0U);
     EXPECT_EQ(storedPendingPoints(), 60U);
     EXPECT_TRUE(findText("0", &button("Start game")));
+}
+
+TEST_F(PendingScoreTest, WaitsWhileAnUploadOfAnotherAccountIsLeftWithoutAnswer) {
+    const test_server::Account& record = storeCredentialsOf(tom);
+    accounts::UserAccount other;
+    other.id = record.id + 1;
+    accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+    ASSERT_TRUE(accounts::PendingOfflineScore::instance().expectUpload(other, nullptr));
+    start();
+
+    EXPECT_TRUE(showsText("Signed on as tommy"));
+    EXPECT_FALSE(find<UpdateScoreOfUserAccount>()) << "its games may be on the server already";
+    EXPECT_EQ(storedPendingPoints(), 60U);
 }
 
 TEST_F(PendingScoreTest, GivesTheOfflineLevelWhileNobodyIsSignedOn) {
