@@ -4,9 +4,9 @@
 // booked on the device when it ends (GameLogging::bookAndEmpty()); a signed-on account gets it too and is uploaded,
 // and once the server has it, the device lets it go. Without an account, or if the upload fails or is refused, the
 // game stays on the device; an upload that is never answered is settled at the next sign-on of its account, by what
-// the account holds then (accounts::ScoreUpload). This needs no screen to finish. An upload carries the whole score, so
-// a game whose predecessor is still under way waits for its turn: otherwise either upload could deliver, or take back,
-// the other one's game.
+// the account holds then, and until then no other upload is made (accounts::ScoreUpload). This needs no screen to
+// finish. An upload carries the whole score, so a game whose predecessor is still under way waits for its turn:
+// otherwise either upload could deliver, or take back, the other one's game.
 //
 //     OfflineBooking::start(GameLogging::instance().bookAndEmpty(result))->whenSettled({this, &Screen::goOn});
 
