@@ -111,7 +111,7 @@ bool stopAtAdvert(bool stoppedBefore) {
     return ended;
 }
 
-/// Full while a player of the last game dealt has no stock cards left: from the end of a game until the next deal.
+/// Full from the end of a game, seen by a stock pile that has run empty, until the next game is dealt.
 class FullDiskAtEnd final : public platform::FileWriter {
 public:
     std::optional<QString> replace(const QString& path, const QByteArray& content) override {
