@@ -4,6 +4,7 @@
 #include "app-state/AppPlayer.h"
 #include "app/StoredGames.h"
 #include "display/controls/ToggleSwitch.h"
+#include "foundation/settings/SaveFailures.h"
 #include "game/log/GameLogging.h"
 #include "game/players/PlayerSet.h"
 #include "platform/Files.h"
@@ -169,6 +170,53 @@ TEST_F(BookingTest, AFullDiskIsToldAndNoFinishedGameIsOfferedAgain) {
         EXPECT_EQ(GameLogging::hasLogEntries(), continuableAfterRestart);
         EXPECT_EQ(next.bookedGames(), continuableAfterRestart ? 0 : 1);
     }
+}
+
+TEST_F(BookingTest, WhileTheSettingsCannotHoldAnEndedGameTheNextGameIsNotSavedOverIt) {
+    using foundation::SavedFile;
+    test::World device;
+    {
+        Run run(device);
+        bool ended = false;
+        run.disk.full = [&ended](const QString& path) {
+            ended = ended || gameOver();
+            return ended && path.contains(foundation::SettingsKeys::SETTINGS_FILE);
+        };
+        const auto listener = make<Lifetime>();
+        std::vector<SavedFile> told;
+        foundation::SaveFailures::staticEventDispatcher().addEventListener(
+            foundation::SaveFailures::FAILED, listener,
+            [&told](const foundation::SaveFailureEvent& event) { told.push_back(event.file); });
+        const auto savedGame = [] {
+            return platform::readFile(processWide<platform::Directories>().storage + '/' + GameLogging::FILE_PATH);
+        };
+
+        ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && run.player.startGame() &&
+                    run.player.playToResult() && run.player.playAgain() && run.player.awaitTurn())
+            << run.player.problem().toStdString();
+        const auto endedGame = savedGame();
+        ASSERT_TRUE(endedGame);
+        while (AppPlayer::myTurn())
+            run.player.play(run.player.nextMove());
+        run.wait(1s);
+        EXPECT_TRUE(run.showsText("The game could not be saved!"));
+        EXPECT_TRUE(savedGame() == endedGame) << "replaced";
+        run.click("OK");
+
+        // Left, the game is saved again in vain. The ended game is booked in this run, so it is not offered either.
+        ASSERT_TRUE(run.player.awaitTurn()) << run.player.problem().toStdString();
+        run.choose(run.find<table::BackItem>());
+        run.wait(1min);
+        ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER)) << run.player.problem().toStdString();
+        EXPECT_TRUE(run.showsText("Play now"));
+        EXPECT_TRUE(savedGame() == endedGame) << "replaced";
+        EXPECT_EQ(run.bookedGames(), 1);
+        EXPECT_THAT(told, testing::ElementsAre(SavedFile::SETTINGS, SavedFile::GAME));
+    }
+    // It is continued instead.
+    Run next(device);
+    EXPECT_EQ(next.bookedGames(), 0);
+    EXPECT_TRUE(next.showsText("Continue"));
 }
 
 } // namespace

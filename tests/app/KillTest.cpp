@@ -20,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <csignal>
 
 namespace fennick {
 namespace {
@@ -142,6 +143,15 @@ protected:
         }
     }
 
+    /// Waits until the program has stopped itself, which it does right after it has said so.
+    static void awaitStop(QProcess& program) {
+        const QString stat = QString("/proc/%1/stat").arg(program.processId());
+        // The state follows the name, which is in parentheses.
+        const auto state = [&] { return platform::readFile(stat).value_or("").split(')').last().trimmed().left(1); };
+        while (state() != "T")
+            ASSERT_FALSE(program.waitForFinished(1)) << program.readAllStandardError().toStdString();
+    }
+
     [[nodiscard]] QByteArray savedGame() const {
         return platform::readFile(storage + '/' + GameLogging::FILE_PATH).value_or("");
     }
@@ -204,6 +214,26 @@ TEST_F(KillTest, AKillDuringTheAdvertAfterAGameLeavesItBookedOnce) {
     EXPECT_EQ(kill(program), 0);
 
     const Count left{.booked = 1, .continuable = false};
+    EXPECT_EQ(count(), left);
+    expectTwoRestartsKeep(left);
+}
+
+TEST_F(KillTest, AGameThatEndsOnAFullDiskOutlivesTheNextGamesSaveAndAKill) {
+    QProcess program;
+    start(program, {"--games", "2", "--full-disk-at-end", "--stop-at", "advert"});
+    ASSERT_NO_FATAL_FAILURE(awaitLine(program, "stopped at the advert"));
+    ASSERT_NO_FATAL_FAILURE(awaitStop(program));
+    // The booking is only in memory, so the saved game is all that the disk holds of the ended game.
+    const QByteArray ended = savedGame();
+    ASSERT_EQ(count(), (Count{.booked = 0, .continuable = true}));
+
+    // Space comes back with the next deal. Killed after the next game's first save, or later.
+    ::kill(static_cast<pid_t>(program.processId()), SIGCONT);
+    while (savedGame() == ended)
+        ASSERT_FALSE(program.waitForFinished(1)) << program.readAllStandardError().toStdString();
+    EXPECT_GE(kill(program), 1);
+
+    const Count left{.booked = 1, .continuable = true};
     EXPECT_EQ(count(), left);
     expectTwoRestartsKeep(left);
 }

@@ -41,6 +41,16 @@ protected:
                                  [](const XmlElement& element) { return element.attribute("type"); });
     }
 
+    /// Reads the settings and the device's record again, as a new start of the app would.
+    static void restart() {
+        test::loadGameSettings();
+        accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+    }
+
+    static void freeDisk() {
+        platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
+    }
+
     QString path = XMLFile(GameLogging::FILE_PATH).path();
 };
 
@@ -104,8 +114,7 @@ TEST_F(SavedGameTest, AnEndedGameIsBookedFirstAndThenNeverContinued) {
     } disks[] = {{"nothing", true, true}, {"logging/", true, false}, {"", false, true}};
     for (int seed = 1; const auto& [fullFor, stored, fileExists] : disks) {
         SCOPED_TRACE(fullFor);
-        test::loadGameSettings();
-        accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+        restart();
         QFile::remove(path);
         ScreenlessGame::deal({.numPlayers = 3}, seed++)->playRounds(2);
         save();
@@ -124,12 +133,51 @@ TEST_F(SavedGameTest, AnEndedGameIsBookedFirstAndThenNeverContinued) {
         EXPECT_EQ(told.size(), QString(fullFor) == "nothing" ? 0U : 1U);
 
         // After a restart the device holds the game in exactly one of the two places.
-        platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
+        freeDisk();
         foundation::SaveFailures::staticEventDispatcher().removeEventListeners(owner.get());
-        test::loadGameSettings();
-        accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
+        restart();
         EXPECT_EQ(GameLogging::hasLogEntries(), !stored);
         EXPECT_EQ(accounts::PendingOfflineScore::instance().totalGames(), stored ? 1U : 0U);
+        accounts::PendingOfflineScore::instance().resetAndStoreToDevice();
+    }
+}
+
+TEST_F(SavedGameTest, WhileABookingIsNotStoredTheSavedGameItCameFromStays) {
+    // How full the disk still is when the next game is saved.
+    const struct {
+        const char* fullFor;
+        bool saved;
+    } disks[] = {{"nothing", true}, {"settings/", false}, {"", false}};
+    for (int seed = 1; const auto& [fullFor, saved] : disks) {
+        SCOPED_TRACE(fullFor);
+        restart();
+        ScreenlessGame::deal({.numPlayers = 3}, seed++)->playRounds(2);
+        save();
+        const QByteArray ended = platform::readFile(path).value();
+        replaceService<platform::FileWriter, FullDisk>("");
+        ASSERT_FALSE(logging().bookAndEmpty({.numPlayers = 3, .points = 7}).stored);
+
+        replaceService<platform::FileWriter, FullDisk>(fullFor);
+        std::vector<foundation::SavedFile> told;
+        foundation::SaveFailures::staticEventDispatcher().addEventListener(
+            foundation::SaveFailures::FAILED, owner,
+            [&](const foundation::SaveFailureEvent& event) { told.push_back(event.file); });
+        ScreenlessGame::deal({}, seed++)->playRounds(1);
+        for (int turn = 0; turn < 2; ++turn)
+            EXPECT_EQ(logging().exportGameOptionsAndActivities(), saved);
+        EXPECT_EQ(platform::readFile(path).value() == ended, !saved);
+        EXPECT_EQ(GameLogging::hasLogEntries(), saved);
+        // The settings have been told already, when the game ended.
+        EXPECT_EQ(told, saved ? std::vector<foundation::SavedFile>{} : std::vector{foundation::SavedFile::GAME});
+        // Nor does a failed restore of another game take it away.
+        logging().emptySavedGame();
+        EXPECT_EQ(platform::readFile(path).value() == ended, !saved);
+
+        freeDisk();
+        foundation::SaveFailures::staticEventDispatcher().removeEventListeners(owner.get());
+        restart();
+        EXPECT_EQ(GameLogging::hasLogEntries(), !saved);
+        EXPECT_EQ(accounts::PendingOfflineScore::instance().totalGames(), saved ? 1U : 0U);
         accounts::PendingOfflineScore::instance().resetAndStoreToDevice();
     }
 }

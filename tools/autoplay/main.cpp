@@ -17,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -39,6 +40,7 @@ struct Arguments {
     unsigned steps;
     bool trace;
     bool stopAtAdvert;
+    bool fullDiskAtEnd;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -60,6 +62,8 @@ std::optional<Arguments> parseArguments() {
          "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
          "prints 'stopped at the advert' first. SIGCONT lets it go on.",
          "MOMENT"},
+        {"full-disk-at-end", "Makes the disk full for the app's files from the end of each game until the next one "
+                             "is dealt."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -75,7 +79,8 @@ std::optional<Arguments> parseArguments() {
                               .portrait = parser.isSet("portrait"),
                               .steps = parser.value("steps").toUInt(),
                               .trace = parser.isSet("trace"),
-                              .stopAtAdvert = stopAt == u"advert"};
+                              .stopAtAdvert = stopAt == u"advert",
+                              .fullDiskAtEnd = parser.isSet("full-disk-at-end")};
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
         (stopAt.isEmpty() || arguments.stopAtAdvert))
         return arguments;
@@ -105,6 +110,20 @@ bool stopAtAdvert(bool stoppedBefore) {
     }
     return ended;
 }
+
+/// Full from the end of a game, seen by a stock pile that has run empty, until the next game is dealt.
+class FullDiskAtEnd final : public platform::FileWriter {
+public:
+    std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        if (std::ranges::any_of(game::PlayerSet::instance().players(),
+                                [](const auto& player) { return player->repository.reserve.empty(); }))
+            return "No space left on device";
+        return device_->replace(path, content);
+    }
+
+private:
+    std::unique_ptr<platform::FileWriter> device_ = makeDefault();
+};
 
 void printResult() {
     const auto& players = game::PlayerSet::instance();
@@ -160,6 +179,8 @@ int main(int argc, char** argv) {
     }
 
     const tools::Sandbox sandbox;
+    if (arguments->fullDiskAtEnd)
+        replaceService<platform::FileWriter, FullDiskAtEnd>();
     if (storageIsNamed())
         processWide<platform::Directories>().storage = platform::Directories().storage;
     // A guest is known by the millisecond of its first start, which players that are launched together may share.

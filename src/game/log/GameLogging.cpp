@@ -115,20 +115,27 @@ XmlDocument GameLogging::toXml() const {
     return document;
 }
 
-bool GameLogging::exportGameOptionsAndActivities() const {
-    return SaveFailures::note(SavedFile::GAME, XMLFile(FILE_PATH).write(toXml()));
+bool GameLogging::exportGameOptionsAndActivities() {
+    return SaveFailures::note(SavedFile::GAME, bookingIsStored() && XMLFile(FILE_PATH).write(toXml()));
 }
 
 void GameLogging::emptySavedGame() {
     reset();
-    if (!exportGameOptionsAndActivities())
+    if (!exportGameOptionsAndActivities() && !bookingUnstored_)
         QFile::remove(XMLFile(FILE_PATH).path());
+}
+
+bool GameLogging::bookingIsStored() {
+    bookingUnstored_ = bookingUnstored_ && !Settings::storeToDevice();
+    return !bookingUnstored_;
 }
 
 PendingOfflineScore::Booking GameLogging::bookAndEmpty(const FinishedGame& result) {
     // Stored with the booking, in the same write.
     Settings::set(SettingsKeys::BOOKED_SAVED_GAME, markOfSavedGame());
     const auto booking = PendingOfflineScore::instance().book(result);
+    // Each store writes all bookings, so this one settles any earlier one too.
+    bookingUnstored_ = !booking.stored;
     if (booking.stored)
         emptySavedGame();
     else

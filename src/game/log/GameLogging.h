@@ -36,13 +36,15 @@ public:
 
     /// The saved game: gameOptions and the log.
     [[nodiscard]] foundation::XmlDocument toXml() const;
-    /// Replaces the file with the saved game. If that fails, the earlier file is kept.
-    bool exportGameOptionsAndActivities() const;
+    /// Replaces the file with the saved game. If that fails, the earlier file is kept; so it is while the settings
+    /// file lacks the booking of the game that the earlier file holds, and the settings cannot be stored now either.
+    bool exportGameOptionsAndActivities();
     /// Empties the log, and the file with it; a file that cannot be emptied is removed.
     void emptySavedGame();
     /// Ends the saved game for good. The result is booked on the device first, and the saved game emptied only once
-    /// the booking is stored; the saved game that the booking came from is no saved game any more, even where it could
-    /// not be emptied. So the game is always either to be continued or booked, and never booked twice.
+    /// the booking is stored. Until then the file keeps it, also through the saves of the next game, which first store
+    /// the settings again. The saved game that the booking came from is no saved game any more, even where it is
+    /// kept. So the game is always either to be continued or booked, and never booked twice.
     accounts::PendingOfflineScore::Booking bookAndEmpty(const accounts::FinishedGame& result);
     /// Replays the file onto a fresh table, up to the human's last turn. Before it returns, it dispatches
     /// GAME_IS_READY or RESTORING_THE_GAME_ABORT on the player set.
@@ -60,7 +62,12 @@ public:
     GameOptions gameOptions;
 
 private:
+    /// Whether the settings file holds the last booking, now or after storing the settings again. Until it does, the
+    /// saved game that the booking came from is all that the disk holds of that game, and must stay.
+    bool bookingIsStored();
+
     ActivityLog log_;
+    bool bookingUnstored_ = false;
     std::optional<Activity> undoneActivity_;
 };
 
