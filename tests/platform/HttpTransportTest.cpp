@@ -20,6 +20,14 @@
 namespace fennick::platform {
 namespace {
 
+constexpr std::array PROXY_VARIABLES{"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY",
+                                     "all_proxy",   "ALL_PROXY",   "no_proxy",   "NO_PROXY"};
+
+void unsetProxyVariables() {
+    for (const char* variable : PROXY_VARIABLES)
+        qunsetenv(variable);
+}
+
 /// Plays the peer by hand, on a real socket.
 class HttpTransportTest : public test::Fixture {
 protected:
@@ -118,6 +126,7 @@ protected:
     }
 
     ~HttpTransportTest() override {
+        unsetProxyVariables();
         if (trustedBefore)
             QSslConfiguration::setDefaultConfiguration(*trustedBefore);
     }
@@ -256,7 +265,8 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
                 QTcpSocket* from = server.nextPendingConnection();
                 auto* onward = new QTcpSocket(from);
                 QObject::connect(from, &QTcpSocket::readyRead, [this, from, onward, to] {
-                    if (onward->state() != QAbstractSocket::UnconnectedState)
+                    const bool whole = from->peek(from->bytesAvailable()).contains("\r\n\r\n");
+                    if (onward->state() != QAbstractSocket::UnconnectedState || !whole)
                         return;
                     asked.append(from->readAll());
                     onward->connectToHost(QHostAddress::LocalHost, to);
@@ -280,12 +290,6 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
     Proxy forHttps(trustedPeer.serverPort());
     Proxy forHttp(peer.serverPort());
     const std::map<QString, Proxy*> proxies{{"<https>", &forHttps}, {"<http>", &forHttp}};
-    const std::vector<const char*> variables{"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY",
-                                             "all_proxy",   "ALL_PROXY",   "no_proxy",   "NO_PROXY"};
-    const auto clearVariables = [&] {
-        for (const char* variable : variables)
-            qunsetenv(variable);
-    };
 
     struct Case {
         std::map<const char*, QString> environment;
@@ -306,7 +310,7 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
              Case{{{"https_proxy", "<https>"}, {"NO_PROXY", ".example"}}, "https", nullptr},
              Case{{{"https_proxy", "<https>"}, {"no_proxy", "example"}}, "https", "<https>"},
          }) {
-        clearVariables();
+        unsetProxyVariables();
         QStringList settings;
         for (const auto& [variable, value] : environment) {
             QString setting = value;
@@ -331,14 +335,9 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
             EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
         }
     }
-    clearVariables();
 }
 
 TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt) {
-    const auto clearVariables = [] {
-        for (const char* variable : {"https_proxy", "no_proxy"})
-            qunsetenv(variable);
-    };
     struct Case {
         const char* proxy;
         const char* noProxy;
@@ -371,7 +370,6 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
              Case{"unusable://", "game.example", "https://game.example", direct},
          }) {
         SCOPED_TRACE(std::string(proxy) + " no_proxy=" + noProxy + ' ' + url);
-        clearVariables();
         qputenv("https_proxy", proxy);
         qputenv("no_proxy", noProxy);
         const std::optional<QNetworkProxy> chosen = proxyFor(QUrl(url));
@@ -380,7 +378,6 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
             EXPECT_EQ(*chosen, *expected) << chosen->hostName().toStdString() << ':' << chosen->port();
         }
     }
-    clearVariables();
 }
 
 TEST_F(HttpTransportTest, AnAnswerOnAClosingConnectionIsTakenAndNoRequestIsEverSentTwice) {
