@@ -1,5 +1,7 @@
 #include "platform/HttpTransport.h"
 
+#include "platform/ApplicationDescriptor.h"
+#include "platform/HttpTransportProxy.h"
 #include "platform/core/Timer.h"
 
 #include <QSslSocket>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr auto CONTENT_TYPE_FORM = "application/x-www-form-urlencoded";
 constexpr int HTTP_STATUS_OK = 200;
+constexpr int HTTP_STATUS_SWITCHING_PROTOCOLS = 101;
 /// The most that a socket reads ahead of the game. The rest waits in the network, which holds the peer back.
 constexpr qint64 READ_AHEAD = 64 * 1024;
 /// The most bytes of the status line and headers, and of any line that frames the chunks of a body.
@@ -37,7 +40,10 @@ QByteArray requestFor(const QUrl& url, const QByteArray& form) {
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (target.isEmpty())
         target = "/";
-    return "POST " + target + " HTTP/1.1\r\nHost: " + host + "\r\nContent-Type: " + CONTENT_TYPE_FORM +
+    // Some firewalls refuse a request that names no agent. A server may compress an answer unless told not to.
+    return "POST " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: " + ApplicationDescriptor::NAME + '/' +
+           ApplicationDescriptor::VERSION_LABEL +
+           "\r\nAccept-Encoding: identity\r\nContent-Type: " + CONTENT_TYPE_FORM +
            "\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\nConnection: close\r\n\r\n" + form;
 }
 
@@ -52,7 +58,9 @@ std::optional<qint64> readNumber(const QByteArray& text, int base) {
 }
 
 /// Reads an answer as it arrives: the status line and headers, then the body by its length, in chunks or up to the
-/// close. Only an answer with status 200 and a body that is complete by those rules is whole.
+/// close. Interim answers before it, such as "100 Continue" or "103 Early Hints", are passed over; "101 Switching
+/// Protocols" is not one of them, since nothing else was asked for. Only an answer with status 200, its body in no
+/// coding and complete by those rules, is whole.
 class AnswerReader {
 public:
     enum class State { READING, WHOLE, LOST };
@@ -70,17 +78,18 @@ public:
         return state_;
     }
 
-    /// The peer has closed.
-    State close() {
+    /// The peer has closed. A body without a length ends there only if the close cannot be a cut, as over TLS
+    /// a close without close_notify can be.
+    State close(bool orderly) {
         if (state_ == State::READING)
-            state_ = part_ == Part::UNTIL_CLOSE ? State::WHOLE : State::LOST;
+            state_ = part_ == Part::UNTIL_CLOSE && orderly ? State::WHOLE : State::LOST;
         return state_;
     }
 
     [[nodiscard]] const QByteArray& body() const { return body_; }
 
 private:
-    enum class Part { STATUS, HEADERS, SIZED, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, UNTIL_CLOSE };
+    enum class Part { STATUS, INTERIM_HEADERS, HEADERS, SIZED, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, UNTIL_CLOSE };
 
     /// Reads one step from the unread bytes at the position given; false when it needs more.
     bool advance(qsizetype& at) {
@@ -105,7 +114,8 @@ private:
         QByteArray line = unread_.mid(at, end - at);
         if (line.endsWith('\r'))
             line.chop(1);
-        if (part_ == Part::STATUS || part_ == Part::HEADERS || part_ == Part::TRAILER)
+        // All interim answers count as part of the head, so that no peer can keep sending them.
+        if (part_ == Part::STATUS || part_ == Part::INTERIM_HEADERS || part_ == Part::HEADERS || part_ == Part::TRAILER)
             headSize_ += end + 1 - at;
         at = end + 1;
         if (headSize_ > HEAD_LIMIT)
@@ -116,8 +126,12 @@ private:
     bool readLine(const QByteArray& line) {
         switch (part_) {
         case Part::STATUS:
-            part_ = Part::HEADERS;
             return readStatus(line);
+        case Part::INTERIM_HEADERS:
+            // What they say is of no use here.
+            if (line.isEmpty())
+                part_ = Part::STATUS;
+            return true;
         case Part::HEADERS:
             return line.isEmpty() ? startBody() : readHeader(line);
         case Part::CHUNK_SIZE:
@@ -138,9 +152,13 @@ private:
         // "HTTP/1.1 200 OK"; the reason may be missing.
         const bool wellFormed =
             line.size() >= 12 && line.startsWith("HTTP/1.") && line[8] == ' ' && (line.size() == 12 || line[12] == ' ');
-        if (!wellFormed || line.mid(9, 3) != QByteArray::number(HTTP_STATUS_OK))
-            return fail();
-        return true;
+        const std::optional<qint64> status = wellFormed ? readNumber(line.mid(9, 3), 10) : std::nullopt;
+        if (status && *status / 100 == 1 && *status != HTTP_STATUS_SWITCHING_PROTOCOLS) {
+            part_ = Part::INTERIM_HEADERS;
+            return true;
+        }
+        part_ = Part::HEADERS;
+        return status == HTTP_STATUS_OK || fail();
     }
 
     bool readHeader(const QByteArray& line) {
@@ -156,11 +174,20 @@ private:
             length_ = length;
         } else if (name == "transfer-encoding") {
             transferEncoding_ += (transferEncoding_.isEmpty() ? "" : ", ") + value.toLower();
+        } else if (name == "content-encoding") {
+            // Compressed, or in any coding but none: the text is not what the server meant.
+            const QByteArrayList codings = value.toLower().split(',');
+            encoded_ = encoded_ || std::ranges::any_of(codings, [](const QByteArray& coding) {
+                           const QByteArray name = coding.trimmed();
+                           return !name.isEmpty() && name != "identity";
+                       });
         }
         return true;
     }
 
     bool startBody() {
+        if (encoded_)
+            return fail();
         if (!transferEncoding_.isEmpty()) {
             // Nothing but chunks was asked for.
             part_ = Part::CHUNK_SIZE;
@@ -208,6 +235,7 @@ private:
     qsizetype headSize_ = 0;
     std::optional<qint64> length_;
     QByteArray transferEncoding_;
+    bool encoded_ = false;
     qint64 remaining_ = 0;
     QByteArray body_;
 };
@@ -221,7 +249,10 @@ public:
     void start(const HttpRequest& request) {
         deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
         const QUrl url(request.url);
-        if (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"http" && url.scheme() != u"https")) {
+        const bool valid =
+            url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
+        const std::optional<QNetworkProxy> proxy = valid ? proxyFor(url) : std::nullopt;
+        if (!proxy) {
             failAfter(0ms);
             return;
         }
@@ -229,13 +260,22 @@ public:
         request_ = requestFor(url, encodeForm(request.fields));
         const bool secure = url.scheme() == u"https";
         if (secure) {
-            socket_ = std::make_unique<QSslSocket>();
+            auto socket = std::make_unique<QSslSocket>();
+            // Over TLS a plain close may be a cut made by anyone on the way; the peer's own end is close_notify.
+            // Told at once, since the close may come right behind it.
+            QObject::connect(socket.get(), &QSslSocket::alertReceived, &context_,
+                             [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                                 orderlyClose_ = orderlyClose_ || type == QSsl::AlertType::CloseNotify;
+                             });
+            socket_ = std::move(socket);
             // Nothing goes out before the peer has proved who it is; any TLS error ends the handshake.
             on(&QSslSocket::encrypted, &Exchange::write);
         } else {
             socket_ = std::make_unique<QTcpSocket>();
+            orderlyClose_ = true;
             on(&QTcpSocket::connected, &Exchange::write);
         }
+        socket_->setProxy(*proxy);
         socket_->setReadBufferSize(READ_AHEAD);
         on(&QTcpSocket::bytesWritten, &Exchange::noteWritten);
         on(&QTcpSocket::readyRead, &Exchange::readArrived);
@@ -294,7 +334,7 @@ private:
     void endAtClose() {
         readArrived();
         if (socket_)
-            judge(reader_.close());
+            judge(reader_.close(orderlyClose_));
     }
 
     void judge(AnswerReader::State state) {
@@ -321,6 +361,8 @@ private:
     AnswerReader reader_;
     QByteArray request_;
     bool sent_ = false;
+    /// Whether the peer's close ends an answer without a length: always over plain TCP, over TLS after close_notify.
+    bool orderlyClose_ = false;
     Timer idleTimer_;
     Timer deadlineTimer_;
     std::unique_ptr<QTcpSocket> socket_;

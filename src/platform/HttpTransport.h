@@ -28,12 +28,14 @@ struct HttpRequest {
     qint64 sizeLimit = 1 << 20;
 };
 
-/// The text of a whole answer with status 200; none after any other outcome, past the deadline or past the size limit.
+/// The text of a whole answer with status 200 in no content coding; none after any other outcome, past the deadline or
+/// past the size limit.
 using HttpReply = std::optional<QString>;
 
 class HttpTransport {
 public:
-    /// The real one. It sends a request exactly once, follows no redirect and gives up on any TLS error.
+    /// The real one. It sends a request exactly once, follows no redirect and gives up on any TLS error. It goes
+    /// through the proxy that the environment names for the scheme (HttpTransportProxy.h).
     static std::unique_ptr<HttpTransport> makeDefault();
 
     virtual ~HttpTransport() = default;

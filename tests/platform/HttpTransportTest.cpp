@@ -1,5 +1,7 @@
 #include "platform/HttpTransport.h"
 
+#include "platform/ApplicationDescriptor.h"
+#include "platform/HttpTransportProxy.h"
 #include "support/Fixture.h"
 #include "test-server/GameServer.h"
 #include "test-server/HttpListener.h"
@@ -17,6 +19,14 @@
 
 namespace fennick::platform {
 namespace {
+
+constexpr std::array PROXY_VARIABLES{"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY",
+                                     "all_proxy",   "ALL_PROXY",   "no_proxy",   "NO_PROXY"};
+
+void unsetProxyVariables() {
+    for (const char* variable : PROXY_VARIABLES)
+        qunsetenv(variable);
+}
 
 /// Plays the peer by hand, on a real socket.
 class HttpTransportTest : public test::Fixture {
@@ -56,18 +66,77 @@ protected:
         pumpUntil([this] { return received.endsWith("last=field"); });
     }
 
-    HttpReply answerAndClose(const QByteArray& bytes) {
+    enum class Close {
+        /// Over TLS, with close_notify first.
+        ORDERLY,
+        /// Over TLS, a cut such as anyone on the way could make.
+        PLAIN_TCP,
+    };
+
+    HttpReply answerAndClose(const QByteArray& bytes, Close close = Close::ORDERLY) {
         awaitRequest();
         socket->write(bytes);
-        socket->disconnectFromHost();
+        if (close == Close::ORDERLY) {
+            socket->disconnectFromHost();
+        } else {
+            socket->flush();
+            ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+        }
         pumpUntil([this] { return !replies.empty(); });
         return replies.front();
+    }
+
+    /// A key and a certificate of its own for the names given, such as "IP:127.0.0.1,DNS:game.example".
+    static QSslConfiguration selfSigned(const QString& names) {
+        QProcess openssl;
+        openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=peer"
+                             " -addext subjectAltName=" +
+                             names + " -keyout - -out -");
+        EXPECT_TRUE(openssl.waitForFinished(-1));
+        const QByteArray pem = openssl.readAllStandardOutput();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(QSslCertificate(pem));
+        configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        EXPECT_FALSE(configuration.privateKey().isNull() || configuration.localCertificate().isNull());
+        return configuration;
+    }
+
+    /// Lets the server play the peer by hand, over TLS.
+    void listenOverTls(QSslServer& server, const QSslConfiguration& configuration) {
+        server.setSslConfiguration(configuration);
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [this, &server] {
+            QTcpSocket* from = server.nextPendingConnection();
+            QObject::connect(from, &QTcpSocket::readyRead, [this, from] {
+                socket = from;
+                received += from->readAll();
+            });
+        });
+    }
+
+    /// A peer over TLS whose certificate the transport trusts, as this machine and as game.example.
+    void listenAsTrustedPeer() {
+        const QSslConfiguration configuration = selfSigned("IP:127.0.0.1,DNS:game.example");
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trustedBefore = trusting;
+        trusting.addCaCertificate(configuration.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        listenOverTls(trustedPeer, configuration);
+    }
+
+    ~HttpTransportTest() override {
+        unsetProxyVariables();
+        if (trustedBefore)
+            QSslConfiguration::setDefaultConfiguration(*trustedBefore);
     }
 
     QTcpSocket* socket = nullptr;
     QByteArray received;
     std::vector<HttpReply> replies;
     QTcpServer peer;
+    QSslServer trustedPeer;
+    std::optional<QSslConfiguration> trustedBefore;
     std::shared_ptr<Object> exchange;
 };
 
@@ -85,8 +154,10 @@ TEST_F(HttpTransportTest, TheRequestNamesItsTargetHostAndLength) {
     awaitRequest();
     const QByteArray head = received.left(received.indexOf("\r\n\r\n") + 2);
     EXPECT_TRUE(head.startsWith("POST /route?x=%C3%BC HTTP/1.1\r\n")) << head.toStdString();
-    for (const QByteArray& line : {"Host: 127.0.0.1:" + QByteArray::number(peer.serverPort()),
-                                   QByteArray("Content-Length: 10"), QByteArray("Connection: close")})
+    for (const QByteArray& line :
+         {"Host: 127.0.0.1:" + QByteArray::number(peer.serverPort()), QByteArray("Content-Length: 10"),
+          QByteArray("Connection: close"), QByteArray("Accept-Encoding: identity"),
+          QByteArray("User-Agent: Fennick/") + ApplicationDescriptor::VERSION_LABEL})
         EXPECT_TRUE(head.contains("\r\n" + line + "\r\n")) << head.toStdString();
 }
 
@@ -107,11 +178,205 @@ TEST_F(HttpTransportTest, AnyOtherEndFailsAfterASingleRequest) {
              QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nz\r\nall\r\n0\r\n\r\n"),
              QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\nall of it"),
              QByteArray("HTTP/1.1 200 OK\r\nCookie: " + QByteArray(40'000, 'a') + "\r\n\r\nall of it"),
+             // Not what was asked for, and no interim answer.
+             QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\nConnection: Upgrade\r\n\r\n"
+                        "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno"),
+             QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n"),
+             // Interim answers without end.
+             QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(2000) +
+                 "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nall of it",
+             // Compressed, though the request asked for no coding.
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 9\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: identity, BR\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: identity\r\ncontent-encoding: x-gzip\r\n\r\nall"),
          }) {
         SCOPED_TRACE(answer.toStdString());
         post(url());
         EXPECT_EQ(answerAndClose(answer), std::nullopt);
         EXPECT_EQ(received.count("POST"), 1);
+    }
+}
+
+TEST_F(HttpTransportTest, InterimAnswersArePassedOverAndNoCodingIsNone) {
+    for (const QByteArray& answer : {
+             QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nall of it"),
+             // What an interim answer says has no bearing on the answer.
+             QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\nContent-Length: 3\r\n"
+                        "Content-Encoding: gzip\r\n\r\nHTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 102\r\n\r\n"
+                        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nall of it\r\n0\r\n\r\n"),
+             QByteArray("HTTP/1.1 199 Whatever\r\n\r\nHTTP/1.0 200 OK\r\n\r\nall of it"),
+             QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: Identity\r\nContent-Length: 9\r\n\r\nall of it"),
+         }) {
+        SCOPED_TRACE(answer.toStdString());
+        post(url());
+        EXPECT_EQ(answerAndClose(answer), QString("all of it"));
+    }
+}
+
+TEST_F(HttpTransportTest, AnInterimAnswerIsDataThatKeepsTheExchangeAliveAndMayComeInPieces) {
+    post(url());
+    awaitRequest();
+    const Milliseconds start = clock.now();
+    for (const QByteArray& piece : {QByteArray("HTTP/1.1 103 Ear"), QByteArray("ly Hints\r\nLink: <a>\r\n\r"),
+                                    QByteArray("\nHTTP/1.1 100 Continue\r\n\r\n")}) {
+        clock.advance(900ms);
+        socket->write(piece);
+        pumpUntil([&] { return clock.nextDue() == clock.now() + 1000ms; });
+    }
+    clock.advance(900ms);
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    pumpUntil([this] { return !replies.empty(); });
+    EXPECT_EQ(replies, std::vector<HttpReply>{QString("ok")});
+    EXPECT_EQ(clock.now(), start + 3600ms);
+}
+
+TEST_F(HttpTransportTest, OverTlsAnAnswerWithoutALengthEndsOnlyAtClosenotify) {
+    listenAsTrustedPeer();
+    const QString to = QString("https://127.0.0.1:%1/route").arg(trustedPeer.serverPort());
+    struct Case {
+        QByteArray answer;
+        Close close;
+        HttpReply reply;
+    };
+    for (const auto& [answer, close, reply] : {
+             Case{"HTTP/1.0 200 OK\r\n\r\nall of it", Close::ORDERLY, "all of it"},
+             Case{"HTTP/1.0 200 OK\r\n\r\nall of it", Close::PLAIN_TCP, std::nullopt},
+             // Whatever the close, these tell where they end.
+             Case{"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nall of it", Close::PLAIN_TCP, "all of it"},
+             Case{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n9\r\nall of it\r\n0\r\n\r\n", Close::PLAIN_TCP,
+                  "all of it"},
+         }) {
+        SCOPED_TRACE(answer.toStdString() + (close == Close::ORDERLY ? " with close_notify" : " cut"));
+        // Repeated, because how the close and the last data arrive together depends on a race.
+        for (int round = 0; round < 10; ++round) {
+            post(to);
+            ASSERT_EQ(answerAndClose(answer, close), reply) << round;
+        }
+    }
+}
+
+TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
+    // A proxy that tunnels every CONNECT to the peer of the scheme, whatever it names, and notes what it was asked.
+    struct Proxy {
+        explicit Proxy(quint16 to) {
+            server.listen(QHostAddress::LocalHost);
+            QObject::connect(&server, &QTcpServer::newConnection, [this, to] {
+                QTcpSocket* from = server.nextPendingConnection();
+                auto* onward = new QTcpSocket(from);
+                QObject::connect(from, &QTcpSocket::readyRead, [this, from, onward, to] {
+                    const bool whole = from->peek(from->bytesAvailable()).contains("\r\n\r\n");
+                    if (onward->state() != QAbstractSocket::UnconnectedState || !whole)
+                        return;
+                    asked.append(from->readAll());
+                    onward->connectToHost(QHostAddress::LocalHost, to);
+                });
+                QObject::connect(onward, &QTcpSocket::connected, [from, onward] {
+                    from->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                    QObject::connect(from, &QTcpSocket::readyRead, [from, onward] { onward->write(from->readAll()); });
+                    QObject::connect(onward, &QTcpSocket::readyRead,
+                                     [from, onward] { from->write(onward->readAll()); });
+                    QObject::connect(onward, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
+                    onward->write(from->readAll());
+                });
+            });
+        }
+        [[nodiscard]] QString url() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
+
+        QTcpServer server;
+        QByteArrayList asked;
+    };
+    listenAsTrustedPeer();
+    Proxy forHttps(trustedPeer.serverPort());
+    Proxy forHttp(peer.serverPort());
+    const std::map<QString, Proxy*> proxies{{"<https>", &forHttps}, {"<http>", &forHttp}};
+
+    struct Case {
+        std::map<const char*, QString> environment;
+        const char* scheme;
+        /// None for straight to game.example, which cannot be reached.
+        const char* proxy;
+    };
+    for (const auto& [environment, scheme, proxy] : {
+             Case{{{"https_proxy", "<https>"}, {"http_proxy", "<http>"}, {"all_proxy", "<http>"}}, "https", "<https>"},
+             Case{{{"https_proxy", "<https>"}, {"http_proxy", "<http>"}, {"all_proxy", "<https>"}}, "http", "<http>"},
+             Case{{{"http_proxy", "<http>"}}, "https", nullptr},
+             Case{{{"HTTPS_PROXY", "<https>"}}, "http", nullptr},
+             Case{{{"HTTPS_PROXY", "http://<https>"}, {"http_proxy", "<http>"}}, "https", "<https>"},
+             Case{{{"HTTP_PROXY", "<http>"}}, "http", "<http>"},
+             Case{{{"http_proxy", "<http>"}, {"all_proxy", "<https>"}}, "https", "<https>"},
+             Case{{{"https_proxy", "<https>"}, {"ALL_PROXY", "<http>"}}, "http", "<http>"},
+             Case{{{"https_proxy", "<https>"}, {"no_proxy", "other.example, game.example"}}, "https", nullptr},
+             Case{{{"https_proxy", "<https>"}, {"NO_PROXY", ".example"}}, "https", nullptr},
+             Case{{{"https_proxy", "<https>"}, {"no_proxy", "example"}}, "https", "<https>"},
+         }) {
+        unsetProxyVariables();
+        QStringList settings;
+        for (const auto& [variable, value] : environment) {
+            QString setting = value;
+            for (const auto& [name, each] : proxies)
+                setting.replace(name, each->url());
+            qputenv(variable, setting.toUtf8());
+            settings.append(QString(variable) + '=' + setting);
+        }
+        SCOPED_TRACE((settings.join(' ') + ' ' + scheme).toStdString());
+        forHttps.asked.clear();
+        forHttp.asked.clear();
+
+        post(QString(scheme) + "://game.example/route");
+        // Until a proxy has been asked or the request has failed; straight to game.example it cannot go far.
+        pumpUntil([&] { return !replies.empty() || !forHttps.asked.empty() || !forHttp.asked.empty(); });
+        ASSERT_EQ(forHttps.asked.size() + forHttp.asked.size(), proxy ? 1 : 0);
+        if (proxy) {
+            ASSERT_EQ(proxies.at(proxy)->asked.join().split('\n').front(),
+                      QString("CONNECT game.example:%1 HTTP/1.1\r").arg(scheme == std::string("https") ? 443 : 80));
+            EXPECT_EQ(answerAndClose("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"), QString("ok"));
+        } else {
+            EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+        }
+    }
+}
+
+TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt) {
+    struct Case {
+        const char* proxy;
+        const char* noProxy;
+        const char* url;
+        std::optional<QNetworkProxy> expected;
+    };
+    const QNetworkProxy direct(QNetworkProxy::NoProxy);
+    const QNetworkProxy named(QNetworkProxy::HttpProxy, "proxy.test", 3128);
+    for (const auto& [proxy, noProxy, url, expected] : {
+             Case{"http://proxy.test:3128", "", "https://game.example", named},
+             Case{"proxy.test:3128", "", "https://game.example", named},
+             Case{"http://me:p%40ss@proxy.test:3128", "", "https://game.example",
+                  QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.test", 3128, "me", "p@ss")},
+             Case{"socks5://proxy.test", "", "https://game.example",
+                  QNetworkProxy(QNetworkProxy::Socks5Proxy, "proxy.test", 1080)},
+             // Neither to be followed nor to be passed by.
+             Case{"https://proxy.test:3128", "", "https://game.example", std::nullopt},
+             Case{"ftp://proxy.test", "", "https://game.example", std::nullopt},
+             // This machine.
+             Case{"http://proxy.test:3128", "", "https://127.0.0.2:8443", direct},
+             Case{"http://proxy.test:3128", "", "https://[::1]", direct},
+             Case{"http://proxy.test:3128", "", "https://localhost", direct},
+             // What no_proxy names, and what it does not.
+             Case{"http://proxy.test:3128", "*.example", "https://game.example", direct},
+             Case{"http://proxy.test:3128", "GAME.example:443", "https://game.example", direct},
+             Case{"http://proxy.test:3128", "game.example:8443", "https://game.example", named},
+             Case{"http://proxy.test:3128", "10.0.0.0/8", "https://10.1.2.3", direct},
+             Case{"http://proxy.test:3128", "10.0.0.0/8", "https://11.1.2.3", named},
+             Case{"http://proxy.test:3128", "2001:db8:0::1", "https://[2001:db8::1]", direct},
+             Case{"unusable://", "game.example", "https://game.example", direct},
+         }) {
+        SCOPED_TRACE(std::string(proxy) + " no_proxy=" + noProxy + ' ' + url);
+        qputenv("https_proxy", proxy);
+        qputenv("no_proxy", noProxy);
+        const std::optional<QNetworkProxy> chosen = proxyFor(QUrl(url));
+        ASSERT_EQ(chosen.has_value(), expected.has_value());
+        if (chosen) {
+            EXPECT_EQ(*chosen, *expected) << chosen->hostName().toStdString() << ':' << chosen->port();
+        }
     }
 }
 
@@ -158,26 +423,8 @@ TEST_F(HttpTransportTest, AnAnswerWithoutALengthEndsAtTheClose) {
 }
 
 TEST_F(HttpTransportTest, SendsNothingToAPeerWhoseCertificateIsNotTrusted) {
-    QProcess openssl;
-    openssl.startCommand("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1"
-                         " -keyout - -out -");
-    ASSERT_TRUE(openssl.waitForFinished(-1));
-    const QByteArray pem = openssl.readAllStandardOutput();
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(pem));
-    configuration.setPrivateKey(QSslKey(pem, QSsl::Ec));
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    ASSERT_FALSE(configuration.privateKey().isNull() || configuration.localCertificate().isNull());
     QSslServer impostor;
-    impostor.setSslConfiguration(configuration);
-    impostor.listen(QHostAddress::LocalHost);
-    QObject::connect(&impostor, &QTcpServer::pendingConnectionAvailable, [&] {
-        QTcpSocket* from = impostor.nextPendingConnection();
-        QObject::connect(from, &QTcpSocket::readyRead, [this, from] {
-            socket = from;
-            received += from->readAll();
-        });
-    });
+    listenOverTls(impostor, selfSigned("IP:127.0.0.1"));
 
     post(QString("https://127.0.0.1:%1/route").arg(impostor.serverPort()));
     pumpUntil([this] { return !replies.empty() || !received.isEmpty(); });

@@ -2,7 +2,17 @@
 
 #include "test-server/GameServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <functional>
+#include <mutex>
+#include <vector>
 
 namespace fennick::test_server {
 
@@ -14,8 +24,20 @@ constexpr auto UNCOMPRESSED_TYPE = "application/octet-stream";
 /// With a client that has connected and says nothing. On a busy machine it may just be waiting for a processor.
 constexpr std::chrono::seconds PATIENCE{30};
 constexpr std::size_t ENDLESS_LINE_LENGTH = 4096;
+constexpr std::string_view INTERIM_ANSWERS = "HTTP/1.1 103 Early Hints\r\nLink: </rules.css>; rel=preload\r\n\r\n"
+                                             "HTTP/1.1 100 Continue\r\n\r\n";
 
-void respond(GameServer& server, const httplib::Request& request, httplib::Response& response) {
+std::string gzip(const std::string& text) {
+    std::string compressed;
+    httplib::detail::gzip_compressor().compress(text.data(), text.size(), true,
+                                                [&](const char* data, std::size_t size) {
+                                                    compressed.append(data, size);
+                                                    return true;
+                                                });
+    return compressed;
+}
+
+void respond(GameServer& server, WebServerHabits habits, const httplib::Request& request, httplib::Response& response) {
     Form form;
     for (const auto& [name, value] : request.params)
         form.fields[QString::fromStdString(name)] = QString::fromStdString(value);
@@ -25,7 +47,13 @@ void respond(GameServer& server, const httplib::Request& request, httplib::Respo
     auto text = std::make_shared<const std::string>(answer.text.toStdString());
     switch (answer.delivery) {
     case Answer::Delivery::WHOLE:
-        response.set_content(*text, CONTENT_TYPE);
+        // The library compresses by itself only what a request asks to be compressed.
+        if (habits.compresses && !request.has_header("Accept-Encoding")) {
+            response.set_content(gzip(*text), CONTENT_TYPE);
+            response.set_header("Content-Encoding", "gzip");
+        } else {
+            response.set_content(*text, CONTENT_TYPE);
+        }
         break;
     case Answer::Delivery::DROPPED:
         // The library closes the connection when the promised content fails to come.
@@ -54,11 +82,139 @@ void respond(GameServer& server, const httplib::Request& request, httplib::Respo
     }
 }
 
+bool sendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+/// Passes what arrives on one socket to the other until the end; `first` runs before the first bytes are passed.
+void pass(int from, int to, const std::function<void()>& first = {}) {
+    std::array<char, 16 * 1024> buffer{};
+    for (bool begun = false;;) {
+        const ssize_t size = ::recv(from, buffer.data(), buffer.size(), 0);
+        if (size <= 0)
+            return;
+        if (!std::exchange(begun, true) && first)
+            first();
+        if (!sendAll(to, {buffer.data(), static_cast<std::size_t>(size)}))
+            return;
+    }
+}
+
+sockaddr_in loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
 } // namespace
 
-HttpListener::HttpListener(GameServer& server, int port) : http_(std::make_unique<httplib::Server>()) {
-    http_->Post(".*", [&server](const httplib::Request& request, httplib::Response& response) {
-        respond(server, request, response);
+/// Stands in front of the library's server, which cannot send interim answers: on each connection it sends them as
+/// soon as the request begins to arrive, and passes everything else on unchanged.
+class HttpListener::InterimFront {
+public:
+    /// On the port given, or a free one for 0; port() is -1 if it could not be had.
+    InterimFront(int port, int serverPort) : serverPort_(serverPort), listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address = loopback(port);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, SOMAXCONN) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        acceptor_ = std::thread([this] { acceptAll(); });
+    }
+
+    ~InterimFront() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+            for (const int socket : open_)
+                ::shutdown(socket, SHUT_RDWR);
+        }
+        // Ends the wait in accept().
+        ::shutdown(listener_, SHUT_RDWR);
+        if (acceptor_.joinable())
+            acceptor_.join();
+        for (std::thread& relay : relays_)
+            relay.join();
+        ::close(listener_);
+    }
+
+    [[nodiscard]] int port() const { return port_; }
+
+private:
+    void acceptAll() {
+        while (true) {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0 && (errno == EINTR || errno == ECONNABORTED))
+                continue;
+            if (client < 0 || !track(client))
+                return;
+            const std::scoped_lock lock(mutex_);
+            relays_.emplace_back([this, client] { relay(client); });
+        }
+    }
+
+    void relay(int client) {
+        const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = loopback(serverPort_);
+        if (track(server) && ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            std::thread onward([client, server] {
+                pass(client, server, [client] { sendAll(client, INTERIM_ANSWERS); });
+                ::shutdown(server, SHUT_WR);
+            });
+            pass(server, client);
+            // The answer is over, and so is the request.
+            ::shutdown(client, SHUT_RDWR);
+            onward.join();
+        }
+        release(server);
+        release(client);
+    }
+
+    /// Keeps a socket, so that stopping can end what waits on it. False, and closed, once stopping has begun.
+    bool track(int socket) {
+        const std::scoped_lock lock(mutex_);
+        if (stopping_ || socket < 0) {
+            if (socket >= 0)
+                ::close(socket);
+            return false;
+        }
+        open_.push_back(socket);
+        return true;
+    }
+
+    void release(int socket) {
+        const std::scoped_lock lock(mutex_);
+        if (std::erase(open_, socket) > 0)
+            ::close(socket);
+    }
+
+    const int serverPort_;
+    const int listener_;
+    int port_ = -1;
+    std::mutex mutex_;
+    bool stopping_ = false;
+    std::vector<int> open_;
+    /// Each ends with its connection; they are few, as a test makes them.
+    std::vector<std::thread> relays_;
+    std::thread acceptor_;
+};
+
+HttpListener::HttpListener(GameServer& server, int port, WebServerHabits habits)
+    : http_(std::make_unique<httplib::Server>()) {
+    http_->Post(".*", [&server, habits](const httplib::Request& request, httplib::Response& response) {
+        respond(server, habits, request, response);
     });
     // An open connection would hold one of the few threads, and hold up stopping.
     http_->set_keep_alive_max_count(1);
@@ -71,14 +227,21 @@ HttpListener::HttpListener(GameServer& server, int port) : http_(std::make_uniqu
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    if (port == 0)
-        port = http_->bind_to_any_port(LOOPBACK);
-    else if (!http_->bind_to_port(LOOPBACK, port))
-        port = -1;
-    if (port < 0)
+    // Behind a front, on a port of its own.
+    const int inner = habits.interimAnswers ? 0 : port;
+    int bound = -1;
+    if (inner == 0)
+        bound = http_->bind_to_any_port(LOOPBACK);
+    else if (http_->bind_to_port(LOOPBACK, inner))
+        bound = inner;
+    if (bound >= 0 && habits.interimAnswers) {
+        front_ = std::make_unique<InterimFront>(port, bound);
+        bound = front_->port();
+    }
+    if (bound < 0)
         return;
 
-    url_ = QString("http://%1:%2").arg(LOOPBACK).arg(port);
+    url_ = QString("http://%1:%2").arg(LOOPBACK).arg(bound);
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // Until then, stop() would do nothing.
     while (!http_->is_running())
@@ -86,6 +249,7 @@ HttpListener::HttpListener(GameServer& server, int port) : http_(std::make_uniqu
 }
 
 HttpListener::~HttpListener() {
+    front_.reset();
     http_->stop();
     if (thread_.joinable())
         thread_.join();
