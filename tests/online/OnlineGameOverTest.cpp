@@ -217,7 +217,6 @@ TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked
     server.inject(Fault::delay(900ms), UPDATE_SCORE, 1);
     match->finish({3, 0, 4});
     wait(1200ms);
-    EXPECT_TRUE(active<OnlineGameOver>()->busy());
     ann().playAgain();
     ben().playAgain();
 
@@ -315,10 +314,13 @@ TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame
     ann().playAgain();
     ben().playAgain();
 
-    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 15s));
+    // Long before the upload would give up; and it is not sent again once it is known to have arrived.
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 1s));
     EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
-    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 8U);
+    EXPECT_EQ(numRanks(), 2U);
+    const std::size_t uploads = server.requests(UPDATE_SCORE).size();
     playAgain();
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), uploads);
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 

@@ -57,8 +57,8 @@ std::optional<Arguments> parseArguments() {
         {"steps", "The number of the monkey's steps, 1 or more.", "N", "10000"},
         {"trace", "Prints each of the monkey's steps."},
         {"stop-at",
-         "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
-         "prints 'stopped at the advert' first. SIGCONT lets it go on.",
+         "'advert' stops the process (SIGSTOP) each time a game has ended, while the advert after it runs, and "
+         "so before an online game is booked; it prints 'stopped at the advert' first. SIGCONT lets it go on.",
          "MOMENT"},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
@@ -104,6 +104,16 @@ bool stopAtAdvert(bool stoppedBefore) {
         std::raise(SIGSTOP);
     }
     return ended;
+}
+
+/// Has each of the player's waits stop the process at the advert after a game, once for each game.
+void stopAtEachAdvert(AppPlayer& player) {
+    player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
+        return wait([&] {
+            stopped = stopAtAdvert(stopped);
+            return condition();
+        });
+    };
 }
 
 void printResult() {
@@ -170,17 +180,13 @@ int main(int argc, char** argv) {
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
         tools::OnlinePlayer player(driver, pace);
+        if (arguments->stopAtAdvert)
+            stopAtEachAdvert(player);
         return exitCodeOf(playOnline(player, *arguments), player);
     }
     AppPlayer player(driver);
-    bool stoppedAtAdvert = false;
-    player.waitUntil = [&](const auto& condition) {
-        const auto stopping = [&] {
-            if (arguments->stopAtAdvert)
-                stoppedAtAdvert = stopAtAdvert(stoppedAtAdvert);
-            return condition();
-        };
-        return pace.waitUntil(stopping, AppPlayer::LONGEST_WAIT);
-    };
+    player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
+    if (arguments->stopAtAdvert)
+        stopAtEachAdvert(player);
     return exitCodeOf(playOffline(player, sandbox.clock, *arguments), player);
 }

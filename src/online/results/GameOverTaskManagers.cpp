@@ -37,14 +37,16 @@ GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 void GameOverTaskManager::runUpdateOnlineScore() {
-    const auto request = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
-    request->taskComplete = then([this] { onUploadEnded(Upload::ANSWERED); });
-    request->taskAbort = then([this] { onUploadEnded(Upload::UNANSWERED); });
-    request->start();
+    uploadRequest_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
+    uploadRequest_->taskComplete = then([this] { onUploadEnded(Upload::ARRIVED); });
+    uploadRequest_->taskAbort = then([this] { onUploadEnded(Upload::UNANSWERED); });
+    uploadRequest_->start();
     runWatchBookings();
 }
 
 void GameOverTaskManager::onUploadEnded(Upload upload) {
+    if (upload_ != Upload::SENT)
+        return;
     upload_ = upload;
     view_.hideBusyIndicatorAndShowPlayersRating();
     for (const auto& step : std::exchange(afterUpload_, {}))
@@ -92,11 +94,17 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
 
 bool GameOverTaskManager::takeNoteOfBookings() {
     view_.fillRows(bookings_);
+    // The score has arrived: it is not sent again, whatever became of the answers. Another attempt could arrive after
+    // a reset for the next game, and mark the player inactive once more.
+    if (bookings_.of(PlayerSet::instance().myIndex())) {
+        uploadRequest_->stop();
+        onUploadEnded(Upload::ARRIVED);
+    }
     if (!bookings_.all())
         return true;
     run(nullptr);
     afterUpload([this] {
-        if (upload_ == Upload::ANSWERED && !watchOfStatesFailed_)
+        if (upload_ == Upload::ARRIVED && !watchOfStatesFailed_)
             runGetRanks();
         else
             offerPlayAgain();
@@ -109,7 +117,7 @@ bool GameOverTaskManager::takeNoteOfBookings() {
 void GameOverTaskManager::onWatchOfStatesFailed() {
     watchOfStatesFailed_ = true;
     afterUpload([this] {
-        if (upload_ == Upload::ANSWERED)
+        if (upload_ == Upload::ARRIVED)
             view_.fillAllRows();
     });
 }

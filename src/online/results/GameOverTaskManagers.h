@@ -6,6 +6,10 @@
 #include "online/TaskChain.h"
 #include "online/results/Bookings.h"
 
+namespace fennick::accounts {
+class ScoreUpdateRequest;
+}
+
 namespace fennick::online {
 
 class OnlineGameOver;
@@ -26,8 +30,10 @@ public:
     [[nodiscard]] const Bookings& bookings() const { return bookings_; }
 
 private:
-    enum class Upload { SENT, ANSWERED, UNANSWERED };
+    /// ARRIVED also once the own seat is seen booked.
+    enum class Upload { SENT, ARRIVED, UNANSWERED };
 
+    /// Only the first end counts.
     void onUploadEnded(Upload upload);
     /// Runs the step at once if the upload has ended, else as soon as it has.
     void afterUpload(std::function<void()> step);
@@ -42,6 +48,7 @@ private:
 
     OnlineGameOver& view_;
     Bookings bookings_;
+    std::shared_ptr<accounts::ScoreUpdateRequest> uploadRequest_;
     Upload upload_ = Upload::SENT;
     /// In order; the upload's own tasks end with the chain.
     std::vector<std::function<void()>> afterUpload_;
