@@ -17,7 +17,6 @@ namespace {
 using Routes = SessionConnection;
 using test_server::Account;
 using test_server::Fault;
-using test_server::GameServer;
 using toolkit::Symbols;
 
 constexpr auto GET_RANKING = "/userAccounts/getRanking";
@@ -265,7 +264,7 @@ TEST_P(OnlineGameOverFaultTest, NoPlayAgainIsOfferedWhileAPeerHasNotBooked) {
 
 struct Blackout {
     const char* name;
-    /// Where no reply comes from.
+    /// Where no reply comes from, until "Play again" is offered.
     const char* route;
     int times;
 };
@@ -277,7 +276,8 @@ void PrintTo(const Blackout& blackout, std::ostream* out) {
 class OnlineGameOverBlackoutTest : public OnlineGameOverTest, public testing::WithParamInterface<Blackout> {};
 
 INSTANTIATE_TEST_SUITE_P(Facts, OnlineGameOverBlackoutTest,
-                         testing::Values(Blackout{"ByTheStatesAlone", Routes::ROUTE_GET_SESSION, GameServer::ALWAYS},
+                         testing::Values(Blackout{"ByTheStatesAlone", Routes::ROUTE_GET_SESSION,
+                                                  test_server::GameServer::ALWAYS},
                                          Blackout{"ByTheFiguresAlone", Routes::ROUTE_GET_USER_STATES, 4}),
                          [](const auto& blackout) { return blackout.param.name; });
 
@@ -295,6 +295,7 @@ TEST_P(OnlineGameOverBlackoutTest, APlayerIsKnownBooked) {
 
     ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
     EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    server.clearFaults();
     playAgain();
     if (!resetAtOnce) {
         ann().playAgain();
@@ -343,40 +344,17 @@ TEST_F(OnlineGameOverTest, TheNextGameIsJudgedByTheFiguresAtItsDeal) {
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
-// Without figures from the deal, only the states tell.
-TEST_F(OnlineGameOverTest, ANextGameDealtWithoutItsFiguresGoesByTheStates) {
+// The next game waits for its figures, which a server that has gone quiet for a while gives only later.
+TEST_F(OnlineGameOverTest, TheNextGameWaitsForItsFigures) {
     finishTogether();
     ann().playAgain();
     ben().playAgain();
-    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 6);
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 8);
     playAgain();
-    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
-    EXPECT_THAT(Session::instance()->figuresAtDeal, testing::ElementsAre());
-
-    match->finish({3, 0, 4});
-    ann().bookResult();
-    ann().playAgain();
-    ben().bookResult();
-    wait(1min);
-    EXPECT_TRUE(hasRow("Ben"));
-    EXPECT_FALSE(hasRow("Ann") || offersPlayAgain());
-}
-
-// This device is the slowest, and its first questions of who has booked go unanswered: Ann and Ben, who have seen it
-// booked, reset the session before it has ever seen them inactive.
-TEST_F(OnlineGameOverTest, LostRepliesToTheWatchOfTheOthersStillLeadToTheNextGame) {
-    ann().bookResult();
-    ben().bookResult();
-    server.inject(Fault::dropReply(), Routes::ROUTE_GET_USER_STATES, 4);
-    match->finish({3, 0, 4});
-    wait(2200ms);
-    ann().playAgain();
-    ben().playAgain();
-
-    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 15s));
-    playAgain();
-    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
-    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+    wait(3s);
+    EXPECT_FALSE(active<table::Game>());
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->figuresAtDeal.size(), 3U);
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {

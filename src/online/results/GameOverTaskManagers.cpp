@@ -160,14 +160,16 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
     run(request);
 }
 
-/// Nobody can have booked the next game yet. Without a reply the next result screen goes by the states alone.
+/// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
+/// next result screen would have only the states to go by, which a quicker player's reset hides; so a missing reply
+/// is asked for again, for as long as the player stays.
 void PlayAgainTaskManager::runReadFiguresAtDeal() {
     const auto request = make<SessionFiguresGetRequest>();
     request->taskComplete = {this, [this, read = request.get()] {
                                  Session::instance()->figuresAtDeal = read->figures();
                                  startGame();
                              }};
-    request->taskAbort = {this, &PlayAgainTaskManager::startGame};
+    request->taskAbort = {this, [read = request.get()] { read->start(); }};
     request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
 }
