@@ -37,27 +37,21 @@ GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 void GameOverTaskManager::runUpdateOnlineScore() {
-    uploadRequest_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
-    uploadRequest_->taskComplete = then([this] { onUploadEnded(Upload::ARRIVED); });
-    uploadRequest_->taskAbort = then([this] { onUploadEnded(Upload::UNANSWERED); });
-    uploadRequest_->start();
+    upload_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
+    upload_->taskComplete = then([this] {
+        scoreArrived_ = true;
+        endUpload();
+    });
+    upload_->taskAbort = then([this] { endUpload(); });
+    upload_->start();
     runWatchBookings();
 }
 
-void GameOverTaskManager::onUploadEnded(Upload upload) {
-    if (upload_ != Upload::SENT)
+void GameOverTaskManager::endUpload() {
+    if (std::exchange(uploadEnded_, true))
         return;
-    upload_ = upload;
     view_.hideBusyIndicatorAndShowPlayersRating();
-    for (const auto& step : std::exchange(afterUpload_, {}))
-        step();
-}
-
-void GameOverTaskManager::afterUpload(std::function<void()> step) {
-    if (upload_ != Upload::SENT)
-        step();
-    else
-        afterUpload_.push_back(std::move(step));
+    fillRows();
 }
 
 // Both polls go on after a missing reply, which tells nothing; only a refusal, which means that the session is gone,
@@ -93,33 +87,36 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
 }
 
 bool GameOverTaskManager::takeNoteOfBookings() {
-    view_.fillRows(bookings_);
     // The score has arrived: it is not sent again, whatever became of the answers. Another attempt could arrive after
     // a reset for the next game, and mark the player inactive once more.
-    if (bookings_.of(PlayerSet::instance().myIndex())) {
-        uploadRequest_->stop();
-        onUploadEnded(Upload::ARRIVED);
+    if (bookings_.of(PlayerSet::instance().myIndex()) && !scoreArrived_) {
+        upload_->stop();
+        scoreArrived_ = true;
+        endUpload();
     }
+    fillRows();
     if (!bookings_.all())
         return true;
     run(nullptr);
-    afterUpload([this] {
-        if (upload_ == Upload::ARRIVED && !watchOfStatesFailed_)
-            runGetRanks();
-        else
-            offerPlayAgain();
-    });
+    if (watchOfStatesFailed_)
+        offerPlayAgain();
+    else
+        runGetRanks();
     return false;
 }
 
-/// The rows then show what this device has booked for each seat, though "Play again" still waits for the facts. They
-/// stay empty while the server may not have this player's score.
 void GameOverTaskManager::onWatchOfStatesFailed() {
     watchOfStatesFailed_ = true;
-    afterUpload([this] {
-        if (upload_ == Upload::ARRIVED)
-            view_.fillAllRows();
-    });
+    fillRows();
+}
+
+/// Once the watch of the states has failed, the rows show what this device has booked for each seat, though "Play
+/// again" still waits for the facts. They stay empty while the server may not have this player's score.
+void GameOverTaskManager::fillRows() {
+    if (watchOfStatesFailed_ && scoreArrived_)
+        view_.fillAllRows();
+    else
+        view_.fillRows(bookings_);
 }
 
 void GameOverTaskManager::runGetRanks() {

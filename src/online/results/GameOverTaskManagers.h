@@ -30,28 +30,24 @@ public:
     [[nodiscard]] const Bookings& bookings() const { return bookings_; }
 
 private:
-    /// ARRIVED also once the own seat is seen booked.
-    enum class Upload { SENT, ARRIVED, UNANSWERED };
-
-    /// Only the first end counts.
-    void onUploadEnded(Upload upload);
-    /// Runs the step at once if the upload has ended, else as soon as it has.
-    void afterUpload(std::function<void()> step);
+    /// Hides the busy indicator, once.
+    void endUpload();
     void runWatchBookings();
     void onStatesRead(SessionGetUserStatesRequest& poll);
     void onFiguresRead(SessionFiguresGetRequest& poll);
-    /// Fills the rows of the seats that have booked, and returns whether some seat is still awaited.
+    /// Returns whether some seat is still awaited.
     bool takeNoteOfBookings();
     void onWatchOfStatesFailed();
+    void fillRows();
     void runGetRanks();
     void offerPlayAgain();
 
     OnlineGameOver& view_;
     Bookings bookings_;
-    std::shared_ptr<accounts::ScoreUpdateRequest> uploadRequest_;
-    Upload upload_ = Upload::SENT;
-    /// In order; the upload's own tasks end with the chain.
-    std::vector<std::function<void()>> afterUpload_;
+    std::shared_ptr<accounts::ScoreUpdateRequest> upload_;
+    bool uploadEnded_ = false;
+    /// Answered, or seen in the server's figures or states.
+    bool scoreArrived_ = false;
     bool watchOfStatesFailed_ = false;
 };
 
