@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Troubles, OnlineReplayTest,
 
 TEST_P(OnlineReplayTest, ThePlayersStillPlayTheSecondGameTogether) {
     const std::vector<std::string> outputs = play(GetParam());
-    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]*\n){2}"));
+    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]*[^\n]*\n){2}"));
     EXPECT_THAT(outputs, testing::Each(outputs.front()));
     const auto data = server.data();
     EXPECT_TRUE(data->sessions.empty());

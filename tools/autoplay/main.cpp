@@ -57,8 +57,8 @@ std::optional<Arguments> parseArguments() {
         {"steps", "The number of the monkey's steps, 1 or more.", "N", "10000"},
         {"trace", "Prints each of the monkey's steps."},
         {"stop-at",
-         "'advert' stops the process (SIGSTOP) each time a game has ended, while the advert after it runs, and "
-         "so before an online game is booked; it prints 'stopped at the advert' first. SIGCONT lets it go on.",
+         "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
+         "prints 'stopped at the advert' first. SIGCONT lets it go on.",
          "MOMENT"},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
@@ -106,16 +106,6 @@ bool stopAtAdvert(bool stoppedBefore) {
     return ended;
 }
 
-/// Has each of the player's waits stop the process at the advert after a game, once for each game.
-void stopAtEachAdvert(AppPlayer& player) {
-    player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
-        return wait([&] {
-            stopped = stopAtAdvert(stopped);
-            return condition();
-        });
-    };
-}
-
 void printResult() {
     const auto& players = game::PlayerSet::instance();
     const auto* winner = players.determinePlayerWhoWon();
@@ -135,6 +125,16 @@ bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Argument
         printResult();
     }
     return true;
+}
+
+/// Has each of the player's waits stop the process at the advert after each game, which online is before the booking.
+void stopAtEachAdvert(AppPlayer& player) {
+    player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
+        return wait([&] {
+            stopped = stopAtAdvert(stopped);
+            return condition();
+        });
+    };
 }
 
 bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
