@@ -5,8 +5,7 @@
 namespace fennick::online {
 
 TaskChain::~TaskChain() {
-    if (request_)
-        request_->cancel();
+    run(nullptr);
 }
 
 void TaskChain::stopAllRequests() {
@@ -15,11 +14,15 @@ void TaskChain::stopAllRequests() {
 }
 
 void TaskChain::run(std::shared_ptr<server::RequestBase> request) {
-    if (request_)
-        request_->cancel();
-    request_ = std::move(request);
-    if (request_)
-        request_->start();
+    for (const auto& running : std::exchange(requests_, {}))
+        running->cancel();
+    if (request)
+        runBeside(std::move(request));
+}
+
+void TaskChain::runBeside(std::shared_ptr<server::RequestBase> request) {
+    requests_.push_back(request);
+    request->start();
 }
 
 } // namespace fennick::online

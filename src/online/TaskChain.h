@@ -5,6 +5,8 @@
 
 #include "platform/core/Task.h"
 
+#include <vector>
+
 namespace fennick::server {
 class RequestBase;
 }
@@ -19,13 +21,15 @@ public:
     void stopAllRequests();
 
 protected:
-    /// Starts a request in place of the one before.
+    /// Starts a request in place of those before.
     void run(std::shared_ptr<server::RequestBase> request);
+    /// Starts a request beside those of the running step, such as a second poll. The next step cancels it too.
+    void runBeside(std::shared_ptr<server::RequestBase> request);
     /// A task for a request that goes on when the chain is stopped, such as the removal of a session.
     [[nodiscard]] Task<> then(std::function<void()> step) const { return {run_, std::move(step)}; }
 
 private:
-    std::shared_ptr<server::RequestBase> request_;
+    std::vector<std::shared_ptr<server::RequestBase>> requests_;
     std::shared_ptr<Lifetime> run_ = make<Lifetime>();
 };
 

@@ -187,20 +187,20 @@ TEST_F(OnlineGameOverTest, APlayerSeenBookedOnceCountsThoughAResetMadeHerActiveA
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 
-// This device is quick and plays again as soon as it may; Ann and Ben are a few seconds slower. They ask who has
-// booked every half a second, and have to find this one still inactive at their next poll after their own upload.
-TEST_F(OnlineGameOverTest, TheQuickestPlayerWaitsUntilTheSlowerOnesCanSeeItBooked) {
+// This device is quick and plays again as soon as everybody has booked. Ann and Ben, who may ask only later, find its
+// game counted in the session record although it is active again.
+TEST_F(OnlineGameOverTest, TheQuickestPlayerPlaysAgainAsSoonAsEverybodyHasBooked) {
     match->finish({3, 0, 4});
     ann().bookResult();
     wait(3s);
     EXPECT_FALSE(offersPlayAgain());
     ben().bookResult();
     wait(1s);
-    EXPECT_FALSE(offersPlayAgain());
+    ASSERT_TRUE(offersPlayAgain());
 
-    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
     playAgain();
     EXPECT_EQ(me().state, Account::ACTIVE);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
     for (tools::RemotePeer* peer : {&ann(), &ben()})
         peer->playAgain();
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
@@ -216,7 +216,6 @@ TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked
     server.inject(Fault::delay(900ms), UPDATE_SCORE, 1);
     match->finish({3, 0, 4});
     wait(1200ms);
-    EXPECT_TRUE(active<OnlineGameOver>()->busy());
     ann().playAgain();
     ben().playAgain();
 
@@ -225,8 +224,31 @@ TEST_F(OnlineGameOverTest, AnUploadAnsweredLateStillFindsTheQuickerPlayersBooked
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
-// Ben lingers over the last game, and every question is answered: a reset now would start the next game without him.
-TEST_F(OnlineGameOverTest, NoPlayAgainIsOfferedWhileAPeerHasSurelyNotBooked) {
+struct WatchFault {
+    const char* name;
+    Fault fault;
+    const char* route;
+    int times;
+};
+
+void PrintTo(const WatchFault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class OnlineGameOverFaultTest : public OnlineGameOverTest, public testing::WithParamInterface<WatchFault> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OnlineGameOverFaultTest,
+    testing::Values(WatchFault{"None", Fault::answer(""), UPDATE_STATE, 0},
+                    WatchFault{"ALostStateReply", Fault::dropReply(), Routes::ROUTE_GET_USER_STATES, 1},
+                    WatchFault{"ALostRecord", Fault::dropReply(), Routes::ROUTE_GET_SESSION, 1},
+                    WatchFault{"NoStateReplyForAWhole", Fault::unavailable(), Routes::ROUTE_GET_USER_STATES, 6},
+                    WatchFault{"ARefusedStatePoll", Fault::refuse(), Routes::ROUTE_GET_USER_STATES, 1}),
+    [](const auto& fault) { return fault.param.name; });
+
+// Ben lingers over the last game. Whatever the answers, a reset now would start the next game without him.
+TEST_P(OnlineGameOverFaultTest, NoPlayAgainIsOfferedWhileAPeerHasNotBooked) {
+    server.inject(GetParam().fault, GetParam().route, GetParam().times);
     match->finish({3, 0, 4});
     ann().bookResult();
     wait(1min);
@@ -234,23 +256,105 @@ TEST_F(OnlineGameOverTest, NoPlayAgainIsOfferedWhileAPeerHasSurelyNotBooked) {
 
     ben().bookResult();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    playAgain();
+    ann().playAgain();
+    ben().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
-// This device is the slowest, and its first questions of who has booked go unanswered: Ann and Ben, who have seen it
-// booked, reset the session before it has ever seen them inactive.
-TEST_F(OnlineGameOverTest, LostRepliesToTheWatchOfTheOthersStillLeadToTheNextGame) {
+struct Blackout {
+    const char* name;
+    /// Where no reply comes from, until "Play again" is offered.
+    const char* route;
+    int times;
+};
+
+void PrintTo(const Blackout& blackout, std::ostream* out) {
+    *out << blackout.name;
+}
+
+class OnlineGameOverBlackoutTest : public OnlineGameOverTest, public testing::WithParamInterface<Blackout> {};
+
+INSTANTIATE_TEST_SUITE_P(Facts, OnlineGameOverBlackoutTest,
+                         testing::Values(Blackout{"ByTheStatesAlone", Routes::ROUTE_GET_SESSION,
+                                                  test_server::GameServer::ALWAYS},
+                                         Blackout{"ByTheFiguresAlone", Routes::ROUTE_GET_USER_STATES, 4}),
+                         [](const auto& blackout) { return blackout.param.name; });
+
+// Ann and Ben book and at once reset the session, before this device has any reply of the states; or they book and
+// wait, and the session record is never read. Either fact alone shows them booked.
+TEST_P(OnlineGameOverBlackoutTest, APlayerIsKnownBooked) {
+    server.inject(Fault::unavailable(), GetParam().route, GetParam().times);
+    const bool resetAtOnce = GetParam().route == std::string(Routes::ROUTE_GET_USER_STATES);
+    match->finish({3, 0, 4});
+    for (tools::RemotePeer* peer : {&ann(), &ben()}) {
+        peer->bookResult();
+        if (resetAtOnce)
+            peer->playAgain();
+    }
+
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    server.clearFaults();
+    playAgain();
+    if (!resetAtOnce) {
+        ann().playAgain();
+        ben().playAgain();
+    }
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// Every answer to the upload is lost, but the server has the score: the others see this player booked, and so does
+// the player.
+TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame) {
     ann().bookResult();
     ben().bookResult();
-    server.inject(Fault::dropReply(), Routes::ROUTE_GET_USER_STATES, 4);
+    server.inject(Fault::dropReply(), UPDATE_SCORE, 6);
     match->finish({3, 0, 4});
-    wait(2200ms);
     ann().playAgain();
     ben().playAgain();
 
-    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 15s));
+    // Long before the upload would give up; and it is not sent again once it is known to have arrived.
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 1s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    EXPECT_EQ(numRanks(), 2U);
+    const std::size_t uploads = server.requests(UPDATE_SCORE).size();
     playAgain();
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), uploads);
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
-    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+// Ann and Ben have one game more on the server than at the first deal. What counts for the second game is what the
+// record said when it was dealt.
+TEST_F(OnlineGameOverTest, TheNextGameIsJudgedByTheFiguresAtItsDeal) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_THAT(Session::instance()->figuresAtDeal,
+                testing::ElementsAre(SeatFigures{ann().id(), 1}, SeatFigures{me().id, 1}, SeatFigures{ben().id(), 1}));
+
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(1min);
+    EXPECT_FALSE(hasRow("Ben") || offersPlayAgain());
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+}
+
+// The next game waits for its figures, which a server that has gone quiet for a while gives only later.
+TEST_F(OnlineGameOverTest, TheNextGameWaitsForItsFigures) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 8);
+    playAgain();
+    wait(3s);
+    EXPECT_FALSE(active<table::Game>());
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->figuresAtDeal.size(), 3U);
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {

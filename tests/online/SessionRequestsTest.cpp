@@ -4,6 +4,7 @@
 #include "online/chat/MessageRequests.h"
 #include "online/play/ActivityRequests.h"
 #include "online/session/SessionConnection.h"
+#include "online/session/SessionFiguresRequest.h"
 #include "support/DamagedReply.h"
 #include "support/GameSettings.h"
 #include "support/WithServer.h"
@@ -206,7 +207,7 @@ TEST_F(SessionRequestsTest, EmptySlotsTakeNoSeat) {
 TEST_F(SessionRequestsTest, TheSeatPollRunsUntilTheSessionIsFullAndReadsThePlayers) {
     const Session& session = create({.numPlayers = 3});
     ann.account().scores[test_server::ONLINE_APP].fields = {
-        {"total_score", "90"}, {"won_games", "4"}, {"longest_streak_of_bad_luck", "3"}};
+        {"total_score", "90"}, {"total_games", "7"}, {"won_games", "4"}, {"longest_streak_of_bad_luck", "3"}};
     ann.join(session.id);
     start<SessionGetRequest>();
     EXPECT_EQ(nextReports() + nextReports(), "II");
@@ -220,6 +221,24 @@ TEST_F(SessionRequestsTest, TheSeatPollRunsUntilTheSessionIsFullAndReadsThePlaye
     EXPECT_EQ(account.onlineScore.totalPoints(), 90U);
     EXPECT_EQ(account.onlineScore.wonGames(), 4U);
     EXPECT_EQ(account.onlineScore.longestStreakOfBadLuck, 3U);
+    EXPECT_THAT(session.figuresAtDeal, ElementsAre(SeatFigures{2, 0}, SeatFigures{ann.id(), 7}, SeatFigures{3, 0}));
+}
+
+TEST_F(SessionRequestsTest, TheFiguresAreReadBySeatAndLeaveThePlayersAlone) {
+    const Session& session = createWithAnn();
+    const game::PlayerSet& players = session.playerSet();
+    ann.bookResult();
+    const auto request = start<SessionFiguresGetRequest>();
+    EXPECT_EQ(nextReports(), "C");
+    EXPECT_THAT(request->figures(), ElementsAre(SeatFigures{2, 0}, SeatFigures{ann.id(), 1}));
+    EXPECT_EQ(lastFields(), (FormFields{{"id", "57"}, {"app", "2"}}));
+    EXPECT_EQ(&session.playerSet(), &players);
+    EXPECT_NE(players.getPlayerAt(1)->userAccount.state, UserState::INACTIVE);
+
+    EXPECT_EQ(answer<SessionFiguresGetRequest>(plain(record(57, {31, 0, 44}))), "C");
+    for (const QString& refused : {u"ERROR"_qs, plain(record(58, {31}))})
+        EXPECT_EQ(answer<SessionFiguresGetRequest>(refused), "E") << refused.toStdString();
+    EXPECT_EQ(players.length(), 2);
 }
 
 TEST_F(SessionRequestsTest, TheStatePollsWaitForEverybody) {
@@ -243,6 +262,7 @@ TEST_F(SessionRequestsTest, TheStatePollsWaitForEverybody) {
 
 TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     Session& session = createWithAnn();
+    EXPECT_EQ(session.figuresAtDeal.size(), 2U);
     session.lastMessage = 8;
     int seed = 57;
     // A damaged reply shows that the reset has arrived; the request is not sent again.
@@ -256,6 +276,8 @@ TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     EXPECT_EQ(lastFields(), (FormFields{{"user_id", "2"}, {"id", "57"}}));
     EXPECT_EQ(session.lastMessage, 8U);
     EXPECT_TRUE(session.full());
+    // The next deal's are read when it is dealt.
+    EXPECT_THAT(session.figuresAtDeal, ElementsAre());
 
     session.id = 0x60000001;
     session.repeats = 1;
@@ -326,6 +348,12 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
     const QString id = "BEGIN\nid:57\nEND";
     const QStringList unreadOfSessions{"app", "created", "modified"};
     const QStringList unreadOfMoves{"created", "modified"};
+    QStringList unreadOfFigures;
+    for (const QString& line : replyOf(Route::ROUTE_GET_SESSION).split(u'\n')) {
+        if (const QString key = line.section(u':', 0, 0);
+            key != "id" && !key.endsWith(" id") && !key.endsWith("total_games"))
+            unreadOfFigures += key;
+    }
 
     enum Expected {
         /// Tried again like a lost reply, with the same end.
@@ -347,6 +375,8 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         {[&] { return start<PendingSessionsGetRequest>(); }, replyOf(Route::ROUTE_GET_PENDING_SESSIONS),
          unreadOfSessions, AS_LOST},
         {[&] { return start<SessionGetRequest>(joined); }, replyOf(Route::ROUTE_GET_SESSION), unreadOfSessions,
+         AS_LOST},
+        {[&] { return start<SessionFiguresGetRequest>(joined); }, replyOf(Route::ROUTE_GET_SESSION), unreadOfFigures,
          AS_LOST},
         {[&] { return start<StatesRequest>(StatesRequest::STATE_FINISHED); },
          replyOf(Route::ROUTE_GET_USER_STATES),

@@ -146,6 +146,16 @@ bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Argument
     return true;
 }
 
+/// Has each of the player's waits stop the process at the advert after each game, which online is before the booking.
+void stopAtEachAdvert(AppPlayer& player) {
+    player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
+        return wait([&] {
+            stopped = stopAtAdvert(stopped);
+            return condition();
+        });
+    };
+}
+
 bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
     if (!(arguments.mode == Mode::ONLINE_CREATE ? player.createSession() : player.joinSession()))
         return false;
@@ -191,17 +201,13 @@ int main(int argc, char** argv) {
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
         tools::OnlinePlayer player(driver, pace);
+        if (arguments->stopAtAdvert)
+            stopAtEachAdvert(player);
         return exitCodeOf(playOnline(player, *arguments), player);
     }
     AppPlayer player(driver);
-    bool stoppedAtAdvert = false;
-    player.waitUntil = [&](const auto& condition) {
-        const auto stopping = [&] {
-            if (arguments->stopAtAdvert)
-                stoppedAtAdvert = stopAtAdvert(stoppedAtAdvert);
-            return condition();
-        };
-        return pace.waitUntil(stopping, AppPlayer::LONGEST_WAIT);
-    };
+    player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
+    if (arguments->stopAtAdvert)
+        stopAtEachAdvert(player);
     return exitCodeOf(playOffline(player, sandbox.clock, *arguments), player);
 }

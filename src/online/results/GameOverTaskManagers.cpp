@@ -5,7 +5,7 @@
 #include "online/UserState.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/OnlineGameOver.h"
-#include "online/session/SessionRequests.h"
+#include "online/session/SessionFiguresRequest.h"
 #include "screens/results/ResultBoxes.h"
 #include "table/controllers/GameMode.h"
 
@@ -13,23 +13,10 @@ namespace fennick::online {
 
 using accounts::Score;
 using accounts::UserState;
+using game::PlayerSet;
 using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
-
-/// Every device has to see each player inactive once, for that is how it learns that the player has booked the game;
-/// a reset makes the player active again. The others ask every half a second, and this many rounds of the watch give
-/// them time to see this device inactive before this one can reset.
-constexpr int ROUNDS_BEFORE_PLAY_AGAIN = 3;
-/// A device whose replies were lost or late while a quicker player was inactive never sees everyone booked at all. So
-/// once its own score is on the server, it offers "Play again" after this many rounds all the same, and the reset's
-/// own poll brings the players together. They are enough for a slower player to book first, who would otherwise not
-/// see this one booked.
-constexpr int ROUNDS_AWAITING_THE_OTHERS = 20;
-/// The longest pause between two answers of the watch that cannot hide a booking: a booked player stays inactive for
-/// at least ROUNDS_BEFORE_PLAY_AGAIN rounds of its own watch. Where every answer came sooner, a player who is still
-/// active has not booked, and a reset now would start the next game without that player.
-constexpr Milliseconds LONGEST_WATCHED_PAUSE = 1500ms;
 
 /// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
 void leaveSession(const Task<>& done) {
@@ -38,82 +25,111 @@ void leaveSession(const Task<>& done) {
     updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
 }
 
+SessionFigures figuresAtDeal() {
+    const auto session = Session::instance();
+    return session ? session->figuresAtDeal : SessionFigures{};
+}
+
 } // namespace
 
-// The poll runs beside the upload, since the upload's reply may come late: the others may have reset the session by
-// then, and this device must have seen them booked before they did.
+GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
+    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()) {}
+
+// The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 void GameOverTaskManager::runUpdateOnlineScore() {
-    const auto request = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
-    request->taskComplete = then([this] { onScoreUpdated(); });
-    request->taskAbort = then([this] {
-        stopAllRequests();
-        view_.hideBusyIndicatorAndShowPlayersRating();
+    upload_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
+    upload_->taskComplete = then([this] {
+        scoreArrived_ = true;
+        endUpload();
     });
-    request->start();
-    runMonitorStateFinished();
+    upload_->taskAbort = then([this] { endUpload(); });
+    upload_->start();
+    runWatchBookings();
 }
 
-void GameOverTaskManager::onScoreUpdated() {
-    scoreUpdated_ = true;
-    view_.hideBusyIndicatorAndShowPlayersRating();
-    view_.updateResultTable();
-    std::exchange(afterScoreUpdate_, {})();
-}
-
-void GameOverTaskManager::afterScoreUpdate(std::function<void()> step) {
-    if (scoreUpdated_)
-        step();
-    else
-        afterScoreUpdate_ = then(std::move(step));
-}
-
-void GameOverTaskManager::runMonitorStateFinished() {
-    lastAnswer_ = service<Clock>().now();
-    const auto request = make<StatesRequest>(StatesRequest::STATE_FINISHED);
-    request->taskIncomplete = {this, &GameOverTaskManager::onStateFinishedIncomplete};
-    request->taskComplete = {this, [this] { afterScoreUpdate([this] { runGetRanks(); }); }};
-    request->taskAbort =
-        request->taskError = {this, [this] { afterScoreUpdate([this] { setUserStatesAndUpdateResultTable(); }); }};
-    run(request);
-}
-
-/// A quicker player may be active again, after a reset, before all are seen inactive at one time.
-void GameOverTaskManager::onStateFinishedIncomplete() {
-    const Milliseconds now = service<Clock>().now();
-    mayHaveMissedABooking_ = mayHaveMissedABooking_ || now - std::exchange(lastAnswer_, now) > LONGEST_WATCHED_PAUSE;
-    if (!(scoreUpdated_ ? view_.updateResultTable() : view_.noteBookedPlayers())) {
-        if (scoreUpdated_ && mayHaveMissedABooking_ && ++roundsAwaitingOthers_ == ROUNDS_AWAITING_THE_OTHERS)
-            view_.setPlayAgainEnabled(true);
+void GameOverTaskManager::endUpload() {
+    if (std::exchange(uploadEnded_, true))
         return;
+    view_.hideBusyIndicatorAndShowPlayersRating();
+    fillRows();
+}
+
+// Both polls go on after a missing reply, which tells nothing; only a refusal, which means that the session is gone,
+// ends one.
+void GameOverTaskManager::runWatchBookings() {
+    const auto states = make<StatesRequest>(StatesRequest::STATE_FINISHED);
+    states->taskIncomplete = states->taskComplete = {this, [this, poll = states.get()] { onStatesRead(*poll); }};
+    states->taskAbort = {this, [this, poll = states.get()] {
+                             onWatchOfStatesFailed();
+                             poll->start();
+                         }};
+    states->taskError = {this, &GameOverTaskManager::onWatchOfStatesFailed};
+    run(states);
+
+    const auto figures = make<SessionFiguresGetRequest>();
+    figures->delayBeforeStart = server::RequestBase::DEFAULT_DELAY;
+    figures->taskComplete = {this, [this, poll = figures.get()] { onFiguresRead(*poll); }};
+    figures->taskAbort = {this, [poll = figures.get()] { poll->start(); }};
+    runBeside(figures);
+}
+
+/// A poll for "finished" goes on by itself while some player is active, but a seat may be offline instead.
+void GameOverTaskManager::onStatesRead(StatesRequest& poll) {
+    bookings_.noteStates(PlayerSet::instance());
+    if (takeNoteOfBookings() && !poll.running())
+        poll.start();
+}
+
+void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
+    bookings_.noteFigures(poll.figures());
+    if (takeNoteOfBookings())
+        poll.start();
+}
+
+bool GameOverTaskManager::takeNoteOfBookings() {
+    // The score has arrived: it is not sent again, whatever became of the answers. Another attempt could arrive after
+    // a reset for the next game, and mark the player inactive once more.
+    if (bookings_.of(PlayerSet::instance().myIndex()) && !scoreArrived_) {
+        upload_->stop();
+        scoreArrived_ = true;
+        endUpload();
     }
+    fillRows();
+    if (!bookings_.all())
+        return true;
     run(nullptr);
-    afterScoreUpdate([this] { runGetRanks(); });
+    if (watchOfStatesFailed_)
+        offerPlayAgain();
+    else
+        runGetRanks();
+    return false;
+}
+
+void GameOverTaskManager::onWatchOfStatesFailed() {
+    watchOfStatesFailed_ = true;
+    fillRows();
+}
+
+/// Once the watch of the states has failed, the rows show what this device has booked for each seat, though "Play
+/// again" still waits for the facts. They stay empty while the server may not have this player's score.
+void GameOverTaskManager::fillRows() {
+    if (watchOfStatesFailed_ && scoreArrived_)
+        view_.fillAllRows();
+    else
+        view_.fillRows(bookings_);
 }
 
 void GameOverTaskManager::runGetRanks() {
-    const Task<> next = then([this] { runMonitorStateStarted(); });
+    const Task<> next = then([this] { offerPlayAgain(); });
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
-void GameOverTaskManager::setUserStatesAndUpdateResultTable() {
-    for (const auto& player : game::PlayerSet::instance().players())
-        player->userAccount.state = UserState::INACTIVE;
-    runMonitorStateStarted();
-}
-
-/// Withdraws "Play again" for good when the session has gone, as it does when another player leaves.
-void GameOverTaskManager::runMonitorStateStarted() {
-    if (!view_.updateResultTable())
-        return;
+/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves.
+void GameOverTaskManager::offerPlayAgain() {
+    view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
-    request->taskIncomplete = {this, &GameOverTaskManager::onStateStartedIncomplete};
     request->taskAbort = request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
     run(request);
-}
-
-void GameOverTaskManager::onStateStartedIncomplete() {
-    if (++roundsWatched_ == ROUNDS_BEFORE_PLAY_AGAIN)
-        view_.setPlayAgainEnabled(true);
 }
 
 void GameOverTaskManager::runDeactivateUser() {
@@ -128,6 +144,7 @@ void PlayAgainTaskManager::runResetSession() {
     run(request);
 }
 
+/// Everybody has booked, so a player who is active again has reset the session for the next game.
 void PlayAgainTaskManager::runMonitorStateStarted() {
     SessionTable& table = view_.showSessionTable();
     table.addEventListener(SessionTableEvent::CLICK_SESSION_EXIT, this, &PlayAgainTaskManager::runDeactivateUser);
@@ -135,8 +152,22 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
 
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskIncomplete = {&table, [&table] { table.updateUsersAfterSubscriptionPhase(); }};
-    request->taskComplete = {this, &PlayAgainTaskManager::startGame};
+    request->taskComplete = {this, &PlayAgainTaskManager::runReadFiguresAtDeal};
     request->taskAbort = request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
+    run(request);
+}
+
+/// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
+/// next result screen would have only the states to go by, which a quicker player's reset hides; so a missing reply
+/// is asked for again, for as long as the player stays.
+void PlayAgainTaskManager::runReadFiguresAtDeal() {
+    const auto request = make<SessionFiguresGetRequest>();
+    request->taskComplete = {this, [this, read = request.get()] {
+                                 Session::instance()->figuresAtDeal = read->figures();
+                                 startGame();
+                             }};
+    request->taskAbort = {this, [read = request.get()] { read->start(); }};
+    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
 }
 

@@ -4,46 +4,55 @@
 // Both rely on the server to mark a player inactive when the score arrives, and active when the session is reset.
 
 #include "online/TaskChain.h"
-#include "platform/core/Clock.h"
+#include "online/results/Bookings.h"
+
+namespace fennick::accounts {
+class ScoreUpdateRequest;
+}
 
 namespace fennick::online {
 
 class OnlineGameOver;
+class SessionFiguresGetRequest;
+class SessionGetUserStatesRequest;
 
-/// Uploads the score and meanwhile waits until all players have booked theirs, fetches the ranks, and then watches
-/// whether the session can still be played again. "Play again" is offered after a few rounds of that watch; where the
-/// others are not all seen booked and the wait has missed answers, after some more rounds once the own score is on the
-/// server.
+/// Uploads the score and meanwhile watches who has booked the game, from the players' states and from the games that
+/// the session record counts for them. Once every seat has booked it fetches the ranks and offers "Play again", for as
+/// long as the session can still be played again.
 class GameOverTaskManager final : public TaskChain {
 public:
-    explicit GameOverTaskManager(OnlineGameOver& view) : view_(view) {}
+    explicit GameOverTaskManager(OnlineGameOver& view);
 
     void runUpdateOnlineScore();
     /// Leaves the session, and then returns to the first view.
     void runDeactivateUser();
 
+    [[nodiscard]] const Bookings& bookings() const { return bookings_; }
+
 private:
-    void onScoreUpdated();
-    void runMonitorStateFinished();
-    void onStateFinishedIncomplete();
-    /// Runs the step at once if the score is on the server, else as soon as it is.
-    void afterScoreUpdate(std::function<void()> step);
+    /// Hides the busy indicator, once.
+    void endUpload();
+    void runWatchBookings();
+    void onStatesRead(SessionGetUserStatesRequest& poll);
+    void onFiguresRead(SessionFiguresGetRequest& poll);
+    /// Returns whether some seat is still awaited.
+    bool takeNoteOfBookings();
+    void onWatchOfStatesFailed();
+    void fillRows();
     void runGetRanks();
-    void setUserStatesAndUpdateResultTable();
-    void runMonitorStateStarted();
-    void onStateStartedIncomplete();
+    void offerPlayAgain();
 
     OnlineGameOver& view_;
-    bool scoreUpdated_ = false;
-    Task<> afterScoreUpdate_;
-    int roundsWatched_ = 0;
-    int roundsAwaitingOthers_ = 0;
-    Milliseconds lastAnswer_{0};
-    /// Whether the watch has been without an answer for long enough to miss that somebody had booked.
-    bool mayHaveMissedABooking_ = false;
+    Bookings bookings_;
+    std::shared_ptr<accounts::ScoreUpdateRequest> upload_;
+    bool uploadEnded_ = false;
+    /// Answered, or seen in the server's figures or states.
+    bool scoreArrived_ = false;
+    bool watchOfStatesFailed_ = false;
 };
 
-/// Reports the player ready for another game, waits until all are, and starts it.
+/// Reports the player ready for another game, waits until all are, and starts it. It begins only once every seat is
+/// known to have booked the game just played.
 class PlayAgainTaskManager final : public TaskChain {
 public:
     explicit PlayAgainTaskManager(OnlineGameOver& view) : view_(view) {}
@@ -52,6 +61,7 @@ public:
 
 private:
     void runMonitorStateStarted();
+    void runReadFiguresAtDeal();
     void startGame();
     /// Leaves the session, but not the screen.
     void runDeactivateUser();

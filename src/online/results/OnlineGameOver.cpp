@@ -70,7 +70,6 @@ void OnlineGameOver::createResult() {
     if (outcome == Outcome::LOST)
         standings->addElement(streaks);
     myRanks_ = standings->add<MyRanks>();
-    booked_.assign(players.length(), false);
 
     setPlayAgainEnabled(false);
     topBar().button().setEnabled(false);
@@ -85,28 +84,28 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
     playersRating_->animate();
 }
 
-bool OnlineGameOver::noteBookedPlayers() {
-    for (const auto& player : PlayerSet::instance().players()) {
-        if (player->userAccount.state == accounts::UserState::INACTIVE)
-            booked_.at(player->order) = true;
-    }
-    return std::ranges::all_of(booked_, std::identity());
+void OnlineGameOver::fillRows(const Bookings& bookings) {
+    fillRowsWhere([&bookings](int seat) { return bookings.of(seat); });
 }
 
-bool OnlineGameOver::updateResultTable() {
-    const bool allBooked = noteBookedPlayers();
+void OnlineGameOver::fillAllRows() {
+    fillRowsWhere([](int) { return true; });
+}
+
+void OnlineGameOver::fillRowsWhere(const std::function<bool(int seat)>& filled) {
     for (const auto& player : PlayerSet::instance().players()) {
-        if (booked_.at(player->order))
+        if (filled(player->order))
             resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
     }
-    return allBooked;
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {
     playAgainButton().setEnabled(enabled);
 }
 
+/// The button is offered only once every seat is known to have booked.
 void OnlineGameOver::playAgain() {
+    assert(gameOverTaskManager_->bookings().all());
     gameOverTaskManager_->stopAllRequests();
     playAgainTaskManager_ = make<PlayAgainTaskManager>(*this);
     playAgainTaskManager_->runResetSession();

@@ -13,6 +13,7 @@ class ResultTable;
 
 namespace fennick::online {
 
+class Bookings;
 class GameOverTaskManager;
 class PlayAgainTaskManager;
 class SessionTable;
@@ -24,11 +25,9 @@ public:
     // For the task chains
     void hideBusyIndicatorAndShowPlayersRating();
     [[nodiscard]] screens::MyRanks& myRanks() const { return *myRanks_; }
-    /// Takes note of the players who are inactive now, and returns whether all have been by now. Inactive once, a
-    /// player has booked the game, and stays booked when a reset for the next game makes it active again.
-    bool noteBookedPlayers();
-    /// Notes the players who have booked, as noteBookedPlayers() does, and fills their rows.
-    bool updateResultTable();
+    /// Fills the rows of the seats that have booked the game, each with what this device has booked for it.
+    void fillRows(const Bookings& bookings);
+    void fillAllRows();
     void setPlayAgainEnabled(bool enabled);
     /// Puts the joined session in the place of "Play again".
     SessionTable& showSessionTable();
@@ -41,6 +40,7 @@ private:
     void leave() override;
     void onDeactivate() override { stopAllRequests(); }
 
+    void fillRowsWhere(const std::function<bool(int seat)>& filled);
     void fitSessionTable();
     void stopAllRequests();
 
@@ -50,8 +50,6 @@ private:
     std::shared_ptr<SessionTable> sessionTable_;
     std::shared_ptr<GameOverTaskManager> gameOverTaskManager_;
     std::shared_ptr<PlayAgainTaskManager> playAgainTaskManager_;
-    /// By seat
-    std::vector<bool> booked_;
     bool leaving_ = false;
 };
 

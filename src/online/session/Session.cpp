@@ -18,6 +18,13 @@ bool isActive(const std::shared_ptr<game::RanvelPlayer>& player) {
 
 } // namespace
 
+SessionFigures figuresOf(const game::PlayerSet& players) {
+    SessionFigures figures;
+    for (const auto& player : players.players())
+        figures.push_back({player->userAccount.id, player->userAccount.onlineScore.totalGames()});
+    return figures;
+}
+
 std::shared_ptr<Session> Session::instance() {
     return processWide<JoinedSession>().session;
 }
@@ -51,17 +58,20 @@ void Session::reset() {
     lastActivity = 0;
     lastMessage = 0;
     playerSet_ = make<game::PlayerSet>();
+    figuresAtDeal.clear();
 }
 
 void Session::resetForReplay() {
     ++repeats;
     lastActivity = 0;
+    figuresAtDeal.clear();
 }
 
 void Session::takeRecord(const Session& read) {
     id = read.id;
     gameOptions = read.gameOptions;
     playerSet_ = read.playerSet_;
+    figuresAtDeal = figuresOf(*playerSet_);
 }
 
 SessionSet& SessionSet::instance() {

@@ -10,6 +10,20 @@
 
 namespace fennick::online {
 
+/// What the session record tells of a seat: whose it is, and how many online games that player has played.
+struct SeatFigures {
+    std::uint32_t accountId = 0;
+    std::uint32_t gamesPlayed = 0;
+
+    bool operator==(const SeatFigures&) const = default;
+};
+
+/// By seat.
+using SessionFigures = std::vector<SeatFigures>;
+
+/// The figures of the players as this device has them.
+SessionFigures figuresOf(const game::PlayerSet& players);
+
 class Session final : public Object {
 public:
     /// The joined session, or null. It outlives its games, and replies refill it in place.
@@ -32,9 +46,10 @@ public:
 
     /// Forgets all but the options and the messages.
     void reset();
-    /// Moves on to the next game of the same players.
+    /// Moves on to the next game of the same players, whose figures at its deal are yet to be read.
     void resetForReplay();
-    /// Takes the id, the options and the players of a session read from the server.
+    /// Takes the id, the options and the players of a session read from the server, and their figures as those at
+    /// the deal.
     void takeRecord(const Session& read);
 
     /// 0 means none, as for the two ids below.
@@ -49,6 +64,9 @@ public:
     /// The last message received.
     std::uint32_t lastMessage = 0;
     MessageSet messageSet;
+    /// What the record said of the seats when the running game was dealt; empty if that is not known. A player who
+    /// has booked the game counts one game more on the server.
+    SessionFigures figuresAtDeal;
 
 private:
     std::shared_ptr<game::PlayerSet> playerSet_ = make<game::PlayerSet>();

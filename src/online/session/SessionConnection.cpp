@@ -56,6 +56,12 @@ void SessionConnection::submitGetSession(Session& session) {
                   [&session](ResponseReader& reader) { return Response(reader).handleGetSessionResponse(session); });
 }
 
+void SessionConnection::submitGetSessionFigures(const Session& session, SessionFigures& figures) {
+    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()}, [&session, &figures](ResponseReader& reader) {
+        return Response(reader).handleGetSessionFiguresResponse(session, figures);
+    });
+}
+
 void SessionConnection::submitGetUserStates(const Session& session) {
     submitRequest(ROUTE_GET_USER_STATES, {idField(&session)},
                   [&session](ResponseReader& reader) { return Response(reader).handleGetUserStatesResponse(session); });

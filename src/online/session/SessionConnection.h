@@ -7,6 +7,8 @@
 namespace fennick::online {
 
 class Session;
+struct SeatFigures;
+using SessionFigures = std::vector<SeatFigures>;
 
 class SessionConnection final : public server::GameServerConnection {
 public:
@@ -23,6 +25,8 @@ public:
 
     // The session has to outlive the connection.
     void submitGetSession(Session& session);
+    /// The session's record, of which only the seats' figures are read.
+    void submitGetSessionFigures(const Session& session, SessionFigures& figures);
     void submitGetUserStates(const Session& session);
     void submitRemoveSession(Session& session);
     void submitResetSession(Session& session);

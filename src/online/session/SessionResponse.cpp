@@ -75,6 +75,23 @@ Commit SessionResponse::handleGetSessionResponse(Session& session) {
     };
 }
 
+/// A record of another session, or of none, counts as a refusal: this one is gone.
+Commit SessionResponse::handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures) {
+    if (reader_.isError() || reader_.getUnsigned(ID) != session.id)
+        return server::ending(Outcome::RESPONSE_ERROR);
+
+    SessionFigures read;
+    for (int slot = 0; slot < GameOptions::MAX_PLAYERS; ++slot) {
+        const QString prefix = u"player%1 "_qs.arg(slot);
+        if (const std::uint32_t accountId = reader_.getUnsigned(prefix + ID))
+            read.push_back({accountId, reader_.getUnsigned(prefix + ScoreBlock::TOTAL_GAMES)});
+    }
+    return [&figures, read] {
+        figures = read;
+        return COMPLETE;
+    };
+}
+
 Commit SessionResponse::handleGetUserStatesResponse(const Session& session) {
     if (reader_.isError())
         return server::ending(Outcome::RESPONSE_ERROR);

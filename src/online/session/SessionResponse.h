@@ -26,6 +26,8 @@ public:
     server::Commit handleGetPendingSessionsResponse(std::uint32_t resultsPerPage);
     /// A refusal or an invalid record leaves the session empty.
     server::Commit handleGetSessionResponse(Session& session);
+    /// Reads the seats' figures from the session's record, and leaves the session as it is.
+    server::Commit handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures);
     server::Commit handleGetUserStatesResponse(const Session& session);
     server::Commit handleRemoveSessionResponse(Session& session);
     server::Commit handleResetSessionResponse(Session& session);

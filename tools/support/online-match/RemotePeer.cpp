@@ -63,7 +63,9 @@ void RemotePeer::say(const QString& text) {
 }
 
 void RemotePeer::bookResult() {
-    post("/userAccounts/updateScore", account_.score(test_server::ONLINE_APP).fields);
+    test_server::Form score = account_.score(test_server::ONLINE_APP);
+    score.fields["total_games"] = number(score.number("total_games") + 1);
+    post("/userAccounts/updateScore", std::move(score.fields));
 }
 
 void RemotePeer::playAgain() {

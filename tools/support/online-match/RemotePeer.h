@@ -35,7 +35,7 @@ public:
     void playIfDue();
     void say(const QString& text);
 
-    /// Uploads its online score, which marks it inactive.
+    /// Uploads its online score with one game more, which marks it inactive.
     void bookResult();
     void playAgain();
     /// Removes the session.

@@ -1,0 +1,235 @@
+// Real players of one session meet trouble at the end of their first game: one of them is held up before it books, or
+// answers are lost. They still play the second game together. Each run prints how long the server waited from the
+// last booking of the first game to the first move of the second.
+
+#include "foundation/settings/Settings.h"
+#include "foundation/settings/SettingsKeys.h"
+#include "platform/Files.h"
+#include "platform/core/ProcessWide.h"
+#include "support/Fixture.h"
+#include "support/GameSettings.h"
+#include "support/Programs.h"
+#include "test-server/GameServer.h"
+#include "test-server/HttpListener.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <deque>
+#include <fstream>
+
+namespace fennick {
+namespace {
+
+using foundation::Settings;
+using test_server::Fault;
+using RealClock = std::chrono::steady_clock;
+
+constexpr auto UPLOAD = "/userAccounts/updateScore";
+constexpr auto MOVE = "/activities/createActivity";
+constexpr auto CHAT_POLL = "/chats/getMessage";
+constexpr auto STOPPED = "stopped at the advert\n";
+/// How long the held player stays stopped at the end of the first game.
+constexpr Milliseconds HOLD = 30s;
+constexpr int POLL_MILLISECONDS = 5;
+
+struct Trouble {
+    const char* name;
+    int numPlayers;
+    /// One whose first two deals are quickly won.
+    std::uint32_t sessionId;
+    /// The player who is stopped before it books each game, for HOLD after the first; -1 for none.
+    int held = -1;
+    /// Injected once every player has begun the first game.
+    Fault fault = Fault::answer("");
+    const char* faultRoute = nullptr;
+    int faultTimes = 0;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+bool isStopped(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string ignored;
+    std::string state;
+    stat >> ignored >> ignored >> state;
+    return state == "T";
+}
+
+/// What the server has been asked, as the test sees it come in.
+class ServerWatch {
+public:
+    ServerWatch(test_server::GameServer& server, int numPlayers) : server_(server), numPlayers_(numPlayers) {}
+
+    void look() {
+        const auto now = RealClock::now();
+        for (const test_server::Form& upload : server_.requests(UPLOAD)) {
+            if (upload.number("app") == test_server::ONLINE_APP && upload.number("total_games") == 1)
+                firstGameBooked_.try_emplace(upload.text("email"), now);
+        }
+        const std::size_t moves = server_.requests(MOVE).size();
+        if (!movesOfFirstGame_ && bookingsOfFirstGame() == numPlayers_)
+            movesOfFirstGame_ = moves;
+        if (movesOfFirstGame_ && !secondGameBegun_ && moves > *movesOfFirstGame_)
+            secondGameBegun_ = now;
+    }
+
+    /// Whether every player has begun the first game, and so has left the lobby's polls behind.
+    [[nodiscard]] bool allPlaying() const {
+        std::set<QString> players;
+        for (const test_server::Form& poll : server_.requests(CHAT_POLL))
+            players.insert(poll.text("user_id"));
+        return std::ssize(players) == numPlayers_;
+    }
+
+    [[nodiscard]] int bookingsOfFirstGame() const { return static_cast<int>(firstGameBooked_.size()); }
+
+    /// From the last booking of the first game to the first move of the second.
+    [[nodiscard]] std::optional<Milliseconds> waitForTheSecondGame() const {
+        if (!secondGameBegun_)
+            return std::nullopt;
+        const auto lastBooking = std::ranges::max(firstGameBooked_ | std::views::values);
+        return std::chrono::duration_cast<Milliseconds>(*secondGameBegun_ - lastBooking);
+    }
+
+private:
+    test_server::GameServer& server_;
+    const int numPlayers_;
+    std::map<QString, RealClock::time_point> firstGameBooked_;
+    std::optional<std::size_t> movesOfFirstGame_;
+    std::optional<RealClock::time_point> secondGameBegun_;
+};
+
+class OnlineReplayTest : public test::Fixture, public testing::WithParamInterface<Trouble> {
+protected:
+    /// Returns what each player prints, and its complaint if it has one.
+    std::vector<std::string> play(const Trouble& trouble) {
+        server.data()->lastSessionId = trouble.sessionId - 1;
+        std::deque<QProcess> players(trouble.numPlayers);
+        for (int player = 0; player < trouble.numPlayers; ++player) {
+            QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "2"};
+            if (player == trouble.held)
+                arguments << "--stop-at"
+                          << "advert";
+            test::startAutoplay(players[player], prepareStorage(player, trouble.numPlayers), arguments);
+        }
+
+        std::vector<std::string> outputs(trouble.numPlayers);
+        bool injected = trouble.faultTimes == 0;
+        int stops = 0;
+        constexpr auto NOT_HELD = RealClock::time_point::max();
+        RealClock::time_point resumeAt = NOT_HELD;
+        const auto ended = [](QProcess& player) { return player.state() == QProcess::NotRunning; };
+        const auto failed = [&](QProcess& player) {
+            return ended(player) && (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0);
+        };
+        for (std::size_t turn = 0; std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended);
+             ++turn) {
+            players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
+            watch.look();
+            if (!injected && watch.allPlaying()) {
+                server.inject(trouble.fault, trouble.faultRoute, trouble.faultTimes);
+                injected = true;
+            }
+            if (trouble.held < 0)
+                continue;
+
+            QProcess& held = players[trouble.held];
+            std::string& printed = outputs[trouble.held];
+            printed += held.readAllStandardOutput().toStdString();
+            if (resumeAt == NOT_HELD && countStops(printed) > stops) {
+                // Only the first stop lasts.
+                resumeAt = RealClock::now() + (stops++ == 0 ? HOLD : 0ms);
+            }
+            if (RealClock::now() >= resumeAt && isStopped(held.processId())) {
+                if (stops == 1)
+                    bookingsWhenResumed = watch.bookingsOfFirstGame();
+                ::kill(static_cast<pid_t>(held.processId()), SIGCONT);
+                resumeAt = NOT_HELD;
+            }
+        }
+
+        for (std::size_t player = 0; player < players.size(); ++player) {
+            std::string& output = outputs[player];
+            output += players[player].readAllStandardOutput().toStdString();
+            for (std::size_t stop; (stop = output.find(STOPPED)) != std::string::npos;)
+                output.erase(stop, std::strlen(STOPPED));
+            if (failed(players[player]))
+                output += "failed: " + players[player].readAllStandardError().toStdString();
+        }
+        EXPECT_TRUE(injected);
+        EXPECT_EQ(stops, trouble.held < 0 ? 0 : 2);
+        return outputs;
+    }
+
+    static int countStops(const std::string& printed) {
+        int count = 0;
+        for (std::size_t at = printed.find(STOPPED); at != std::string::npos; at = printed.find(STOPPED, at + 1))
+            ++count;
+        return count;
+    }
+
+    test_server::GameServer server;
+    ServerWatch watch{server, GetParam().numPlayers};
+    std::optional<int> bookingsWhenResumed;
+
+private:
+    QString prepareStorage(int player, int numPlayers) {
+        const QString home = storage.filePath(QString::number(player));
+        processWide<platform::Directories>().storage = test::storageIn(home);
+        test::loadGameSettings();
+        Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, listener_.url());
+        Settings::set(foundation::SettingsKeys::UNIQUE_ID, QString::number(player));
+        game::GameOptions{.online = true, .numPlayers = numPlayers, .numReserveCards = 5}.exportToSettings();
+        return home;
+    }
+
+    test_server::HttpListener listener_{server};
+};
+
+INSTANTIATE_TEST_SUITE_P(Troubles, OnlineReplayTest,
+                         testing::Values(Trouble{.name = "TwoPlayersOneHeldTheOtherLosingAStateReply",
+                                                 .numPlayers = 2,
+                                                 .sessionId = 162,
+                                                 .held = 1,
+                                                 .fault = Fault::dropReply(),
+                                                 .faultRoute = "/sessions/getUserStates",
+                                                 .faultTimes = 1},
+                                         Trouble{.name = "FourPlayersOneHeldAnotherLosingAStateReply",
+                                                 .numPlayers = 4,
+                                                 .sessionId = 599,
+                                                 .held = 2,
+                                                 .fault = Fault::dropReply(),
+                                                 .faultRoute = "/sessions/getUserStates",
+                                                 .faultTimes = 1},
+                                         // Each upload is tried six times.
+                                         Trouble{.name = "TwoPlayersLosingEveryAnswerToTheirUploads",
+                                                 .numPlayers = 2,
+                                                 .sessionId = 162,
+                                                 .fault = Fault::dropReply(),
+                                                 .faultRoute = UPLOAD,
+                                                 .faultTimes = 12}),
+                         [](const auto& trouble) { return trouble.param.name; });
+
+TEST_P(OnlineReplayTest, ThePlayersStillPlayTheSecondGameTogether) {
+    const std::vector<std::string> outputs = play(GetParam());
+    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]*[^\n]*\n){2}"));
+    EXPECT_THAT(outputs, testing::Each(outputs.front()));
+    const auto data = server.data();
+    EXPECT_TRUE(data->sessions.empty());
+    for (const auto& [id, account] : data->accounts)
+        EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
+    if (GetParam().held >= 0) {
+        EXPECT_EQ(bookingsWhenResumed, GetParam().numPlayers - 1);
+    }
+
+    const auto wait = watch.waitForTheSecondGame();
+    ASSERT_TRUE(wait);
+    std::cout << "From the last booking to the next game's first move: " << wait->count() << " ms\n";
+    RecordProperty("waitForTheSecondGameMs", std::to_string(wait->count()));
+}
+
+} // namespace
+} // namespace fennick
