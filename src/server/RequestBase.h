@@ -39,7 +39,7 @@ public:
     std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
 
     /// What a damaged reply leads to. It shows that the request arrived, so only one that may arrive twice is sent
-    /// again. A request with an arrival check is not asked: to it, a damaged reply is one more that may have arrived.
+    /// again. A request with an arrival check is not asked: it checks, as after a lost reply.
     enum class OnDamage {
         /// Counts as an attempt without a reply: a read, or an upload of absolute values.
         RETRY,
@@ -76,8 +76,9 @@ protected:
     virtual void onDelivered() { taskComplete(); }
 
     /// A request that changes something is never sent again blind. One that declares an arrival check makes the check
-    /// instead of its next attempt whenever an attempt has ended without a whole answer, so that it may have arrived;
-    /// this holds across runs, so that "Repeat" checks first too. The check takes the place of a retry.
+    /// in place of its next attempt whenever an attempt has ended without a whole answer, and so may have arrived or
+    /// not. The check counts as a retry. A run that ends not knowing leaves the next run to check first, as "Repeat"
+    /// does.
     [[nodiscard]] virtual bool checksArrival() const { return false; }
     /// Makes one attempt of the check, as submit() makes one of the request.
     virtual void submitArrivalCheck() {}
@@ -112,7 +113,7 @@ private:
     std::optional<Milliseconds> lastDelay_;
     std::uint32_t retries_ = 0;
     bool stopped_ = false;
-    /// Whether an attempt without a whole answer may have arrived, as far as the request can tell.
+    /// Whether the last attempt of the request ended without a whole answer, and the check has not yet told.
     bool arrivalUnknown_ = false;
     /// Whether the attempt being made is the arrival check.
     bool checking_ = false;

@@ -39,6 +39,7 @@ struct Arguments {
     unsigned steps;
     bool trace;
     bool stopAtAdvert;
+    bool appTimeouts;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -60,6 +61,8 @@ std::optional<Arguments> parseArguments() {
          "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
          "prints 'stopped at the advert' first. SIGCONT lets it go on.",
          "MOMENT"},
+        {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
+                         "otherwise raised to 30 s, as a busy machine may need."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -75,7 +78,8 @@ std::optional<Arguments> parseArguments() {
                               .portrait = parser.isSet("portrait"),
                               .steps = parser.value("steps").toUInt(),
                               .trace = parser.isSet("trace"),
-                              .stopAtAdvert = stopAt == u"advert"};
+                              .stopAtAdvert = stopAt == u"advert",
+                              .appTimeouts = parser.isSet("app-timeouts")};
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
         (stopAt.isEmpty() || arguments.stopAtAdvert))
         return arguments;
@@ -106,11 +110,15 @@ bool stopAtAdvert(bool stoppedBefore) {
     return ended;
 }
 
-void printResult() {
+/// Online, with the number of moves that the players chose.
+void printResult(std::optional<int> moves = {}) {
     const auto& players = game::PlayerSet::instance();
     const auto* winner = players.determinePlayerWhoWon();
     const int seat = winner ? winner->order : game::INDEX_OUT_OF_RANGE;
-    std::cout << "end winner=" << seat << " points=" << players.determineActualPointsAt(seat, winner) << std::endl;
+    std::cout << "end winner=" << seat << " points=" << players.determineActualPointsAt(seat, winner);
+    if (moves)
+        std::cout << " moves=" << *moves;
+    std::cout << std::endl;
 }
 
 bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Arguments& arguments) {
@@ -131,9 +139,12 @@ bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
     if (!(arguments.mode == Mode::ONLINE_CREATE ? player.createSession() : player.joinSession()))
         return false;
     for (unsigned game = 0; game < arguments.games; ++game) {
-        if ((game > 0 && !player.playAgain()) || !player.playToResult())
+        if (game > 0 && !player.playAgain())
             return false;
-        printResult();
+        player.countMoves();
+        if (!player.playToResult())
+            return false;
+        printResult(player.movesCounted());
     }
     player.readResult();
     return player.leaveSession();
@@ -166,6 +177,8 @@ int main(int argc, char** argv) {
     sandbox.clock.setCurrentDateTime(QDateTime::currentDateTime().addSecs(-QCoreApplication::applicationPid() % 60));
     tools::StageDriver driver(sandbox.clock, arguments->portrait ? tools::PHONE_PORTRAIT : tools::DESKTOP);
     tools::Pace pace(driver);
+    if (arguments->appTimeouts)
+        pace.keepAppTimeouts();
     driver.show<app::Main>();
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
