@@ -10,8 +10,9 @@ namespace fennick::online {
 
 /// Sends a move of the local player. `taskError` runs if the server does not give it an id.
 ///
-/// Whether a move without an answer has arrived, it asks for the moves of players other than another seat's: during
-/// the own turn nobody else moves, so a move found is the one sent, and its id becomes the last one.
+/// To learn whether a move without an answer has arrived, it asks for the moves that another seat is handed, which are
+/// everybody else's: during the own turn nobody else moves, so a move found is the one sent, and its id becomes the
+/// last one.
 class ActivityCreateRequest final : public SessionRequest {
 public:
     ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
