@@ -31,9 +31,10 @@ void RequestBase::restart() {
 }
 
 void RequestBase::adopt(std::shared_ptr<GameServerConnection> connection) {
-    connection->taskFinished_ = {this, [this, reporter = connection.get()](const platform::HttpReply& reply) {
-                                     finishAttempt(reporter, reply);
-                                 }};
+    connection->taskFinished_ = {
+        this, [this, reporter = connection.get(), check = checking_](const platform::HttpReply& reply) {
+            finishAttempt(reporter, reply, check);
+        }};
     connections_.push_back(std::move(connection));
 }
 
@@ -46,18 +47,40 @@ void RequestBase::arm(Milliseconds delay) {
 void RequestBase::attempt() {
     if (stale())
         return endStaleRun();
-    if (!stopped_)
-        submit();
+    makeAttempt();
     releaseIfIdle();
 }
 
-void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply) {
+void RequestBase::makeAttempt() {
+    if (stopped_)
+        return;
+    checking_ = arrivalUnknown_;
+    if (checking_)
+        submitArrivalCheck();
+    else
+        submit();
+}
+
+void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply, bool check) {
     if (stale())
         return endStaleRun();
 
     const auto finished = shared(connection);
     std::erase(connections_, finished);
-    switch (finished->decode(reply)) {
+    const Outcome outcome = finished->decode(reply);
+    if (check)
+        settleArrival(outcome);
+    else
+        settleAnswer(outcome);
+    releaseIfIdle();
+}
+
+void RequestBase::settleAnswer(Outcome outcome) {
+    const bool answered = outcome == Outcome::RESPONSE_COMPLETE || outcome == Outcome::RESPONSE_ERROR;
+    arrivalUnknown_ = !answered && checksArrival();
+    if (arrivalUnknown_)
+        return retry();
+    switch (outcome) {
     case Outcome::REQUEST_ABORT:
         retry();
         break;
@@ -71,7 +94,15 @@ void RequestBase::finishAttempt(const GameServerConnection* connection, const pl
         onResponseDamaged();
         break;
     }
-    releaseIfIdle();
+}
+
+void RequestBase::settleArrival(Outcome checked) {
+    if (checked == Outcome::REQUEST_ABORT || checked == Outcome::RESPONSE_DAMAGED)
+        return retry();
+    arrivalUnknown_ = false;
+    if (checked == Outcome::RESPONSE_COMPLETE && arrived())
+        return onDelivered();
+    makeAttempt();
 }
 
 void RequestBase::endStaleRun() {

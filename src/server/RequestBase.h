@@ -39,7 +39,7 @@ public:
     std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
 
     /// What a damaged reply leads to. It shows that the request arrived, so only one that may arrive twice is sent
-    /// again.
+    /// again. A request with an arrival check is not asked: it checks, as after a lost reply.
     enum class OnDamage {
         /// Counts as an attempt without a reply: a read, or an upload of absolute values.
         RETRY,
@@ -72,8 +72,20 @@ protected:
     virtual void onStale() {}
 
     [[nodiscard]] virtual OnDamage onDamage() const { return OnDamage::RETRY; }
-    /// After a damaged reply to a request that is DELIVERED by it.
+    /// After a damaged reply to a request that is DELIVERED by it, or an arrival check that found the request arrived.
     virtual void onDelivered() { taskComplete(); }
+
+    /// A request that changes something is never sent again blind. One that declares an arrival check makes the check
+    /// in place of its next attempt whenever an attempt has ended without a whole answer, and so may have arrived or
+    /// not. The check counts as a retry. A run that ends not knowing leaves the next run to check first, as "Repeat"
+    /// does.
+    [[nodiscard]] virtual bool checksArrival() const { return false; }
+    /// Makes one attempt of the check, as submit() makes one of the request.
+    virtual void submitArrivalCheck() {}
+    /// After a whole answer to the check: whether it found the request arrived. Then it is done (onDelivered()), and
+    /// else it is sent again at once. A refusal of the check finds nothing; a check without a whole answer is made
+    /// again within the retries.
+    [[nodiscard]] virtual bool arrived() const { return false; }
 
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }
@@ -87,7 +99,11 @@ private:
     void adopt(std::shared_ptr<GameServerConnection> connection);
     void arm(Milliseconds delay);
     void attempt();
-    void finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply);
+    /// The request, or its arrival check while that is unknown.
+    void makeAttempt();
+    void finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply, bool check);
+    void settleAnswer(Outcome outcome);
+    void settleArrival(Outcome checked);
     void endStaleRun();
     void retry();
     void onResponseDamaged();
@@ -97,6 +113,10 @@ private:
     std::optional<Milliseconds> lastDelay_;
     std::uint32_t retries_ = 0;
     bool stopped_ = false;
+    /// Whether the last attempt of the request ended without a whole answer, and the check has not yet told.
+    bool arrivalUnknown_ = false;
+    /// Whether the attempt being made is the arrival check.
+    bool checking_ = false;
     std::vector<std::shared_ptr<GameServerConnection>> connections_;
 };
 

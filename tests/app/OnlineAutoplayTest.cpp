@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
+
 #include <deque>
 
 namespace fennick {
@@ -24,12 +26,12 @@ constexpr int POLL_MILLISECONDS = 50;
 class OnlineAutoplayTest : public test::Fixture {
 protected:
     /// Returns what each player prints, and its complaint if it has one.
-    std::vector<std::string> play(int numPlayers, std::uint32_t sessionId) {
+    std::vector<std::string> play(int numPlayers, std::uint32_t sessionId, const QStringList& options = {}) {
         server.data()->lastSessionId = sessionId - 1;
         std::deque<QProcess> players(numPlayers);
         for (int player = 0; player < numPlayers; ++player) {
             test::startAutoplay(players[player], prepareStorage(player, numPlayers),
-                                {player == 0 ? "online-create" : "online-join", "--games", "2"});
+                                QStringList{player == 0 ? "online-create" : "online-join", "--games", "2"} + options);
         }
 
         // When one fails, the others would wait for it for ever.
@@ -51,10 +53,13 @@ protected:
         return outputs;
     }
 
+    /// And the server has stored each move once.
     void expectTwoAgreedGames(const std::vector<std::string>& outputs) {
-        EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]*\n){2}"));
+        EXPECT_THAT(outputs.front(),
+                    testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
         EXPECT_THAT(outputs, testing::Each(outputs.front()));
         const auto data = server.data();
+        EXPECT_EQ(data->movesStored, movesIn(outputs.front()));
         EXPECT_TRUE(data->sessions.empty());
         for (const auto& [id, account] : data->accounts)
             EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
@@ -63,6 +68,14 @@ protected:
     test_server::GameServer server;
 
 private:
+    static std::uint32_t movesIn(const std::string& output) {
+        std::uint32_t moves = 0;
+        const QRegularExpression count("moves=([0-9]+)");
+        for (const auto& match : count.globalMatch(QString::fromStdString(output)))
+            moves += match.captured(1).toUInt();
+        return moves;
+    }
+
     QString prepareStorage(int player, int numPlayers) {
         const QString home = storage.filePath(QString::number(player));
         processWide<platform::Directories>().storage = test::storageIn(home);
@@ -85,6 +98,44 @@ TEST_F(OnlineAutoplayTest, TwoPlayersAgreeOnAGameAndOnTheNext) {
 TEST_F(OnlineAutoplayTest, FourPlayersAgreeOnAGameAndOnTheNext) {
     expectTwoAgreedGames(play(4, 599));
 }
+
+struct Trouble {
+    const char* name;
+    int numPlayers;
+    /// Where the answer to a move comes 1.5 s late, with the app's own time-outs, which give up after 1 s of silence.
+    /// Else one answer in ten to a move or to a reset is lost, each after the server has acted.
+    bool lateMoves;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+class TroubledServerTest : public OnlineAutoplayTest, public testing::WithParamInterface<Trouble> {};
+
+TEST_P(TroubledServerTest, EachMoveIsStoredOnceAndEveryPlayerAgreesOnBothGames) {
+    const auto& [name, numPlayers, lateMoves] = GetParam();
+    constexpr auto CREATE_ACTIVITY = "/activities/createActivity";
+    constexpr auto RESET_SESSION = "/sessions/resetSession";
+    QStringList options;
+    if (lateMoves) {
+        server.inject(test_server::Fault::delay(1500ms), CREATE_ACTIVITY);
+        options << "--app-timeouts";
+    } else {
+        // From the first on, so that the answer to the first reset is lost.
+        for (const char* route : {CREATE_ACTIVITY, RESET_SESSION})
+            server.injectEvery(10, test_server::Fault::dropReply(), route);
+    }
+    expectTwoAgreedGames(play(numPlayers, numPlayers == 2 ? 162 : 599, options));
+    EXPECT_EQ(server.requests(RESET_SESSION).size(), static_cast<std::size_t>(numPlayers));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, TroubledServerTest,
+                         testing::Values(Trouble{"TwoPlayersLosingAnswers", 2, false},
+                                         Trouble{"FourPlayersLosingAnswers", 4, false},
+                                         Trouble{"TwoPlayersWithLateMoves", 2, true},
+                                         Trouble{"FourPlayersWithLateMoves", 4, true}),
+                         [](const testing::TestParamInfo<Trouble>& info) { return info.param.name; });
 
 } // namespace
 } // namespace fennick

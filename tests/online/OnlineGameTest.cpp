@@ -97,18 +97,73 @@ TEST_F(OnlineGameTest, AnOwnMoveCountsOnceTheServerHasIt) {
     EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
     EXPECT_TRUE(seat(0).isActive);
     EXPECT_FALSE(player.game()->table().inputEnabled());
-    EXPECT_EQ(count(GET_ACTIVITY), 0U);
+    // Before each retry it asked whether the move had arrived: as Ann sees the moves, from the first.
+    EXPECT_EQ(count(CREATE_ACTIVITY), 6U);
+    EXPECT_EQ(count(GET_ACTIVITY), 5U);
+    const FormFields asAnn{{"session_id", "777"}, {"user_id", "2"}, {"id", "0"}};
+    EXPECT_EQ(server.requests(GET_ACTIVITY).back().fields, asAnn);
 
     tapText("Repeat");
     wait(3s);
     EXPECT_TRUE(seat(1).isActive);
     EXPECT_EQ(count(CREATE_ACTIVITY), 7U);
+    EXPECT_EQ(server.requests(GET_ACTIVITY).at(5).fields, asAnn);
     EXPECT_EQ(
         server.requests(CREATE_ACTIVITY).back().fields,
         (FormFields{{"session_id", "777"}, {"user_id", "1"}, {"type", "7"}, {"from_index", "1"}, {"to_index", "3"}}));
     EXPECT_EQ(server.requests(GET_ACTIVITY).back().fields,
               (FormFields{{"session_id", "777"}, {"user_id", "1"}, {"id", "1"}}));
 }
+
+struct LostAnswer {
+    const char* name;
+    Fault fault;
+    /// Whether every check is lost too, until "Repeat".
+    bool outage = false;
+};
+
+void PrintTo(const LostAnswer& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+class LostAnswerTest : public OnlineGameTest, public testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(LostAnswerTest, AnOwnMoveIsLookedForBeforeItIsSentAgain) {
+    const auto& [name, fault, outage] = GetParam();
+    beginInMyTurn();
+    server.inject(fault, CREATE_ACTIVITY, outage ? test_server::GameServer::ALWAYS : 1);
+    if (outage)
+        server.inject(Fault::dropReply(), GET_ACTIVITY);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    wait(10s);
+    if (outage) {
+        EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+        server.clearFaults();
+        tapText("Repeat");
+        wait(3s);
+    }
+    EXPECT_TRUE(seat(1).isActive);
+    EXPECT_EQ(numDiscarded(0), 1);
+    EXPECT_EQ(server.data()->findSession(777)->activities.size(), 1U);
+    EXPECT_EQ(Session::instance()->lastActivity, server.data()->lastPostId);
+
+    // Ann's next move is the next one that this device takes.
+    ann().send(DISCARD);
+    EXPECT_TRUE(waitUntil(player.myTurn));
+    EXPECT_EQ(numDiscarded(1), 1);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, LostAnswerTest,
+                         testing::Values(LostAnswer{"Dropped", Fault::dropReply()},
+                                         LostAnswer{"Cut", Fault::cutReply()},
+                                         // Past the idle time-out.
+                                         LostAnswer{"Late", Fault::delay(1500ms)},
+                                         LostAnswer{"DroppedUntilRepeat", Fault::dropReply(), true},
+                                         // The server never had it, and has it once.
+                                         LostAnswer{"DamagedOnTheWay", Fault::answer("BEGIN\nid:4")}),
+                         [](const testing::TestParamInfo<LostAnswer>& info) { return info.param.name; });
 
 TEST_F(OnlineGameTest, AnOwnMoveWithoutAnIdAbortsTheGame) {
     beginInMyTurn();
@@ -138,7 +193,7 @@ TEST_F(OnlineGameTest, RepliesWithoutANewMoveKeepThePollGoing) {
 
 TEST_F(OnlineGameTest, ADamagedReplyEndsNoGameAndSendsNoMoveTwice) {
     beginInMyTurn();
-    server.inject(Fault::answer("BEGIN\nid:4"), CREATE_ACTIVITY, 1);
+    server.inject(Fault::cutReply(), CREATE_ACTIVITY, 1);
     server.inject(Fault::answer("BEGIN\nid:9\ntype:x\nfrom_index:1\nto_index:3\nEND"), GET_ACTIVITY, 1);
     const auto stroke = player.strokeOf(DISCARD);
     drag(stroke.from, stroke.to);
@@ -147,6 +202,7 @@ TEST_F(OnlineGameTest, ADamagedReplyEndsNoGameAndSendsNoMoveTwice) {
     EXPECT_EQ(numDiscarded(0), 1);
     EXPECT_EQ(count(CREATE_ACTIVITY), 1U);
 
+    server.inject(Fault::answer("BEGIN\nid:9\ntype:x\nfrom_index:1\nto_index:3\nEND"), GET_ACTIVITY, 1);
     ann().send(DISCARD);
     EXPECT_TRUE(waitUntil(player.myTurn));
     EXPECT_EQ(numDiscarded(1), 1);

@@ -265,8 +265,7 @@ TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     EXPECT_EQ(session.figuresAtDeal.size(), 2U);
     session.lastMessage = 8;
     int seed = 57;
-    // A damaged reply shows that the reset has arrived; the request is not sent again.
-    for (const auto& [reply, report] : {std::pair("BEGIN\nid:57\nEND", "C"), {"ERROR", "C"}, {"BEGIN\nEND", "C"}}) {
+    for (const auto& [reply, report] : {std::pair("BEGIN\nid:57\nEND", "C"), {"ERROR", "C"}}) {
         session.lastActivity = 5;
         EXPECT_EQ(answer<SessionResetRequest>(reply), report);
         const bool reset = report == std::string("C");
@@ -282,6 +281,53 @@ TEST_F(SessionRequestsTest, EachResetGivesTheNextSeedWhateverTheReply) {
     session.id = 0x60000001;
     session.repeats = 1;
     EXPECT_EQ(session.seed(), 0x40000002);
+}
+
+TEST_F(SessionRequestsTest, AResetWithoutAnAnswerIsSentAgainOnlyIfTheUserIsNotActiveAgain) {
+    const Session& session = createWithAnn();
+    const auto count = [this](const char* route) { return server.requests(route).size(); };
+    const auto resetOnce = [&](const Fault& reset, const std::optional<Fault>& states, int times) {
+        // Booked, as the server marks it.
+        server.data()->findAccount(2)->state = 1;
+        server.clearFaults();
+        server.inject(reset, Route::ROUTE_RESET_SESSION, times);
+        if (states)
+            server.inject(*states, Route::ROUTE_GET_USER_STATES, times);
+        const auto before = std::pair(count(Route::ROUTE_RESET_SESSION), count(Route::ROUTE_GET_USER_STATES));
+        reports.clear();
+        start<SessionResetRequest>();
+        awaitRetries();
+        return std::pair(count(Route::ROUTE_RESET_SESSION) - before.first,
+                         count(Route::ROUTE_GET_USER_STATES) - before.second);
+    };
+
+    struct Case {
+        const char* name;
+        Fault reset;
+        std::optional<Fault> states;
+        std::size_t resets;
+        std::size_t checks;
+    };
+    std::uint32_t repeats = 0;
+    for (const auto& [name, reset, states, resets, checks] : {
+             Case{"dropped after the reset", Fault::dropReply(), {}, 1, 1},
+             {"cut after the reset", Fault::cutReply(), {}, 1, 1},
+             {"states lost, then read", Fault::dropReply(), Fault::dropReply(), 1, 2},
+             {"refused before it", Fault::unavailable(), {}, 2, 1},
+             {"damaged on the way", Fault::answer("BEGIN\nid:5"), {}, 2, 1},
+         }) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(resetOnce(reset, states, 1), std::pair(resets, checks));
+        EXPECT_EQ(reports, "C");
+        EXPECT_EQ(session.repeats, ++repeats);
+        EXPECT_EQ(server.data()->findAccount(2)->state, 2);
+    }
+
+    // Unknown to the end: left as after no answer, and not sent again.
+    EXPECT_EQ(resetOnce(Fault::dropReply(), Fault::dropReply(), test_server::GameServer::ALWAYS),
+              (std::pair<std::size_t, std::size_t>(1, 5)));
+    EXPECT_EQ(reports, "A");
+    EXPECT_EQ(session.repeats, repeats);
 }
 
 TEST_F(SessionRequestsTest, ARetryStaysWithItsSession) {
@@ -364,12 +410,15 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         DELIVERED,
         /// The same, and the model keeps it as after a whole reply.
         DELIVERED_AND_KEPT,
+        /// Ends as a lost reply does, having asked at each retry whether it arrived: it is never sent again.
+        CHECKED,
     };
     struct Row {
         std::function<std::shared_ptr<server::RequestBase>()> start;
         QString reply;
         QStringList unread;
         Expected expected;
+        const char* route = nullptr;
     };
     const Row routes[] = {
         {[&] { return start<PendingSessionsGetRequest>(); }, replyOf(Route::ROUTE_GET_PENDING_SESSIONS),
@@ -389,15 +438,15 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         {[&] {
              return start<ActivityCreateRequest>(joined, game::Move{game::ActivityType{7}, 1, 3});
          },
-         post, unreadOfMoves, DELIVERED},
+         post, unreadOfMoves, CHECKED, "/activities/createActivity"},
         {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
-        {[&] { return start<SessionResetRequest>(joined); }, id, {}, DELIVERED_AND_KEPT},
+        {[&] { return start<SessionResetRequest>(joined); }, id, {}, CHECKED, Route::ROUTE_RESET_SESSION},
         {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
     };
 
     const auto saved = make<Session>();
     saved->takeRecord(*joined);
-    for (const auto& [begin, reply, unread, expected] : routes) {
+    for (const auto& [begin, reply, unread, expected, route] : routes) {
         const auto runWith = [&](const Fault& fault) {
             server.clearFaults();
             server.inject(fault);
@@ -417,10 +466,15 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         EXPECT_NE(std::get<0>(whole), "") << reply.toStdString();
         for (const auto& [kind, damaged] : test::damagedForms(reply, unread)) {
             SCOPED_TRACE(reply.toStdString() + "\n" + kind);
+            const auto sentBefore = route ? server.requests(route).size() : 0;
             const auto [reports, attempts, model] = runWith(Fault::answer(damaged));
-            EXPECT_EQ(reports, expected >= DELIVERED ? "C" : std::get<0>(lost));
-            EXPECT_EQ(attempts, expected == AS_LOST ? std::get<1>(lost) : 1U);
+            const bool delivered = expected == DELIVERED || expected == DELIVERED_AND_KEPT;
+            EXPECT_EQ(reports, delivered ? "C" : std::get<0>(lost));
+            EXPECT_EQ(attempts, expected == AS_LOST || expected == CHECKED ? std::get<1>(lost) : 1U);
             EXPECT_EQ(model, expected == DELIVERED_AND_KEPT ? std::get<2>(whole) : std::get<2>(lost));
+            if (route) {
+                EXPECT_EQ(server.requests(route).size() - sentBefore, 1U);
+            }
         }
     }
 }

@@ -13,10 +13,13 @@ using test_server::Fault;
 
 constexpr auto EMPTY_FRAME = "BEGIN\nEND";
 
+constexpr auto PROBE = "/probe";
+constexpr auto CHECK = "/check";
+
 /// Reads an id, if the reply has any line.
 struct ProbeConnection : GameServerConnection {
     void submitProbe(int& decoded, int& committed) {
-        submitRequest("/probe", {}, [&decoded, &committed](ResponseReader& reader) -> Commit {
+        submitRequest(PROBE, {}, [&decoded, &committed](ResponseReader& reader) -> Commit {
             ++decoded;
             if (reader.isError())
                 return ending(Outcome::RESPONSE_ERROR);
@@ -24,6 +27,18 @@ struct ProbeConnection : GameServerConnection {
                 reader.getUnsigned("id");
             return [&committed] {
                 ++committed;
+                return Outcome::RESPONSE_COMPLETE;
+            };
+        });
+    }
+
+    /// Finds the probe when the reply has an id above 0.
+    void submitCheck(std::uint32_t& found) {
+        submitRequest(CHECK, {}, [&found](ResponseReader& reader) -> Commit {
+            if (reader.isError())
+                return ending(Outcome::RESPONSE_ERROR);
+            return [&found, id = reader.isEmpty() ? 0 : reader.getUnsigned("id")] {
+                found = id;
                 return Outcome::RESPONSE_COMPLETE;
             };
         });
@@ -40,7 +55,13 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
             restart();
     }
 
+    [[nodiscard]] bool checksArrival() const override { return checks; }
+    void submitArrivalCheck() override { newConnection<ProbeConnection>().submitCheck(found); }
+    [[nodiscard]] bool arrived() const override { return found > 0; }
+
     bool polls = false;
+    bool checks = false;
+    std::uint32_t found = 0;
     OnDamage damage = OnDamage::RETRY;
     int decoded = 0;
     int committed = 0;
@@ -48,10 +69,13 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
 
 class RequestBaseTest : public test::Fixture {
 protected:
-    RequestBaseTest() {
-        request->taskComplete = {owner, [this] { reports += 'C'; }};
-        request->taskAbort = {owner, [this] { reports += 'A'; }};
-        request->taskError = {owner, [this] { reports += 'E'; }};
+    /// Writes a letter for each report: Complete, Abort, Error.
+    std::shared_ptr<ProbeRequest> reportingRequest() {
+        const auto made = make<ProbeRequest>();
+        made->taskComplete = {owner, [this] { reports += 'C'; }};
+        made->taskAbort = {owner, [this] { reports += 'A'; }};
+        made->taskError = {owner, [this] { reports += 'E'; }};
+        return made;
     }
 
     void failThenAnswer(int failures) {
@@ -63,8 +87,8 @@ protected:
     std::size_t attempts() const { return server.requests().size(); }
 
     test_server::EmbeddedServer server{test_server::Wire::SOCKETS};
-    std::shared_ptr<ProbeRequest> request = make<ProbeRequest>();
     std::string reports;
+    std::shared_ptr<ProbeRequest> request = reportingRequest();
 };
 
 TEST_F(RequestBaseTest, TriesSixTimesHalfASecondApartAndAbortsOnce) {
@@ -117,6 +141,109 @@ TEST_F(RequestBaseTest, ADamagedReplyIsRetriedOnlyWhereTheRequestMayArriveTwice)
             EXPECT_EQ(request->committed, static_cast<int>(expectedAttempts) - 1) << damaged.toStdString();
         }
     }
+}
+
+/// Answers a route as the letters say, one after the other, and then as the last one says: Lost, Damaged, Whole (with
+/// an id), Empty, Refused.
+void answerAs(test_server::GameServer& server, const QString& route, const std::string& letters) {
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        const char letter = letters[index];
+        const Fault fault = letter == 'L'   ? Fault::unavailable()
+                            : letter == 'D' ? Fault::answer("BEGIN\nid:7\n")
+                            : letter == 'W' ? Fault::answer("BEGIN\nid:7\nEND")
+                            : letter == 'E' ? Fault::answer(EMPTY_FRAME)
+                                            : Fault::refuse();
+        server.inject(fault, route, index + 1 == letters.size() ? test_server::GameServer::ALWAYS : 1);
+    }
+}
+
+TEST_F(RequestBaseTest, AnAttemptWithoutAWholeAnswerIsCheckedBeforeItIsSentAgain) {
+    struct Case {
+        const char* probe;
+        const char* check;
+        const char* reports;
+        std::size_t probes;
+        std::size_t checks;
+    };
+    for (const auto& [probe, check, expected, probes, checks] : {
+             Case{"W", "W", "C", 1, 0},
+             {"R", "W", "E", 1, 0},
+             // Found: done without sending it again, whatever the probe would answer now.
+             {"LR", "W", "C", 1, 1},
+             // Damaged, so it may have arrived as well.
+             {"DR", "W", "C", 1, 1},
+             // Not found, or the check refused: sent again at once.
+             {"LW", "E", "C", 2, 1},
+             {"LW", "R", "C", 2, 1},
+             // The check without an answer is made again.
+             {"LR", "LDW", "C", 1, 3},
+             // Each retry is a check, and the request again where that finds nothing.
+             {"L", "E", "A", 6, 5},
+             {"L", "L", "A", 1, 5},
+         }) {
+        SCOPED_TRACE(std::string(probe) + " " + check);
+        server.clearFaults();
+        answerAs(server, PROBE, probe);
+        answerAs(server, CHECK, check);
+        // A fresh one, which knows of no earlier attempt.
+        request = reportingRequest();
+        request->checks = true;
+        reports.clear();
+        const auto probesBefore = server.requests(PROBE).size();
+        const auto checksBefore = server.requests(CHECK).size();
+
+        request->start();
+        clock.advance(1min);
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(server.requests(PROBE).size() - probesBefore, probes);
+        EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
+    }
+}
+
+TEST_F(RequestBaseTest, TheCheckWaitsAsARetryAndTheRequestAgainFollowsAtOnce) {
+    request->checks = true;
+    answerAs(server, PROBE, "LW");
+    answerAs(server, CHECK, "E");
+    request->start();
+    clock.advance(server.latency + 499ms);
+    EXPECT_EQ(server.requests(CHECK).size(), 0U);
+    clock.advance(1ms);
+    EXPECT_EQ(server.requests(CHECK).size(), 1U);
+    clock.advance(server.latency);
+    EXPECT_EQ(server.requests(PROBE).size(), 2U);
+    EXPECT_EQ(reports, "");
+    clock.advance(server.latency);
+    EXPECT_EQ(reports, "C");
+}
+
+TEST_F(RequestBaseTest, AfterARunThatLeftItUnknownTheNextRunChecksFirst) {
+    request->checks = true;
+    request->maxRetries = 1;
+    answerAs(server, PROBE, "L");
+    answerAs(server, CHECK, "L");
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "A");
+    EXPECT_EQ(server.requests(PROBE).size(), 1U);
+
+    // As "Repeat" does: it is there.
+    server.clearFaults();
+    answerAs(server, PROBE, "R");
+    answerAs(server, CHECK, "W");
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "AC");
+    EXPECT_EQ(server.requests(PROBE).size(), 1U);
+    EXPECT_EQ(server.requests(CHECK).size(), 2U);
+
+    // Known to have arrived, so the next run sends it.
+    server.clearFaults();
+    answerAs(server, PROBE, "W");
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "ACC");
+    EXPECT_EQ(server.requests(PROBE).size(), 2U);
+    EXPECT_EQ(server.requests(CHECK).size(), 2U);
 }
 
 TEST_F(RequestBaseTest, WithoutABaseUrlItAbortsOnTheNextTurn) {

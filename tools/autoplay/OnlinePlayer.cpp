@@ -4,6 +4,7 @@
 #include "display/navigation/ViewNavigator.h"
 #include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
+#include "online/session/Session.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 
 namespace fennick::tools {
@@ -59,6 +60,15 @@ ElementPtr OnlinePlayer::firstJoinButton() const {
     const auto button = std::ranges::find_if(
         elements, [](const auto& each) { return each->id().startsWith(SessionTable::BUTTON_JOIN); });
     return button == elements.end() ? nullptr : *button;
+}
+
+void OnlinePlayer::countMoves() {
+    counting_ = make<Lifetime>();
+    movesCounted_ = 0;
+    for (const auto& player : online::Session::instance()->playerSet().players()) {
+        player->addEventListener(game::PlayerEvent::CARD_READY_TO_MOVE, counting_,
+                                 [this](const game::PlayerEvent& event) { movesCounted_ += event.activity.isMove(); });
+    }
 }
 
 void OnlinePlayer::readResult() {

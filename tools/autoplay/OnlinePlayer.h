@@ -17,6 +17,10 @@ public:
     /// Joins the first session of the list, as soon as there is one.
     bool joinSession();
 
+    /// Counts from now on the moves that the players of the joined session choose, as this device makes or takes them.
+    void countMoves();
+    [[nodiscard]] int movesCounted() const { return movesCounted_; }
+
     /// On the last result screen: stays for as long as a person would, so that the others have booked the game too
     /// before this player leaves and so takes the session away.
     void readResult();
@@ -30,6 +34,9 @@ private:
     bool failed();
 
     Pace& pace_;
+    /// Owns the listeners of the running count.
+    std::shared_ptr<Lifetime> counting_;
+    int movesCounted_ = 0;
 };
 
 } // namespace fennick::tools

@@ -18,8 +18,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 constexpr Milliseconds REAL_TIME_STEP{2};
-/// In place of the app's time-outs for connecting and for silence: on a busy machine the server may go without a
-/// processor for longer than those. The deadline and the size limit of an answer stay the app's own.
+/// In place of the app's time-outs for connecting and for silence, unless it keeps them: on a busy machine the server
+/// may go without a processor for longer than those. The deadline and the size limit of an answer stay the app's own.
 constexpr Milliseconds PATIENCE = 30s;
 constexpr auto CHAT_POLL = "/chats/getMessage";
 
@@ -38,7 +38,8 @@ public:
     std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const HttpReply&> done) override {
         const auto post = make<Post>();
         post->request = request;
-        post->request.connectTimeout = post->request.idleTimeout = PATIENCE;
+        if (!keepsAppTimeouts)
+            post->request.connectTimeout = post->request.idleTimeout = PATIENCE;
         post->done = std::move(done);
         std::erase_if(open_, [](const auto& each) { return each.expired(); });
         open_.push_back(post);
@@ -69,6 +70,7 @@ public:
     }
 
     bool pollsInRealTime = false;
+    bool keepsAppTimeouts = false;
 
 private:
     std::unique_ptr<HttpTransport> network_ = makeDefault();
@@ -87,6 +89,10 @@ void Pace::handleEvents() {
 
 void Pace::pollInRealTime() {
     transport_.pollsInRealTime = true;
+}
+
+void Pace::keepAppTimeouts() {
+    transport_.keepsAppTimeouts = true;
 }
 
 bool Pace::waitUntil(const std::function<bool()>& condition, Milliseconds limit) {

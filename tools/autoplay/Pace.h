@@ -15,6 +15,9 @@ public:
     /// so that only the animations run fast.
     void pollInRealTime();
 
+    /// From now on the requests keep the app's own time-outs for connecting and for silence.
+    void keepAppTimeouts();
+
     /// Returns whether the condition came to hold within so much of the clock's time.
     bool waitUntil(const std::function<bool()>& condition, Milliseconds limit);
 

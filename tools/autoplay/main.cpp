@@ -41,6 +41,7 @@ struct Arguments {
     bool trace;
     bool stopAtAdvert;
     bool fullDiskAtEnd;
+    bool appTimeouts;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -64,6 +65,8 @@ std::optional<Arguments> parseArguments() {
          "MOMENT"},
         {"full-disk-at-end", "Makes the disk full for the app's files from the end of each game until the next one "
                              "is dealt."},
+        {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
+                         "otherwise raised to 30 s, as a busy machine may need."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -80,7 +83,8 @@ std::optional<Arguments> parseArguments() {
                               .steps = parser.value("steps").toUInt(),
                               .trace = parser.isSet("trace"),
                               .stopAtAdvert = stopAt == u"advert",
-                              .fullDiskAtEnd = parser.isSet("full-disk-at-end")};
+                              .fullDiskAtEnd = parser.isSet("full-disk-at-end"),
+                              .appTimeouts = parser.isSet("app-timeouts")};
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
         (stopAt.isEmpty() || arguments.stopAtAdvert))
         return arguments;
@@ -125,11 +129,15 @@ private:
     std::unique_ptr<platform::FileWriter> device_ = makeDefault();
 };
 
-void printResult() {
+/// Online, with the number of moves that the players chose.
+void printResult(std::optional<int> moves = {}) {
     const auto& players = game::PlayerSet::instance();
     const auto* winner = players.determinePlayerWhoWon();
     const int seat = winner ? winner->order : game::INDEX_OUT_OF_RANGE;
-    std::cout << "end winner=" << seat << " points=" << players.determineActualPointsAt(seat, winner) << std::endl;
+    std::cout << "end winner=" << seat << " points=" << players.determineActualPointsAt(seat, winner);
+    if (moves)
+        std::cout << " moves=" << *moves;
+    std::cout << std::endl;
 }
 
 bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Arguments& arguments) {
@@ -160,9 +168,12 @@ bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
     if (!(arguments.mode == Mode::ONLINE_CREATE ? player.createSession() : player.joinSession()))
         return false;
     for (unsigned game = 0; game < arguments.games; ++game) {
-        if ((game > 0 && !player.playAgain()) || !player.playToResult())
+        if (game > 0 && !player.playAgain())
             return false;
-        printResult();
+        player.countMoves();
+        if (!player.playToResult())
+            return false;
+        printResult(player.movesCounted());
     }
     player.readResult();
     return player.leaveSession();
@@ -197,6 +208,8 @@ int main(int argc, char** argv) {
     sandbox.clock.setCurrentDateTime(QDateTime::currentDateTime().addSecs(-QCoreApplication::applicationPid() % 60));
     tools::StageDriver driver(sandbox.clock, arguments->portrait ? tools::PHONE_PORTRAIT : tools::DESKTOP);
     tools::Pace pace(driver);
+    if (arguments->appTimeouts)
+        pace.keepAppTimeouts();
     driver.show<app::Main>();
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {

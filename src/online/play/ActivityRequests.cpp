@@ -57,11 +57,15 @@ public:
         });
     }
 
-    void submitGetActivity(std::optional<Move>& received) {
+    /// The server hands out the moves of players other than the one named, by default the caller.
+    void submitGetActivity(std::optional<Move>& received, std::optional<std::uint32_t> namedAccount = {}) {
         const auto readMove = [this, &received](server::ResponseReader& reader) {
             return ActivityResponse(reader).handleGetActivityResponse(session(), received);
         };
-        submit(ROUTE_GET_ACTIVITY, {{ActivityResponse::ID, QString::number(session().lastActivity)}}, readMove);
+        server::FormFields fields{{ActivityResponse::ID, QString::number(session().lastActivity)}};
+        if (namedAccount)
+            fields.insert({"user_id", QString::number(*namedAccount)});
+        submit(ROUTE_GET_ACTIVITY, std::move(fields), readMove);
     }
 };
 
@@ -69,6 +73,13 @@ public:
 
 void ActivityCreateRequest::submit() {
     newConnection<ActivityConnection>(session()).submitCreateActivity(move_);
+}
+
+void ActivityCreateRequest::submitArrivalCheck() {
+    const game::PlayerSet& players = session().playerSet();
+    const game::RanvelPlayer* otherSeat = players.getPlayerAt((players.myIndex() + 1) % players.length());
+    found_.reset();
+    newConnection<ActivityConnection>(session()).submitGetActivity(found_, otherSeat->userAccount.id);
 }
 
 void ActivityGetRequest::submit() {

@@ -8,8 +8,11 @@
 
 namespace fennick::online {
 
-/// Sends a move of the local player. `taskError` runs if the server does not give it an id. A damaged reply shows
-/// that the move has arrived, so it completes without one: the server never hands a player's own moves back.
+/// Sends a move of the local player. `taskError` runs if the server does not give it an id.
+///
+/// To learn whether a move without an answer has arrived, it asks for the moves that another seat is handed, which are
+/// everybody else's: during the own turn nobody else moves, so a move found is the one sent, and its id becomes the
+/// last one.
 class ActivityCreateRequest final : public SessionRequest {
 public:
     ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
@@ -17,9 +20,12 @@ public:
 
 private:
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
+    [[nodiscard]] bool checksArrival() const override { return true; }
+    void submitArrivalCheck() override;
+    [[nodiscard]] bool arrived() const override { return found_.has_value(); }
 
     game::Move move_;
+    std::optional<game::Move> found_;
 };
 
 /// Polls until another player has moved. A refusal means that nobody has yet; `taskError` runs for a move whose id

@@ -17,7 +17,7 @@ public:
 protected:
     [[nodiscard]] Session& session() const { return session_; }
 
-    /// Adds the session and the caller to the fields.
+    /// Adds the session to the fields, and the caller unless they name another account.
     void submit(const char* route, server::FormFields fields, Decoder decoder, QString multiLineKey = {});
 
 private:

@@ -51,6 +51,16 @@ void SessionResetRequest::submit() {
     newConnection<SessionConnection>().submitResetSession(session());
 }
 
+void SessionResetRequest::submitArrivalCheck() {
+    newConnection<SessionConnection>().submitGetUserStates(session());
+}
+
+bool SessionResetRequest::arrived() const {
+    const game::PlayerSet& players = session().playerSet();
+    const game::RanvelPlayer* me = players.getPlayerAt(players.myIndex());
+    return me && me->userAccount.state == accounts::UserState::ACTIVE;
+}
+
 /// As after a refusal: the session stays, and the next game follows from the next seed, as on the other devices.
 void SessionResetRequest::onDelivered() {
     session().resetForReplay();

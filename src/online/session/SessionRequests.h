@@ -2,7 +2,7 @@
 
 // One request for each operation on sessions. A reply changes the session model before it is reported, so a screen
 // that goes cancels its requests. A damaged reply counts as none; one to a request that changes the session ends the
-// run as if no reply had come, since the request has arrived.
+// run as if no reply had come, since the request has arrived, unless the request can check whether it has.
 
 #include "online/session/Session.h"
 #include "server/RequestBase.h"
@@ -85,12 +85,17 @@ class SessionRemoveRequest final : public SessionRequest {
     [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };
 
-/// Reports the user ready for the session's next game. It completes on a refusal too, and on a damaged reply, which
-/// shows that the report has arrived.
+/// Reports the user ready for the session's next game. It completes on a refusal too.
+///
+/// A reset that arrives twice may clear the first moves of the next game, so it is sent again only when the players'
+/// states show that it has not arrived: the server marked the user inactive at the booking, and active again at the
+/// reset.
 class SessionResetRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
+    [[nodiscard]] bool checksArrival() const override { return true; }
+    void submitArrivalCheck() override;
+    [[nodiscard]] bool arrived() const override;
     void onDelivered() override;
 };
 

@@ -94,6 +94,8 @@ struct Database {
     std::map<std::uint32_t, Session> sessions;
     std::uint32_t lastSessionId = 0;
     std::uint32_t lastPostId = 0;
+    /// In all sessions, also in those whose moves a reset has cleared or that are gone.
+    std::uint32_t movesStored = 0;
 
     Account& addAccount(Account account);
     /// Null if there is none.

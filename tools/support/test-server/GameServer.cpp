@@ -70,6 +70,11 @@ void GameServer::inject(Fault fault, const QString& route, int times) {
     injections_.push_back({std::move(fault), route, times});
 }
 
+void GameServer::injectEvery(int period, Fault fault, const QString& route) {
+    const std::scoped_lock lock(mutex_);
+    injections_.push_back({.fault = std::move(fault), .route = route, .timesLeft = ALWAYS, .period = period});
+}
+
 void GameServer::clearFaults() {
     const std::scoped_lock lock(mutex_);
     injections_.clear();
@@ -95,14 +100,18 @@ std::optional<Form> GameServer::lastRequest(const QString& route) const {
 std::optional<Fault> GameServer::admit(const QString& route, const Form& form) {
     const std::scoped_lock lock(mutex_);
     requests_.emplace_back(route, form);
-    const auto injection = std::ranges::find_if(injections_, [&](const Injection& candidate) {
-        return candidate.timesLeft != 0 && matches(candidate.route, route);
-    });
-    if (injection == injections_.end())
-        return std::nullopt;
-    if (injection->timesLeft != ALWAYS)
-        --injection->timesLeft;
-    return injection->fault;
+    std::optional<Fault> met;
+    for (Injection& injection : injections_) {
+        if (injection.timesLeft == 0 || !matches(injection.route, route))
+            continue;
+        const bool due = injection.seen++ % injection.period == 0;
+        if (!due || met)
+            continue;
+        met = injection.fault;
+        if (injection.timesLeft != ALWAYS)
+            --injection.timesLeft;
+    }
+    return met;
 }
 
 Answer GameServer::run(const QString& route, const Form& form) {

@@ -84,6 +84,9 @@ public:
 
     /// Applies a fault to the next requests of a route, or of all routes. Of two that apply, the older goes first.
     void inject(Fault fault, const QString& route = {}, int times = ALWAYS);
+    /// Applies a fault to one request in `period` of a route, or of all routes, from now on: to the next, and to each
+    /// `period`-th after it. Each request counts, also one that an older fault meets.
+    void injectEvery(int period, Fault fault, const QString& route = {});
     void clearFaults();
 
     /// The forms received on a route, or on all routes, the oldest first.
@@ -95,6 +98,9 @@ private:
         Fault fault;
         QString route;
         int timesLeft;
+        int period = 1;
+        /// The requests of its route since it was injected.
+        int seen = 0;
     };
 
     std::optional<Fault> admit(const QString& route, const Form& form);

@@ -26,6 +26,8 @@ QString create(Database& database, const Form& form) {
     if (!session)
         return ERROR_REPLY;
     const Post& post = (session->*channel).emplace_back(Post{++database.lastPostId, form, database.now});
+    if constexpr (channel == &Session::activities)
+        ++database.movesStored;
     return addTimes(Payload().add("id", post.id), post).reply();
 }
 
