@@ -1,8 +1,6 @@
 // The games finished on the device while nobody was signed on, credited to an account at the next start, and the
 // account's month after that.
 
-#include "app-state/AppPlayer.h"
-#include "game/GameOptions.h"
 #include "support/AppRun.h"
 
 namespace fennick {
@@ -12,18 +10,8 @@ using test::AppRun;
 using test_server::Fault;
 using test_server::OFFLINE_APP;
 using testing::Contains;
-using tools::AppPlayer;
 
 const QString TOM = "tom@example.test";
-
-void playAGame(AppRun& app) {
-    game::GameOptions{.numReserveCards = game::GameOptions::MIN_RESERVE_CARDS}.exportToSettings();
-    AppPlayer player(app);
-    ASSERT_TRUE(player.goToSetUp(AppPlayer::Opponents::COMPUTER) && player.startGame() && player.playToResult())
-        << player.problem().toStdString();
-    app.pressBack();
-    app.wait(1s);
-}
 
 TEST(CreditTest, TheMonthOfTheAccountHoldsTheCreditedGamesOfThisMonthAndTheNextGame) {
     constexpr std::uint32_t EARLIER_GAMES = 3;
@@ -45,7 +33,7 @@ TEST(CreditTest, TheMonthOfTheAccountHoldsTheCreditedGamesOfThisMonthAndTheNextG
             // The server refuses the guest, so nobody is signed on while the game ends, and it stays on the device.
             AppRun app(world, [](test_server::EmbeddedServer& server) { server.inject(Fault::refuse()); });
             app.server.clearFaults();
-            ASSERT_NO_FATAL_FAILURE(playAGame(app));
+            ASSERT_NO_FATAL_FAILURE(test::playAGameAgainstTheComputer(app));
             app.click("Sign on");
             app.fill({TOM, "password"});
             app.click("Sign on");
@@ -62,7 +50,7 @@ TEST(CreditTest, TheMonthOfTheAccountHoldsTheCreditedGamesOfThisMonthAndTheNextG
 
         AppRun app(world);
         app.click("OK");
-        ASSERT_NO_FATAL_FAILURE(playAGame(app));
+        ASSERT_NO_FATAL_FAILURE(test::playAGameAgainstTheComputer(app));
         const test_server::Form score = app.server.data()->findAccount(TOM)->score(OFFLINE_APP);
         EXPECT_EQ(score.number("total_games"), (month ? EARLIER_GAMES : 0) + 2);
         EXPECT_EQ(score.text("utc_month_and_year"), thisMonth);

@@ -1,9 +1,5 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play each other.
 
-#include "foundation/settings/Settings.h"
-#include "foundation/settings/SettingsKeys.h"
-#include "platform/Files.h"
-#include "platform/core/ProcessWide.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -18,8 +14,6 @@
 
 namespace fennick {
 namespace {
-
-using foundation::Settings;
 
 constexpr int POLL_MILLISECONDS = 50;
 
@@ -77,13 +71,8 @@ private:
     }
 
     QString prepareStorage(int player, int numPlayers) {
-        const QString home = storage.filePath(QString::number(player));
-        processWide<platform::Directories>().storage = test::storageIn(home);
-        test::loadGameSettings();
-        Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, listener_.url());
-        Settings::set(foundation::SettingsKeys::UNIQUE_ID, QString::number(player));
-        game::GameOptions{.online = true, .numPlayers = numPlayers, .numReserveCards = 5}.exportToSettings();
-        return home;
+        return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers,
+                                         listener_.url());
     }
 
     test_server::HttpListener listener_{server};

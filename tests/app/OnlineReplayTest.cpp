@@ -2,10 +2,6 @@
 // answers are lost. They still play the second game together. Each run prints how long the server waited from the
 // last booking of the first game to the first move of the second.
 
-#include "foundation/settings/Settings.h"
-#include "foundation/settings/SettingsKeys.h"
-#include "platform/Files.h"
-#include "platform/core/ProcessWide.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -21,7 +17,6 @@
 namespace fennick {
 namespace {
 
-using foundation::Settings;
 using test_server::Fault;
 using RealClock = std::chrono::steady_clock;
 
@@ -177,13 +172,8 @@ protected:
 
 private:
     QString prepareStorage(int player, int numPlayers) {
-        const QString home = storage.filePath(QString::number(player));
-        processWide<platform::Directories>().storage = test::storageIn(home);
-        test::loadGameSettings();
-        Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, listener_.url());
-        Settings::set(foundation::SettingsKeys::UNIQUE_ID, QString::number(player));
-        game::GameOptions{.online = true, .numPlayers = numPlayers, .numReserveCards = 5}.exportToSettings();
-        return home;
+        return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers,
+                                         listener_.url());
     }
 
     test_server::HttpListener listener_{server};

@@ -4,9 +4,7 @@
 
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/UserAccountConnection.h"
-#include "app-state/AppPlayer.h"
 #include "app/StoredGames.h"
-#include "game/GameOptions.h"
 #include "support/AppRun.h"
 #include "toolkit/buttons/AccountButtons.h"
 
@@ -17,7 +15,6 @@ using accounts::PendingOfflineScore;
 using test::AppRun;
 using test_server::Fault;
 using testing::Contains;
-using tools::AppPlayer;
 
 constexpr auto UPLOAD = accounts::UserAccountConnection::ROUTE_UPDATE_SCORE;
 const QString TOM = "tom@example.test";
@@ -33,12 +30,7 @@ protected:
 
     /// Games against the computer, small ones.
     void playAGame(AppRun& app) {
-        game::GameOptions{.numReserveCards = game::GameOptions::MIN_RESERVE_CARDS}.exportToSettings();
-        AppPlayer player(app);
-        ASSERT_TRUE(player.goToSetUp(AppPlayer::Opponents::COMPUTER) && player.startGame() && player.playToResult())
-            << player.problem().toStdString();
-        app.pressBack();
-        app.wait(1s);
+        ASSERT_NO_FATAL_FAILURE(test::playAGameAgainstTheComputer(app));
         ++played;
     }
 

@@ -2,7 +2,9 @@
 // from one run to the next, as it does over a restart.
 #pragma once
 
+#include "app-state/AppPlayer.h"
 #include "app-state/AppState.h"
+#include "game/GameOptions.h"
 #include "sandbox/Sandbox.h"
 #include "support/Fixture.h"
 #include "support/gui/Typing.h"
@@ -53,5 +55,16 @@ public:
 private:
     World& world_;
 };
+
+/// A small game against the computer, from the home screen to the result screen and back.
+inline void playAGameAgainstTheComputer(AppRun& app) {
+    using tools::AppPlayer;
+    game::GameOptions{.numReserveCards = game::GameOptions::MIN_RESERVE_CARDS}.exportToSettings();
+    AppPlayer player(app);
+    ASSERT_TRUE(player.goToSetUp(AppPlayer::Opponents::COMPUTER) && player.startGame() && player.playToResult())
+        << player.problem().toStdString();
+    app.pressBack();
+    app.wait(1s);
+}
 
 } // namespace fennick::test
