@@ -1,4 +1,8 @@
-// Real processes, each with a storage folder of its own, meet in the lobby of one server and play each other.
+// Real processes, each with a storage folder of its own, meet in the lobby of one server and play two games of a
+// session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
+// the app waits, a player held up before it books. Every player must see both games end alike, the server must have
+// stored each move and each reset once, and everybody must have booked both games. Each run prints how long the
+// server waited from the last booking of the first game to the first move of the second.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -10,66 +14,193 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
 #include <deque>
+#include <fstream>
 
 namespace fennick {
 namespace {
 
-constexpr int POLL_MILLISECONDS = 50;
+using test_server::Fault;
+using RealClock = std::chrono::steady_clock;
 
-class OnlineAutoplayTest : public test::Fixture {
+constexpr auto UPLOAD = "/userAccounts/updateScore";
+constexpr auto MOVE = "/activities/createActivity";
+constexpr auto RESET = "/sessions/resetSession";
+constexpr auto CHAT_POLL = "/chats/getMessage";
+constexpr auto STOPPED = "stopped at the advert\n";
+/// How long the held player stays stopped at the end of the first game.
+constexpr Milliseconds HOLD = 30s;
+constexpr int POLL_MILLISECONDS = 5;
+
+struct Trouble {
+    const char* name;
+    int numPlayers;
+    /// One whose first two deals are quickly won: each move takes a real poll.
+    std::uint32_t sessionId;
+    /// The player who is stopped before it books each game, for HOLD after the first; -1 for none.
+    int held = -1;
+    /// Injected once every player has begun the first game.
+    Fault fault = Fault::answer("");
+    const char* faultRoute = nullptr;
+    int faultTimes = 0;
+    /// From the first on, one answer in ten to a move and to a reset is lost after the server has acted, so that the
+    /// answer to the first reset is lost.
+    bool losesEveryTenth = false;
+    /// Every answer to a move comes 1.5 s late, and the app keeps its own time-outs, which give up after 1 s of
+    /// silence.
+    bool lateMoves = false;
+};
+
+void PrintTo(const Trouble& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
+bool isStopped(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string ignored;
+    std::string state;
+    stat >> ignored >> ignored >> state;
+    return state == "T";
+}
+
+std::uint32_t movesIn(const std::string& output) {
+    std::uint32_t moves = 0;
+    const QRegularExpression count("moves=([0-9]+)");
+    for (const auto& match : count.globalMatch(QString::fromStdString(output)))
+        moves += match.captured(1).toUInt();
+    return moves;
+}
+
+/// What the server has been asked, as the test sees it come in.
+class ServerWatch {
+public:
+    ServerWatch(test_server::GameServer& server, int numPlayers) : server_(server), numPlayers_(numPlayers) {}
+
+    void look() {
+        const auto now = RealClock::now();
+        for (const test_server::Form& upload : server_.requests(UPLOAD)) {
+            if (upload.number("app") == test_server::ONLINE_APP && upload.number("total_games") == 1)
+                firstGameBooked_.try_emplace(upload.text("email"), now);
+        }
+        const std::size_t moves = server_.requests(MOVE).size();
+        if (!movesOfFirstGame_ && bookingsOfFirstGame() == numPlayers_)
+            movesOfFirstGame_ = moves;
+        if (movesOfFirstGame_ && !secondGameBegun_ && moves > *movesOfFirstGame_)
+            secondGameBegun_ = now;
+    }
+
+    /// Whether every player has begun the first game, and so has left the lobby's polls behind.
+    [[nodiscard]] bool allPlaying() const {
+        std::set<QString> players;
+        for (const test_server::Form& poll : server_.requests(CHAT_POLL))
+            players.insert(poll.text("user_id"));
+        return std::ssize(players) == numPlayers_;
+    }
+
+    [[nodiscard]] int bookingsOfFirstGame() const { return static_cast<int>(firstGameBooked_.size()); }
+
+    /// From the last booking of the first game to the first move of the second.
+    [[nodiscard]] std::optional<Milliseconds> waitForTheSecondGame() const {
+        if (!secondGameBegun_)
+            return std::nullopt;
+        const auto lastBooking = std::ranges::max(firstGameBooked_ | std::views::values);
+        return std::chrono::duration_cast<Milliseconds>(*secondGameBegun_ - lastBooking);
+    }
+
+private:
+    test_server::GameServer& server_;
+    const int numPlayers_;
+    std::map<QString, RealClock::time_point> firstGameBooked_;
+    std::optional<std::size_t> movesOfFirstGame_;
+    std::optional<RealClock::time_point> secondGameBegun_;
+};
+
+class OnlineAutoplayTest : public test::Fixture, public testing::WithParamInterface<Trouble> {
 protected:
     /// Returns what each player prints, and its complaint if it has one.
-    std::vector<std::string> play(int numPlayers, std::uint32_t sessionId, const QStringList& options = {}) {
-        server.data()->lastSessionId = sessionId - 1;
-        std::deque<QProcess> players(numPlayers);
-        for (int player = 0; player < numPlayers; ++player) {
-            test::startAutoplay(players[player], prepareStorage(player, numPlayers),
-                                QStringList{player == 0 ? "online-create" : "online-join", "--games", "2"} + options);
+    std::vector<std::string> play(const Trouble& trouble) {
+        server.data()->lastSessionId = trouble.sessionId - 1;
+        QStringList options;
+        if (trouble.lateMoves) {
+            server.inject(Fault::delay(1500ms), MOVE);
+            options << "--app-timeouts";
+        }
+        if (trouble.losesEveryTenth) {
+            for (const char* route : {MOVE, RESET})
+                server.injectEvery(10, Fault::dropReply(), route);
+        }
+        std::deque<QProcess> players(trouble.numPlayers);
+        for (int player = 0; player < trouble.numPlayers; ++player) {
+            QStringList arguments =
+                QStringList{player == 0 ? "online-create" : "online-join", "--games", "2"} + options;
+            if (player == trouble.held)
+                arguments << "--stop-at"
+                          << "advert";
+            test::startAutoplay(players[player], prepareStorage(player, trouble.numPlayers), arguments);
         }
 
+        std::vector<std::string> outputs(trouble.numPlayers);
+        bool injected = trouble.faultTimes == 0;
+        int stops = 0;
+        constexpr auto NOT_HELD = RealClock::time_point::max();
+        RealClock::time_point resumeAt = NOT_HELD;
+        const auto ended = [](QProcess& player) { return player.state() == QProcess::NotRunning; };
         // When one fails, the others would wait for it for ever.
-        const auto ended = [](QProcess& player) {
-            return player.state() == QProcess::NotRunning || player.waitForFinished(POLL_MILLISECONDS);
-        };
         const auto failed = [&](QProcess& player) {
             return ended(player) && (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0);
         };
-        while (std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended)) {
+        for (std::size_t turn = 0; std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended);
+             ++turn) {
+            players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
+            watch.look();
+            if (!injected && watch.allPlaying()) {
+                server.inject(trouble.fault, trouble.faultRoute, trouble.faultTimes);
+                injected = true;
+            }
+            if (trouble.held < 0)
+                continue;
+
+            QProcess& held = players[trouble.held];
+            std::string& printed = outputs[trouble.held];
+            printed += held.readAllStandardOutput().toStdString();
+            if (resumeAt == NOT_HELD && countStops(printed) > stops) {
+                // Only the first stop lasts.
+                resumeAt = RealClock::now() + (stops++ == 0 ? HOLD : 0ms);
+            }
+            if (RealClock::now() >= resumeAt && isStopped(held.processId())) {
+                if (stops == 1)
+                    bookingsWhenResumed = watch.bookingsOfFirstGame();
+                ::kill(static_cast<pid_t>(held.processId()), SIGCONT);
+                resumeAt = NOT_HELD;
+            }
         }
 
-        std::vector<std::string> outputs;
-        for (QProcess& player : players) {
-            outputs.push_back(player.readAllStandardOutput().toStdString());
-            if (failed(player))
-                outputs.back() += "failed: " + player.readAllStandardError().toStdString();
+        for (std::size_t player = 0; player < players.size(); ++player) {
+            std::string& output = outputs[player];
+            output += players[player].readAllStandardOutput().toStdString();
+            for (std::size_t stop; (stop = output.find(STOPPED)) != std::string::npos;)
+                output.erase(stop, std::strlen(STOPPED));
+            if (failed(players[player]))
+                output += "failed: " + players[player].readAllStandardError().toStdString();
         }
+        EXPECT_TRUE(injected);
+        EXPECT_EQ(stops, trouble.held < 0 ? 0 : 2);
         return outputs;
     }
 
-    /// And the server has stored each move once.
-    void expectTwoAgreedGames(const std::vector<std::string>& outputs) {
-        EXPECT_THAT(outputs.front(),
-                    testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
-        EXPECT_THAT(outputs, testing::Each(outputs.front()));
-        const auto data = server.data();
-        EXPECT_EQ(data->movesStored, movesIn(outputs.front()));
-        EXPECT_TRUE(data->sessions.empty());
-        for (const auto& [id, account] : data->accounts)
-            EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
+    static int countStops(const std::string& printed) {
+        int count = 0;
+        for (std::size_t at = printed.find(STOPPED); at != std::string::npos; at = printed.find(STOPPED, at + 1))
+            ++count;
+        return count;
     }
 
     test_server::GameServer server;
+    ServerWatch watch{server, GetParam().numPlayers};
+    std::optional<int> bookingsWhenResumed;
 
 private:
-    static std::uint32_t movesIn(const std::string& output) {
-        std::uint32_t moves = 0;
-        const QRegularExpression count("moves=([0-9]+)");
-        for (const auto& match : count.globalMatch(QString::fromStdString(output)))
-            moves += match.captured(1).toUInt();
-        return moves;
-    }
-
     QString prepareStorage(int player, int numPlayers) {
         return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers,
                                          listener_.url());
@@ -78,53 +209,60 @@ private:
     test_server::HttpListener listener_{server};
 };
 
-// Each move takes a real poll, so these are sessions whose first two deals are quickly won.
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, OnlineAutoplayTest,
+    testing::Values(
+        Trouble{.name = "TwoPlayers", .numPlayers = 2, .sessionId = 162},
+        Trouble{.name = "FourPlayers", .numPlayers = 4, .sessionId = 599},
+        Trouble{.name = "TwoPlayersLosingAnswers", .numPlayers = 2, .sessionId = 162, .losesEveryTenth = true},
+        Trouble{.name = "FourPlayersLosingAnswers", .numPlayers = 4, .sessionId = 599, .losesEveryTenth = true},
+        Trouble{.name = "TwoPlayersWithLateMoves", .numPlayers = 2, .sessionId = 162, .lateMoves = true},
+        Trouble{.name = "FourPlayersWithLateMoves", .numPlayers = 4, .sessionId = 599, .lateMoves = true},
+        Trouble{.name = "TwoPlayersOneHeldTheOtherLosingAStateReply",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .held = 1,
+                .fault = Fault::dropReply(),
+                .faultRoute = "/sessions/getUserStates",
+                .faultTimes = 1},
+        Trouble{.name = "FourPlayersOneHeldAnotherLosingAStateReply",
+                .numPlayers = 4,
+                .sessionId = 599,
+                .held = 2,
+                .fault = Fault::dropReply(),
+                .faultRoute = "/sessions/getUserStates",
+                .faultTimes = 1},
+        // Each upload is tried six times.
+        Trouble{.name = "TwoPlayersLosingEveryAnswerToTheirUploads",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .fault = Fault::dropReply(),
+                .faultRoute = UPLOAD,
+                .faultTimes = 12}),
+    [](const auto& trouble) { return trouble.param.name; });
 
-TEST_F(OnlineAutoplayTest, TwoPlayersAgreeOnAGameAndOnTheNext) {
-    expectTwoAgreedGames(play(2, 162));
-}
-
-TEST_F(OnlineAutoplayTest, FourPlayersAgreeOnAGameAndOnTheNext) {
-    expectTwoAgreedGames(play(4, 599));
-}
-
-struct Trouble {
-    const char* name;
-    int numPlayers;
-    /// Where the answer to a move comes 1.5 s late, with the app's own time-outs, which give up after 1 s of silence.
-    /// Else one answer in ten to a move or to a reset is lost, each after the server has acted.
-    bool lateMoves;
-};
-
-void PrintTo(const Trouble& trouble, std::ostream* out) {
-    *out << trouble.name;
-}
-
-class TroubledServerTest : public OnlineAutoplayTest, public testing::WithParamInterface<Trouble> {};
-
-TEST_P(TroubledServerTest, EachMoveIsStoredOnceAndEveryPlayerAgreesOnBothGames) {
-    const auto& [name, numPlayers, lateMoves] = GetParam();
-    constexpr auto CREATE_ACTIVITY = "/activities/createActivity";
-    constexpr auto RESET_SESSION = "/sessions/resetSession";
-    QStringList options;
-    if (lateMoves) {
-        server.inject(test_server::Fault::delay(1500ms), CREATE_ACTIVITY);
-        options << "--app-timeouts";
-    } else {
-        // From the first on, so that the answer to the first reset is lost.
-        for (const char* route : {CREATE_ACTIVITY, RESET_SESSION})
-            server.injectEvery(10, test_server::Fault::dropReply(), route);
+TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveOnce) {
+    const Trouble& trouble = GetParam();
+    const std::vector<std::string> outputs = play(trouble);
+    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
+    EXPECT_THAT(outputs, testing::Each(outputs.front()));
+    {
+        const auto data = server.data();
+        EXPECT_EQ(data->movesStored, movesIn(outputs.front()));
+        EXPECT_TRUE(data->sessions.empty());
+        for (const auto& [id, account] : data->accounts)
+            EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
     }
-    expectTwoAgreedGames(play(numPlayers, numPlayers == 2 ? 162 : 599, options));
-    EXPECT_EQ(server.requests(RESET_SESSION).size(), static_cast<std::size_t>(numPlayers));
-}
+    EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers));
+    if (trouble.held >= 0) {
+        EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";
+    }
 
-INSTANTIATE_TEST_SUITE_P(Servers, TroubledServerTest,
-                         testing::Values(Trouble{"TwoPlayersLosingAnswers", 2, false},
-                                         Trouble{"FourPlayersLosingAnswers", 4, false},
-                                         Trouble{"TwoPlayersWithLateMoves", 2, true},
-                                         Trouble{"FourPlayersWithLateMoves", 4, true}),
-                         [](const testing::TestParamInfo<Trouble>& info) { return info.param.name; });
+    const auto wait = watch.waitForTheSecondGame();
+    ASSERT_TRUE(wait);
+    std::cout << "From the last booking to the next game's first move: " << wait->count() << " ms\n";
+    RecordProperty("waitForTheSecondGameMs", std::to_string(wait->count()));
+}
 
 } // namespace
 } // namespace fennick
