@@ -102,8 +102,9 @@ TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
 
 TEST_F(ChatTest, ADamagedReplyShowsAMessageOnceAndEndsNoGame) {
     ann().say("Hello");
-    server.inject(Fault::answer("BEGIN\nid:3\ncreated:2026-01-02"), CREATE_MESSAGE, 1);
-    server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 1);
+    // Damaged after the server has stored it: the arrival check finds it, and then the poll's damaged reply.
+    server.inject(Fault::cutReply(), CREATE_MESSAGE, 1);
+    server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 2);
     const auto sent = server.requests(CREATE_MESSAGE).size();
     openChat();
     write("Hi");

@@ -135,8 +135,8 @@ TEST_F(SessionRequestsTest, CreatingSendsTheOnlineOptionsAndJoinsTheSession) {
 }
 
 TEST_F(SessionRequestsTest, CreatingAndSubscribingNeedAnId) {
-    // A damaged reply is none: the request has arrived, and is not sent again.
-    for (const auto& [reply, report] : {std::pair("ERROR", "E"), {"BEGIN\nid:0\nEND", "E"}, {"", "A"}}) {
+    // A refusal is not sent again. A damaged reply leads to the arrival check, as a lost one does.
+    for (const auto& [reply, report] : {std::pair("ERROR", "E"), {"BEGIN\nid:0\nEND", "E"}}) {
         Session::setInstance(nullptr);
         const auto sent = server.requests().size();
         EXPECT_EQ(answer<SessionCreateRequest>(reply), report);
@@ -406,10 +406,6 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         AS_LOST,
         /// Ends as a lost reply does, without a second attempt.
         GIVEN_UP,
-        /// Completes without a second attempt; the caller takes the move for sent.
-        DELIVERED,
-        /// The same, and the model keeps it as after a whole reply.
-        DELIVERED_AND_KEPT,
         /// Ends as a lost reply does, having asked at each retry whether it arrived: it is never sent again.
         CHECKED,
     };
@@ -433,13 +429,14 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
          AS_LOST},
         {[&] { return start<ActivityGetRequest>(joined); }, move, unreadOfMoves, AS_LOST},
         {[&] { return start<MessageGetRequest>(joined); }, message, unreadOfMoves, AS_LOST},
-        {[&] { return start<SessionCreateRequest>(); }, id, {}, GIVEN_UP},
-        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionCreateRequest>(); }, id, {}, CHECKED, Route::ROUTE_CREATE_SESSION},
+        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, CHECKED, Route::ROUTE_SUBSCRIBE_TO_SESSION},
         {[&] {
              return start<ActivityCreateRequest>(joined, game::Move{game::ActivityType{7}, 1, 3});
          },
          post, unreadOfMoves, CHECKED, "/activities/createActivity"},
-        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
+        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, CHECKED,
+         "/chats/createMessage"},
         {[&] { return start<SessionResetRequest>(joined); }, id, {}, CHECKED, Route::ROUTE_RESET_SESSION},
         {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
     };
@@ -468,10 +465,9 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
             SCOPED_TRACE(reply.toStdString() + "\n" + kind);
             const auto sentBefore = route ? server.requests(route).size() : 0;
             const auto [reports, attempts, model] = runWith(Fault::answer(damaged));
-            const bool delivered = expected == DELIVERED || expected == DELIVERED_AND_KEPT;
-            EXPECT_EQ(reports, delivered ? "C" : std::get<0>(lost));
+            EXPECT_EQ(reports, std::get<0>(lost));
             EXPECT_EQ(attempts, expected == AS_LOST || expected == CHECKED ? std::get<1>(lost) : 1U);
-            EXPECT_EQ(model, expected == DELIVERED_AND_KEPT ? std::get<2>(whole) : std::get<2>(lost));
+            EXPECT_EQ(model, std::get<2>(lost));
             if (route) {
                 EXPECT_EQ(server.requests(route).size() - sentBefore, 1U);
             }
