@@ -32,6 +32,8 @@ void PendingSessionsGetRequest::submit() {
 
 std::uint32_t SessionRequest::otherSeatAccount() const {
     const game::PlayerSet& players = session().playerSet();
+    if (players.length() == 0)
+        return 0;
     const game::RanvelPlayer* otherSeat = players.getPlayerAt((players.myIndex() + 1) % players.length());
     return otherSeat ? otherSeat->userAccount.id : 0;
 }
