@@ -117,17 +117,21 @@ TEST_P(TroubledServerTest, EachMoveIsStoredOnceAndEveryPlayerAgreesOnBothGames) 
     const auto& [name, numPlayers, lateMoves] = GetParam();
     constexpr auto CREATE_ACTIVITY = "/activities/createActivity";
     constexpr auto RESET_SESSION = "/sessions/resetSession";
+    constexpr auto CREATE_SESSION = "/sessions/createSession";
+    constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
     QStringList options;
     if (lateMoves) {
         server.inject(test_server::Fault::delay(1500ms), CREATE_ACTIVITY);
         options << "--app-timeouts";
     } else {
-        // From the first on, so that the answer to the first reset is lost.
-        for (const char* route : {CREATE_ACTIVITY, RESET_SESSION})
+        // From the first on, so that the answers to the creation, the first seat and the first reset are lost.
+        for (const char* route : {CREATE_SESSION, SUBSCRIBE, CREATE_ACTIVITY, RESET_SESSION})
             server.injectEvery(10, test_server::Fault::dropReply(), route);
     }
     expectTwoAgreedGames(play(numPlayers, numPlayers == 2 ? 162 : 599, options));
     EXPECT_EQ(server.requests(RESET_SESSION).size(), static_cast<std::size_t>(numPlayers));
+    EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    EXPECT_EQ(server.requests(SUBSCRIBE).size(), static_cast<std::size_t>(numPlayers - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, TroubledServerTest,
