@@ -99,8 +99,9 @@ void RequestBase::settleAnswer(Outcome outcome) {
 void RequestBase::settleArrival(Outcome checked) {
     if (checked == Outcome::REQUEST_ABORT || checked == Outcome::RESPONSE_DAMAGED)
         return retry();
-    arrivalUnknown_ = false;
-    if (checked == Outcome::RESPONSE_COMPLETE && arrived())
+    const bool complete = checked == Outcome::RESPONSE_COMPLETE;
+    arrivalUnknown_ = complete && !arrived() && checkReadsOn();
+    if (complete && arrived())
         return onDelivered();
     makeAttempt();
 }

@@ -86,6 +86,9 @@ protected:
     /// else it is sent again at once. A refusal of the check finds nothing; a check without a whole answer is made
     /// again within the retries.
     [[nodiscard]] virtual bool arrived() const { return false; }
+    /// After a whole answer to the check that did not find the request: whether the check has more to read. Then it
+    /// makes its next attempt at once, without counting a retry.
+    [[nodiscard]] virtual bool checkReadsOn() const { return false; }
 
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }

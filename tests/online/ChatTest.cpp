@@ -102,18 +102,22 @@ TEST_F(ChatTest, StrangersRepeatsAndBlankRepliesAreSkipped) {
 
 TEST_F(ChatTest, ADamagedReplyShowsAMessageOnceAndEndsNoGame) {
     ann().say("Hello");
-    server.inject(Fault::answer("BEGIN\nid:3\ncreated:2026-01-02"), CREATE_MESSAGE, 1);
-    server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 1);
-    const auto sent = server.requests(CREATE_MESSAGE).size();
     openChat();
-    write("Hi");
-    send();
-    wait(5s);
-    EXPECT_EQ(server.requests(CREATE_MESSAGE).size() - sent, 1U);
-    EXPECT_EQ(chat()->messageText(), "");
-    EXPECT_EQ(texts(chat().get()).count("Hi"), 1);
-    EXPECT_EQ(texts(chat().get()).count("Hello"), 1);
-    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+    // Damaged or lost after the server has stored it: the arrival check finds it, and then the poll's damaged reply.
+    for (const auto& [text, fault] : {std::pair("Hi", Fault::cutReply()), {"Anyone?", Fault::dropReply()}}) {
+        SCOPED_TRACE(text);
+        server.inject(fault, CREATE_MESSAGE, 1);
+        server.inject(Fault::answer("<html>Please log in</html>"), GET_MESSAGE, 2);
+        const auto sent = server.requests(CREATE_MESSAGE).size();
+        write(text);
+        send();
+        wait(5s);
+        EXPECT_EQ(server.requests(CREATE_MESSAGE).size() - sent, 1U);
+        EXPECT_EQ(chat()->messageText(), "");
+        EXPECT_EQ(texts(chat().get()).count(text), 1);
+        EXPECT_EQ(texts(chat().get()).count("Hello"), 1);
+        EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+    }
 }
 
 TEST_F(ChatTest, UnsentTextIsKeptUntilItIsSent) {

@@ -99,6 +99,39 @@ TEST_F(LobbyTest, ACreatedSessionStartsWhenItIsFullAndAllAreActive) {
     EXPECT_TRUE(exists(session));
 }
 
+TEST_F(LobbyTest, ASeatOrASessionWhoseAnswerIsLostIsTakenOnceAndTheGameStarts) {
+    const auto seatsOfMe = [this] {
+        std::vector<std::size_t> seats;
+        for (const auto& [id, session] : server.data()->sessions)
+            seats.push_back(std::ranges::count(session.players, me.id));
+        return seats;
+    };
+    const std::uint32_t other = ann.create({.numPlayers = 3});
+    enter();
+    server.inject(Fault::dropReply(), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+    click(joinButton(other));
+    wait(2s);
+    EXPECT_EQ(findAll<GameServerError>().size(), 0U);
+    EXPECT_THAT(seatsOfMe(), testing::ElementsAre(1));
+    EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT));
+    click(SessionTable::BUTTON_EXIT);
+    wait(1s);
+
+    server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1);
+    const std::size_t created = count(Routes::ROUTE_CREATE_SESSION);
+    const std::uint32_t session = create();
+    wait(1s);
+    EXPECT_EQ(findAll<GameServerError>().size(), 0U);
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION) - created, 1U);
+    EXPECT_THAT(seatsOfMe(), testing::ElementsAre(1));
+    ann.join(session);
+    wait(3s);
+    EXPECT_TRUE(showsText("Ann"));
+    ann.activate();
+    wait(1s);
+    EXPECT_TRUE(active<table::Game>());
+}
+
 TEST_F(LobbyTest, AJoinedSessionShowsItsOptionsAndSeatsUntilTheExit) {
     const std::uint32_t session = ann.create({.numPlayers = 4, .numReserveCards = 7});
     enter();

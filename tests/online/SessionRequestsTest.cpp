@@ -135,8 +135,8 @@ TEST_F(SessionRequestsTest, CreatingSendsTheOnlineOptionsAndJoinsTheSession) {
 }
 
 TEST_F(SessionRequestsTest, CreatingAndSubscribingNeedAnId) {
-    // A damaged reply is none: the request has arrived, and is not sent again.
-    for (const auto& [reply, report] : {std::pair("ERROR", "E"), {"BEGIN\nid:0\nEND", "E"}, {"", "A"}}) {
+    // A refusal is not sent again. A damaged reply leads to the arrival check, as a lost one does.
+    for (const auto& [reply, report] : {std::pair("ERROR", "E"), {"BEGIN\nid:0\nEND", "E"}}) {
         Session::setInstance(nullptr);
         const auto sent = server.requests().size();
         EXPECT_EQ(answer<SessionCreateRequest>(reply), report);
@@ -330,6 +330,166 @@ TEST_F(SessionRequestsTest, AResetWithoutAnAnswerIsSentAgainOnlyIfTheUserIsNotAc
     EXPECT_EQ(session.repeats, repeats);
 }
 
+TEST_F(SessionRequestsTest, ASessionASeatOrAMessageWithoutAnAnswerIsSentAgainOnlyIfTheServerHasNoneOfIt) {
+    const auto game = shared(&createWithAnn());
+    const GameOptions options{.numPlayers = 3, .numReserveCards = 15};
+    options.clone(true).exportToSettings();
+    std::pair<std::size_t, std::size_t> messagesBefore;
+    const auto seeking = make<Session>();
+    const auto seatsOfTom = [this](const test_server::Session& session) {
+        return std::ranges::count(session.players, 2U);
+    };
+    const auto tomsPosts = [this] {
+        std::vector<std::uint32_t> ids;
+        for (const auto& post : server.data()->findSession(57)->messages) {
+            if (post.form.number("user_id") == 2)
+                ids.push_back(post.id);
+        }
+        return ids;
+    };
+
+    struct Kind {
+        const char* name;
+        const char* route;
+        const char* check;
+        std::function<std::shared_ptr<server::RequestBase>()> start;
+        /// What the server and the model hold after the run, alike after a whole answer and a found one.
+        std::function<std::string()> outcome;
+    };
+    const Kind kinds[] = {
+        {"create", Route::ROUTE_CREATE_SESSION, Route::ROUTE_GET_PENDING_SESSIONS,
+         [&] {
+             std::erase_if(server.data()->sessions, [](const auto& entry) { return entry.first != 57; });
+             Session::setInstance(nullptr);
+             return start<SessionCreateRequest>();
+         },
+         [&] {
+             std::string text = "sessions";
+             for (const auto& [id, session] : server.data()->sessions) {
+                 if (id != 57)
+                     text += " " + std::to_string(seatsOfTom(session));
+             }
+             const auto joined = Session::instance();
+             if (!joined)
+                 return text + " none";
+             const auto& players = joined->playerSet();
+             return text + (server.data()->findSession(joined->id) ? " listed" : " unknown") +
+                    (joined->gameOptions.equalTo(options) ? " as sent" : " other options") + " seat " +
+                    std::to_string(players.myIndex()) + " of " + std::to_string(players.length());
+         }},
+        {"subscribe", Route::ROUTE_SUBSCRIBE_TO_SESSION, Route::ROUTE_GET_SESSION,
+         [&] {
+             seeking->reset();
+             seeking->id = ann.create(options);
+             return start<SessionSubscribeRequest>(seeking);
+         },
+         [&] {
+             return "seats " + std::to_string(seatsOfTom(*server.data()->findSession(seeking->id))) +
+                    ", players in the model " + std::to_string(seeking->playerSet().length());
+         }},
+        {"message", "/chats/createMessage", "/chats/getMessage",
+         [&] {
+             messagesBefore = {tomsPosts().size(), game->messageSet.messages().size()};
+             // The same text each time: an earlier one is no sign of this one.
+             return start<MessageCreateRequest>(game, "Hi");
+         },
+         [&] {
+             const auto posts = tomsPosts();
+             const auto& messages = game->messageSet.messages();
+             const bool same = !posts.empty() && !messages.empty() && messages.back().id == posts.back() &&
+                               messages.back().text == "Hi";
+             return "posts +" + std::to_string(posts.size() - messagesBefore.first) + ", shown +" +
+                    std::to_string(messages.size() - messagesBefore.second) + (same ? " with its id" : " without it");
+         }},
+    };
+
+    struct Case {
+        const char* name;
+        Fault send;
+        std::optional<Fault> check;
+        std::size_t sends;
+        std::size_t checks;
+    };
+    const Case cases[] = {
+        {"dropped after it was stored", Fault::dropReply(), {}, 1, 1},
+        {"cut after it was stored", Fault::cutReply(), {}, 1, 1},
+        {"check lost, then read", Fault::dropReply(), Fault::dropReply(), 1, 2},
+        {"refused before it", Fault::unavailable(), {}, 2, 1},
+        {"damaged on the way", Fault::answer("BEGIN\nid:5"), {}, 2, 1},
+    };
+    const auto count = [this](const char* route) { return server.requests(route).size(); };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto run = [&](const Fault& send, const std::optional<Fault>& check, std::uint32_t times) {
+            server.clearFaults();
+            server.inject(send, kind.route, 1);
+            if (check)
+                server.inject(*check, kind.check, times);
+            const auto before = std::pair(count(kind.route), count(kind.check));
+            reports.clear();
+            const auto request = kind.start();
+            awaitRetries();
+            return std::tuple(request, count(kind.route) - before.first, count(kind.check) - before.second);
+        };
+        run(Fault::delay(0ms), {}, 1);
+        ASSERT_EQ(reports, "C");
+        const std::string whole = kind.outcome();
+        for (const auto& [name, send, check, sends, checks] : cases) {
+            SCOPED_TRACE(name);
+            const auto [request, sent, checked] = run(send, check, 1);
+            EXPECT_EQ(std::pair(sent, checked), std::pair(sends, checks));
+            EXPECT_EQ(reports, "C");
+            EXPECT_EQ(kind.outcome(), whole);
+        }
+
+        // Unknown to the end: not sent again, and "Repeat" checks first.
+        const auto [request, sent, checked] =
+            run(Fault::dropReply(), Fault::dropReply(), test_server::GameServer::ALWAYS);
+        EXPECT_EQ(std::pair(sent, checked), (std::pair<std::size_t, std::size_t>(1, 5)));
+        EXPECT_EQ(reports, "A");
+        server.clearFaults();
+        reports.clear();
+        const auto before = std::pair(count(kind.route), count(kind.check));
+        request->start();
+        awaitRetries();
+        EXPECT_EQ(reports, "C");
+        EXPECT_EQ(std::pair(count(kind.route), count(kind.check)), std::pair(before.first, before.second + 1));
+        EXPECT_EQ(kind.outcome(), whole);
+    }
+}
+
+TEST_F(SessionRequestsTest, TheLookForALostMessagePassesOverTheOthersMessagesAndLeavesThemToTheChat) {
+    Session& session = create({.numPlayers = 3});
+    RemotePeer bob{server, "Bob"};
+    ann.join(session.id);
+    bob.join(session.id);
+    start<SessionGetRequest>();
+    ASSERT_EQ(nextReports(), "C");
+    ann.say("Hey");
+    bob.say("Yo");
+
+    // Seat 1 is named, so Ann's message does not come; Bob's does, before the one looked for.
+    server.inject(Fault::dropReply(), "/chats/createMessage", 1);
+    const auto before =
+        std::pair(server.requests("/chats/createMessage").size(), server.requests("/chats/getMessage").size());
+    start<MessageCreateRequest>(shared(&session), "Hi");
+    awaitRetries();
+    EXPECT_EQ(reports, "C");
+    EXPECT_EQ(server.requests("/chats/createMessage").size() - before.first, 1U);
+    EXPECT_EQ(server.requests("/chats/getMessage").size() - before.second, 2U);
+    EXPECT_EQ(session.lastMessage, 0U);
+
+    reports.clear();
+    const auto poll = start<MessageGetRequest>(shared(&session));
+    clock.advance(7s);
+    poll->cancel();
+    EXPECT_EQ(reports, "CCN");
+    QStringList texts;
+    for (const Message& message : session.messageSet.messages())
+        texts += message.text;
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("Hey", "Yo", "Hi"));
+}
+
 TEST_F(SessionRequestsTest, ARetryStaysWithItsSession) {
     const auto first = shared(&create());
     server.inject(Fault::unavailable(), Route::ROUTE_REMOVE_SESSION, 2);
@@ -406,10 +566,6 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
         AS_LOST,
         /// Ends as a lost reply does, without a second attempt.
         GIVEN_UP,
-        /// Completes without a second attempt; the caller takes the move for sent.
-        DELIVERED,
-        /// The same, and the model keeps it as after a whole reply.
-        DELIVERED_AND_KEPT,
         /// Ends as a lost reply does, having asked at each retry whether it arrived: it is never sent again.
         CHECKED,
     };
@@ -433,13 +589,14 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
          AS_LOST},
         {[&] { return start<ActivityGetRequest>(joined); }, move, unreadOfMoves, AS_LOST},
         {[&] { return start<MessageGetRequest>(joined); }, message, unreadOfMoves, AS_LOST},
-        {[&] { return start<SessionCreateRequest>(); }, id, {}, GIVEN_UP},
-        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, GIVEN_UP},
+        {[&] { return start<SessionCreateRequest>(); }, id, {}, CHECKED, Route::ROUTE_CREATE_SESSION},
+        {[&] { return start<SessionSubscribeRequest>(joined); }, id, {}, CHECKED, Route::ROUTE_SUBSCRIBE_TO_SESSION},
         {[&] {
              return start<ActivityCreateRequest>(joined, game::Move{game::ActivityType{7}, 1, 3});
          },
          post, unreadOfMoves, CHECKED, "/activities/createActivity"},
-        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, DELIVERED_AND_KEPT},
+        {[&] { return start<MessageCreateRequest>(joined, "Hi"); }, post, unreadOfMoves, CHECKED,
+         "/chats/createMessage"},
         {[&] { return start<SessionResetRequest>(joined); }, id, {}, CHECKED, Route::ROUTE_RESET_SESSION},
         {[&] { return start<SessionRemoveRequest>(joined); }, id, {}, GIVEN_UP},
     };
@@ -468,10 +625,9 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
             SCOPED_TRACE(reply.toStdString() + "\n" + kind);
             const auto sentBefore = route ? server.requests(route).size() : 0;
             const auto [reports, attempts, model] = runWith(Fault::answer(damaged));
-            const bool delivered = expected == DELIVERED || expected == DELIVERED_AND_KEPT;
-            EXPECT_EQ(reports, delivered ? "C" : std::get<0>(lost));
+            EXPECT_EQ(reports, std::get<0>(lost));
             EXPECT_EQ(attempts, expected == AS_LOST || expected == CHECKED ? std::get<1>(lost) : 1U);
-            EXPECT_EQ(model, expected == DELIVERED_AND_KEPT ? std::get<2>(whole) : std::get<2>(lost));
+            EXPECT_EQ(model, std::get<2>(lost));
             if (route) {
                 EXPECT_EQ(server.requests(route).size() - sentBefore, 1U);
             }

@@ -56,12 +56,19 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
     }
 
     [[nodiscard]] bool checksArrival() const override { return checks; }
-    void submitArrivalCheck() override { newConnection<ProbeConnection>().submitCheck(found); }
+    void submitArrivalCheck() override {
+        ++checksMade;
+        newConnection<ProbeConnection>().submitCheck(found);
+    }
     [[nodiscard]] bool arrived() const override { return found > 0; }
+    [[nodiscard]] bool checkReadsOn() const override { return checksMade < checkLength; }
 
     bool polls = false;
     bool checks = false;
     std::uint32_t found = 0;
+    /// How many attempts the check reads on for.
+    int checkLength = 1;
+    int checksMade = 0;
     OnDamage damage = OnDamage::RETRY;
     int decoded = 0;
     int committed = 0;
@@ -188,6 +195,40 @@ TEST_F(RequestBaseTest, AnAttemptWithoutAWholeAnswerIsCheckedBeforeItIsSentAgain
         // A fresh one, which knows of no earlier attempt.
         request = reportingRequest();
         request->checks = true;
+        reports.clear();
+        const auto probesBefore = server.requests(PROBE).size();
+        const auto checksBefore = server.requests(CHECK).size();
+
+        request->start();
+        clock.advance(1min);
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(server.requests(PROBE).size() - probesBefore, probes);
+        EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
+    }
+}
+
+TEST_F(RequestBaseTest, ACheckThatReadsOnGoesOnAtOnceWithoutUsingARetry) {
+    struct Case {
+        const char* check;
+        const char* reports;
+        std::size_t probes;
+        std::size_t checks;
+    };
+    for (const auto& [check, expected, probes, checks] : {
+             Case{"EEW", "C", 1, 3},
+             // Read to its end without finding it: sent again.
+             {"EEEW", "C", 2, 3},
+             // A check without an answer on the way is made again, as a retry.
+             {"ELW", "C", 1, 3},
+         }) {
+        SCOPED_TRACE(check);
+        server.clearFaults();
+        answerAs(server, PROBE, "LW");
+        answerAs(server, CHECK, check);
+        request = reportingRequest();
+        request->checks = true;
+        request->checkLength = 3;
+        request->maxRetries = 2;
         reports.clear();
         const auto probesBefore = server.requests(PROBE).size();
         const auto checksBefore = server.requests(CHECK).size();

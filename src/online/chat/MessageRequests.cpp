@@ -3,7 +3,6 @@
 #include "accounts/Authentication.h"
 #include "foundation/Decoder.h"
 #include "online/session/RelayConnection.h"
-#include "platform/core/Clock.h"
 #include "toolkit/forms/ChatTextInputArea.h"
 
 namespace fennick::online {
@@ -35,12 +34,28 @@ public:
         if (reader_.isError())
             return server::ending(Outcome::RESPONSE_ERROR);
         const std::uint32_t id = reader_.getUnsigned(ID);
-        return [&session, id, message = withTimes({.text = textSent, .senderId = ownId()})] {
-            if (id == 0)
+        return [&session, message = withTimes({.id = id, .text = textSent, .senderId = ownId()})] {
+            if (message.id == 0)
                 return Outcome::RESPONSE_ERROR;
             session.messageSet.addMessage(message);
             return Outcome::RESPONSE_COMPLETE;
         };
+    }
+
+    /// Moves `checked` on to the message read, which is `found` if it is the user's with the text sent.
+    server::Commit handleFindMessageResponse(std::uint32_t& checked, const QString& textSent,
+                                             std::optional<Message>& found) {
+        return readNext(checked, [&]() -> server::Commit {
+            const std::uint32_t senderId = reader_.getUnsigned(USER_ID);
+            Message message = withTimes({.text = readText(), .senderId = senderId});
+            return [&checked, &found, textSent, message]() mutable {
+                if (message.senderId == ownId() && message.text == textSent) {
+                    message.id = checked;
+                    found = std::move(message);
+                }
+                return Outcome::RESPONSE_COMPLETE;
+            };
+        });
     }
 
     /// Skips the message of a sender who has no seat.
@@ -95,17 +110,36 @@ public:
             [this](server::ResponseReader& reader) { return ChatResponse(reader).handleGetMessageResponse(session()); },
             MESSAGE);
     }
+
+    /// Reads the message behind `checked` that the account named is handed.
+    void submitFindMessage(std::uint32_t& checked, const QString& text, std::optional<Message>& found,
+                           std::uint32_t namedAccount) {
+        submit(
+            ROUTE_GET_MESSAGE,
+            {{ChatResponse::ID, QString::number(checked)}, {"user_id", QString::number(namedAccount)}},
+            [&checked, text, &found](server::ResponseReader& reader) {
+                return ChatResponse(reader).handleFindMessageResponse(checked, text, found);
+            },
+            MESSAGE);
+    }
 };
 
 } // namespace
 
+/// The server numbers the message behind every one that the device knows.
 void MessageCreateRequest::submit() {
+    checked_ = std::max(session().lastMessage, session().messageSet.lastId());
     newConnection<ChatConnection>(session()).submitCreateMessage(text_);
 }
 
+void MessageCreateRequest::submitArrivalCheck() {
+    checkedBefore_ = checked_;
+    found_.reset();
+    newConnection<ChatConnection>(session()).submitFindMessage(checked_, text_, found_, otherSeatAccount());
+}
+
 void MessageCreateRequest::onDelivered() {
-    const QDateTime now = service<Clock>().currentDateTime();
-    session().messageSet.addMessage({.text = text_, .senderId = ownId(), .created = now, .modified = now});
+    session().messageSet.addMessage(*std::exchange(found_, std::nullopt));
     taskComplete();
 }
 

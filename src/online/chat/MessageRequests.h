@@ -6,8 +6,12 @@
 
 namespace fennick::online {
 
-/// Sends a message of the user. `taskError` runs if the server does not give it an id. A damaged reply shows that
-/// the message has arrived, so it is added with the device's time and never sent again.
+/// Sends a message of the user. `taskError` runs if the server does not give it an id.
+///
+/// To learn whether a message without an answer has arrived, it reads the messages that another seat is handed, which
+/// are everybody else's, one at a time from the last id that the device knew when it sent the message: it has arrived
+/// if one of the user's with its text is among them. The check keeps its own place, so the others' messages that it
+/// passes over stay for the chat's poll.
 class MessageCreateRequest final : public SessionRequest {
 public:
     MessageCreateRequest(std::shared_ptr<Session> session, QString text)
@@ -15,10 +19,17 @@ public:
 
 private:
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::DELIVERED; }
+    [[nodiscard]] bool checksArrival() const override { return true; }
+    void submitArrivalCheck() override;
+    [[nodiscard]] bool arrived() const override { return found_.has_value(); }
+    [[nodiscard]] bool checkReadsOn() const override { return checked_ > checkedBefore_; }
     void onDelivered() override;
 
     QString text_;
+    /// The id up to which the check has read, and where its last attempt began.
+    std::uint32_t checked_ = 0;
+    std::uint32_t checkedBefore_ = 0;
+    std::optional<Message> found_;
 };
 
 /// Polls for the other players' messages until it is stopped, and runs `taskComplete` for each of them. A refusal runs

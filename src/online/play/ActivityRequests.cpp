@@ -76,10 +76,8 @@ void ActivityCreateRequest::submit() {
 }
 
 void ActivityCreateRequest::submitArrivalCheck() {
-    const game::PlayerSet& players = session().playerSet();
-    const game::RanvelPlayer* otherSeat = players.getPlayerAt((players.myIndex() + 1) % players.length());
     found_.reset();
-    newConnection<ActivityConnection>(session()).submitGetActivity(found_, otherSeat->userAccount.id);
+    newConnection<ActivityConnection>(session()).submitGetActivity(found_, otherSeatAccount());
 }
 
 void ActivityGetRequest::submit() {

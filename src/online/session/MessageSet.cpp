@@ -24,6 +24,13 @@ int MessageSet::indexOf(std::uint32_t id) const {
     return found == messages_.end() ? -1 : static_cast<int>(found - messages_.begin());
 }
 
+std::uint32_t MessageSet::lastId() const {
+    std::uint32_t last = 0;
+    for (const Message& message : messages_)
+        last = std::max(last, message.id);
+    return last;
+}
+
 int MessageSet::numSent() const {
     return static_cast<int>(std::ranges::count_if(messages_, &Message::isOwn));
 }

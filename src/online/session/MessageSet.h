@@ -10,7 +10,7 @@
 namespace fennick::online {
 
 struct Message {
-    /// The server's id of a received message; 0 for the user's own.
+    /// The server's id; 0 for one of the user's own that the server has not numbered in its answer.
     std::uint32_t id = 0;
     QString text;
     /// The account id of one of the session's players.
@@ -30,6 +30,8 @@ public:
     [[nodiscard]] const Message* getMessageAt(int index) const;
     /// -1 if no message has this id.
     [[nodiscard]] int indexOf(std::uint32_t id) const;
+    /// The highest id; 0 if none has one.
+    [[nodiscard]] std::uint32_t lastId() const;
     void addMessage(Message message);
 
     [[nodiscard]] int numSent() const;

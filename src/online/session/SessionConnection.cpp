@@ -41,8 +41,7 @@ void SessionConnection::submitCreateSession() {
                   [options](ResponseReader& reader) { return Response(reader).handleCreateSessionResponse(options); });
 }
 
-void SessionConnection::submitGetPendingSessions() {
-    const server::Paging& paging = SessionSet::instance().paginator;
+void SessionConnection::submitGetPendingSessions(const server::Paging& paging) {
     FormFields fields = pagingFields(paging);
     fields.insert({idField(Session::instance().get()), callerField(), appField()});
     submitRequest(ROUTE_GET_PENDING_SESSIONS, std::move(fields),

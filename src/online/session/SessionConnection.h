@@ -21,7 +21,8 @@ public:
     static constexpr const char* ROUTE_SUBSCRIBE_TO_SESSION = "/sessions/subscribeToSession";
 
     void submitCreateSession();
-    void submitGetPendingSessions();
+    /// Asks for the page that `paging` requests.
+    void submitGetPendingSessions(const server::Paging& paging);
 
     // The session has to outlive the connection.
     void submitGetSession(Session& session);

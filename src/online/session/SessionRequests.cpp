@@ -1,6 +1,9 @@
 #include "online/session/SessionRequests.h"
 
+#include "accounts/Authentication.h"
 #include "online/session/SessionConnection.h"
+
+#include <algorithm>
 
 namespace fennick::online {
 
@@ -8,12 +11,45 @@ void SessionCreateRequest::submit() {
     newConnection<SessionConnection>().submitCreateSession();
 }
 
+void SessionCreateRequest::submitArrivalCheck() {
+    newConnection<SessionConnection>().submitGetPendingSessions(server::Paging{});
+}
+
+bool SessionCreateRequest::arrived() const {
+    return SessionSet::instance().paginator.currentResult > 0;
+}
+
+void SessionCreateRequest::onDelivered() {
+    if (Session::joined())
+        taskComplete();
+    else
+        taskAbort();
+}
+
 void PendingSessionsGetRequest::submit() {
-    newConnection<SessionConnection>().submitGetPendingSessions();
+    newConnection<SessionConnection>().submitGetPendingSessions(SessionSet::instance().paginator);
+}
+
+std::uint32_t SessionRequest::otherSeatAccount() const {
+    const game::PlayerSet& players = session().playerSet();
+    if (players.length() == 0)
+        return 0;
+    const game::RanvelPlayer* otherSeat = players.getPlayerAt((players.myIndex() + 1) % players.length());
+    return otherSeat ? otherSeat->userAccount.id : 0;
 }
 
 void SessionSubscribeRequest::submit() {
     newConnection<SessionConnection>().submitSubscribeToSession(session());
+}
+
+void SessionSubscribeRequest::submitArrivalCheck() {
+    seats_.clear();
+    newConnection<SessionConnection>().submitGetSessionFigures(session(), seats_);
+}
+
+bool SessionSubscribeRequest::arrived() const {
+    const std::uint32_t me = accounts::Authentication::userAccount().id;
+    return std::ranges::any_of(seats_, [me](const SeatFigures& seat) { return seat.accountId == me; });
 }
 
 void SessionGetRequest::submit() {

@@ -10,9 +10,18 @@
 namespace fennick::online {
 
 /// Opens a session with the online options of the settings, and makes it the joined one.
+///
+/// A session opened twice would wait in the lobby for players while its creator sits in the other one, so it is sent
+/// again only when the page of the user's own row shows that the server counts no session as the user's. The lobby
+/// creates only while the user is in none, so a session found there is the one opened, and it becomes the joined one
+/// as the page's reply makes it. Should the server count one as the user's without listing it on that page, the run
+/// ends as one without an answer, and the lobby's next page finds it.
 class SessionCreateRequest final : public server::RequestBaseIncludingErrorResponse {
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
+    [[nodiscard]] bool checksArrival() const override { return true; }
+    void submitArrivalCheck() override;
+    [[nodiscard]] bool arrived() const override;
+    void onDelivered() override;
 };
 
 /// Reads the page that SessionSet::instance() requests, without its invalid rows. The joined session becomes the row
@@ -30,16 +39,25 @@ public:
 
 protected:
     [[nodiscard]] Session& session() const { return *session_; }
+    /// The account of the seat behind the user's. A relay route that names it hands out everybody else's posts.
+    [[nodiscard]] std::uint32_t otherSeatAccount() const;
 
 private:
     std::shared_ptr<Session> session_;
 };
 
 /// Asks for a seat. It leaves the model as it is.
+///
+/// It is sent again only when the session's record shows no seat of the user: a seat taken twice, or a refusal of a
+/// session that the first request has just filled, would leave the others waiting for a player who is not coming.
 class SessionSubscribeRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void submit() override;
-    [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
+    [[nodiscard]] bool checksArrival() const override { return true; }
+    void submitArrivalCheck() override;
+    [[nodiscard]] bool arrived() const override;
+
+    SessionFigures seats_;
 };
 
 /// Polls until every seat is taken. Each reply makes the players anew. `taskError` runs if the session is gone, has an
