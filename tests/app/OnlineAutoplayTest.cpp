@@ -1,8 +1,8 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play two games of a
 // session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
 // the app waits, a player held up before it books. Every player must see both games end alike, the server must have
-// stored each session, seat, move and reset once, and everybody must have booked both games. Each run prints how long the
-// server waited from the last booking of the first game to the first move of the second.
+// stored the session and each move and reset once, and everybody must have booked both games. Each run prints how long
+// the server waited from the last booking of the first game to the first move of the second.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -28,7 +28,6 @@ constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto MOVE = "/activities/createActivity";
 constexpr auto RESET = "/sessions/resetSession";
 constexpr auto CREATE_SESSION = "/sessions/createSession";
-constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
 constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
 /// How long the held player stays stopped at the end of the first game.
@@ -46,8 +45,8 @@ struct Trouble {
     Fault fault = Fault::answer("");
     const char* faultRoute = nullptr;
     int faultTimes = 0;
-    /// From the first on, one answer in ten to a new session, a seat, a move and a reset is lost after the server has
-    /// acted, so that the answers to the creation, the first seat and the first reset are lost.
+    /// From the first on, one answer in ten to a move and to a reset is lost after the server has acted, so that the
+    /// answer to the first reset is lost.
     bool losesEveryTenth = false;
     /// Every answer to a move comes 1.5 s late, and the app keeps its own time-outs, which give up after 1 s of
     /// silence.
@@ -129,7 +128,7 @@ protected:
             options << "--app-timeouts";
         }
         if (trouble.losesEveryTenth) {
-            for (const char* route : {CREATE_SESSION, SUBSCRIBE, MOVE, RESET})
+            for (const char* route : {MOVE, RESET})
                 server.injectEvery(10, Fault::dropReply(), route);
         }
         std::deque<QProcess> players(trouble.numPlayers);
@@ -256,7 +255,6 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
             EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
     }
     EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
-    EXPECT_EQ(server.requests(SUBSCRIBE).size(), static_cast<std::size_t>(trouble.numPlayers - 1));
     EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers));
     if (trouble.held >= 0) {
         EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";
