@@ -51,6 +51,14 @@ protected:
         ASSERT_EQ(onDevice(), 1);
     }
 
+    /// Tom is signed on again: the server had the game, so the device has let it go, and the next one goes up.
+    void expectSettledAndTheNextGameUploaded(AppRun& app) {
+        EXPECT_EQ(onDevice(), 0) << "the server had it";
+        ASSERT_NO_FATAL_FAILURE(playAGame(app));
+        EXPECT_EQ(onServer(app), 2);
+        EXPECT_EQ(onDevice(), 0);
+    }
+
     static int onServer(AppRun& app) { return test::offlineGamesIn(app.server.data().database); }
     static int onDevice() { return static_cast<int>(PendingOfflineScore::instance().totalGames()); }
 
@@ -73,10 +81,7 @@ TEST_F(UnansweredUploadTest, ASignOnThroughTheFormAfterAFailedStartSettlesIt) {
         ASSERT_THAT(app.texts(), Contains("Sign on failed"));
         signOnThroughTheForm(app, TOM, CHANGED);
         ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
-        EXPECT_EQ(onDevice(), 0) << "the server had it";
-        ASSERT_NO_FATAL_FAILURE(playAGame(app));
-        EXPECT_EQ(onServer(app), 2);
-        EXPECT_EQ(onDevice(), 0);
+        ASSERT_NO_FATAL_FAILURE(expectSettledAndTheNextGameUploaded(app));
     }
     expectEachGameOnceAfterARestart();
 }
@@ -117,10 +122,7 @@ TEST_F(UnansweredUploadTest, AReconnectSettlesIt) {
         app.choose(app.find<toolkit::UserAccountButton>());
         app.wait(1s);
         ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
-        EXPECT_EQ(onDevice(), 0) << "the server had it";
-        ASSERT_NO_FATAL_FAILURE(playAGame(app));
-        EXPECT_EQ(onServer(app), 2);
-        EXPECT_EQ(onDevice(), 0);
+        ASSERT_NO_FATAL_FAILURE(expectSettledAndTheNextGameUploaded(app));
     }
     expectEachGameOnceAfterARestart();
 }

@@ -93,6 +93,24 @@ protected:
 
     std::size_t attempts() const { return server.requests().size(); }
 
+    /// Runs a fresh request with an arrival check, which knows of no earlier attempt, until it has reported.
+    void expectFreshCheckedRun(const std::string& expected, std::size_t probes, std::size_t checks,
+                               const std::function<void(ProbeRequest&)>& setUp = {}) {
+        request = reportingRequest();
+        request->checks = true;
+        if (setUp)
+            setUp(*request);
+        reports.clear();
+        const auto probesBefore = server.requests(PROBE).size();
+        const auto checksBefore = server.requests(CHECK).size();
+
+        request->start();
+        clock.advance(1min);
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(server.requests(PROBE).size() - probesBefore, probes);
+        EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
+    }
+
     test_server::EmbeddedServer server{test_server::Wire::SOCKETS};
     std::string reports;
     std::shared_ptr<ProbeRequest> request = reportingRequest();
@@ -192,18 +210,7 @@ TEST_F(RequestBaseTest, AnAttemptWithoutAWholeAnswerIsCheckedBeforeItIsSentAgain
         server.clearFaults();
         answerAs(server, PROBE, probe);
         answerAs(server, CHECK, check);
-        // A fresh one, which knows of no earlier attempt.
-        request = reportingRequest();
-        request->checks = true;
-        reports.clear();
-        const auto probesBefore = server.requests(PROBE).size();
-        const auto checksBefore = server.requests(CHECK).size();
-
-        request->start();
-        clock.advance(1min);
-        EXPECT_EQ(reports, expected);
-        EXPECT_EQ(server.requests(PROBE).size() - probesBefore, probes);
-        EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
+        expectFreshCheckedRun(expected, probes, checks);
     }
 }
 
@@ -225,19 +232,10 @@ TEST_F(RequestBaseTest, ACheckThatReadsOnGoesOnAtOnceWithoutUsingARetry) {
         server.clearFaults();
         answerAs(server, PROBE, "LW");
         answerAs(server, CHECK, check);
-        request = reportingRequest();
-        request->checks = true;
-        request->checkLength = 3;
-        request->maxRetries = 2;
-        reports.clear();
-        const auto probesBefore = server.requests(PROBE).size();
-        const auto checksBefore = server.requests(CHECK).size();
-
-        request->start();
-        clock.advance(1min);
-        EXPECT_EQ(reports, expected);
-        EXPECT_EQ(server.requests(PROBE).size() - probesBefore, probes);
-        EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
+        expectFreshCheckedRun(expected, probes, checks, [](auto& fresh) {
+            fresh.checkLength = 3;
+            fresh.maxRetries = 2;
+        });
     }
 }
 
