@@ -41,7 +41,9 @@ void GameServerConnection::submitRequest(const QString& route, FormFields fields
     decoder_ = std::move(decoder);
     multiLineKey_ = std::move(multiLineKey);
     const QString baseUrl = foundation::SettingsKeys::gameServerUrl();
-    const platform::HttpRequest request{.url = baseUrl + route, .fields = std::move(fields)};
+    platform::HttpRequest request{.url = baseUrl + route, .fields = std::move(fields)};
+    if (patient_)
+        request.idleTimeout = request.deadline;
     if (admitted(baseUrl, request.url)) {
         exchange_ = service<platform::HttpTransport>().post(request, taskFinished_);
         return;

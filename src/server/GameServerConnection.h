@@ -31,6 +31,9 @@ private:
 
     [[nodiscard]] Outcome decode(const platform::HttpReply& reply) const;
 
+    /// Whether the attempt waits for its whole answer until the transport's deadline, however long the server is
+    /// silent: one of a request that changes something, which a slow server may act on late.
+    bool patient_ = false;
     Task<const platform::HttpReply&> taskFinished_;
     Decoder decoder_;
     QString multiLineKey_;

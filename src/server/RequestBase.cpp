@@ -31,6 +31,7 @@ void RequestBase::restart() {
 }
 
 void RequestBase::adopt(std::shared_ptr<GameServerConnection> connection) {
+    connection->patient_ = checksArrival() && !checking_;
     connection->taskFinished_ = {
         this, [this, reporter = connection.get(), check = checking_](const platform::HttpReply& reply) {
             finishAttempt(reporter, reply, check);

@@ -75,9 +75,11 @@ protected:
     /// After a damaged reply to a request that is DELIVERED by it, or an arrival check that found the request arrived.
     virtual void onDelivered() { taskComplete(); }
 
-    /// A request that changes something is never sent again blind. One that declares an arrival check makes the check
-    /// in place of its next attempt whenever an attempt has ended without a whole answer, and so may have arrived or
-    /// not. The check counts as a retry. A run that ends not knowing leaves the next run to check first, as "Repeat"
+    /// A request that changes something is never sent again blind. A slow server may act on it late, so each attempt of
+    /// one that declares an arrival check waits for its whole answer until the transport's deadline, not merely until a
+    /// second of silence; its checks and all reads keep the short limit. One that declares an arrival check makes the
+    /// check in place of its next attempt whenever an attempt has ended without a whole answer, and so may have arrived
+    /// or not. The check counts as a retry. A run that ends not knowing leaves the next run to check first, as "Repeat"
     /// does.
     [[nodiscard]] virtual bool checksArrival() const { return false; }
     /// Makes one attempt of the check, as submit() makes one of the request.

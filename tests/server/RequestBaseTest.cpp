@@ -372,6 +372,40 @@ TEST_F(RequestBaseTest, LivesUntilItsLastAttemptHasReported) {
     EXPECT_TRUE(observer.expired());
 }
 
+/// Loses every probe and answers every check with an empty frame, noting how long each attempt may stay silent.
+struct SilenceTransport final : platform::HttpTransport {
+    std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const platform::HttpReply&> done) override {
+        const bool check = request.url.endsWith(CHECK);
+        attempts.emplace_back(check ? CHECK : PROBE, request.idleTimeout);
+        auto exchange = make<Lifetime>();
+        callLater({exchange,
+                   [done = std::move(done), check] { done(check ? platform::HttpReply(EMPTY_FRAME) : std::nullopt); }});
+        return exchange;
+    }
+
+    std::vector<std::pair<QString, Milliseconds>> attempts;
+};
+
+TEST_F(RequestBaseTest, AnAttemptOfACheckedRequestWaitsForItsAnswerUntilTheDeadlineAndAllElseOnlyASecond) {
+    const Milliseconds SHORT = platform::HttpRequest{}.idleTimeout;
+    const Milliseconds DEADLINE = platform::HttpRequest{}.deadline;
+    ASSERT_LT(SHORT, DEADLINE);
+    for (const bool checked : {false, true}) {
+        SCOPED_TRACE(checked);
+        auto& transport = replaceService<platform::HttpTransport, SilenceTransport>();
+        request = reportingRequest();
+        request->checks = checked;
+        request->maxRetries = 1;
+        request->start();
+        clock.advance(1min);
+        using Attempt = std::pair<QString, Milliseconds>;
+        const std::vector<Attempt> expected =
+            checked ? std::vector<Attempt>{{PROBE, DEADLINE}, {CHECK, SHORT}, {PROBE, DEADLINE}}
+                    : std::vector<Attempt>{{PROBE, SHORT}, {PROBE, SHORT}};
+        EXPECT_EQ(transport.attempts, expected);
+    }
+}
+
 /// Answers every request with an empty frame, and notes its URL.
 struct RecordingTransport final : platform::HttpTransport {
     std::shared_ptr<Object> post(const platform::HttpRequest& request, Task<const platform::HttpReply&> done) override {
