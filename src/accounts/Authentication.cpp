@@ -2,6 +2,7 @@
 
 #include "accounts/EmailAddress.h"
 #include "accounts/PendingOfflineScore.h"
+#include "accounts/PendingOnlineScore.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/PropertyChange.h"
 #include "foundation/SystemLogging.h"
@@ -79,11 +80,14 @@ void signOnGuest(const Tasks& tasks) {
 }
 
 /// After a reply, the figures of an account that is signed on now show whether an upload of its own that got no
-/// answer has arrived. Every sign-on passes here: at the start, through the form, at a reconnect.
+/// answer, or an online game that it has noted, has arrived. Every sign-on passes here: at the start, through the form,
+/// at a reconnect.
 Task<> announcing(const Task<>& task, bool replied) {
     return {processOwner(), [task, replied] {
-                if (replied && Authentication::successfullySignedOn())
+                if (replied && Authentication::successfullySignedOn()) {
                     PendingOfflineScore::instance().settleUpload(Authentication::userAccount());
+                    PendingOnlineScore::instance().settle(Authentication::userAccount());
+                }
                 task();
                 Authentication::staticEventDispatcher().dispatchEvent(Authentication::ACCOUNT_SETTLED);
             }};

@@ -1,7 +1,7 @@
 #include "accounts/PendingOfflineScore.h"
 
 #include "accounts/Authentication.h"
-#include "accounts/routes/ScoreBlock.h"
+#include "accounts/ScoreText.h"
 #include "foundation/DateTime.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
@@ -33,42 +33,7 @@ void visitStoredCounters(auto& score, const std::vector<int>& slots, auto visit)
 
 constexpr int ALL_PLAYER_COUNTS = 0;
 
-constexpr QChar FIELD_SEPARATOR = u',';
 constexpr QChar PART_SEPARATOR = u';';
-
-template <class Field>
-constexpr bool IS_MONTH = std::is_same_v<std::remove_cvref_t<Field>, QDateTime>;
-
-/// The figures that travel to the server, as one text.
-QString textOf(const Score& score) {
-    QStringList fields;
-    ScoreBlock::visit(score, [&fields](const QString&, const auto& field) {
-        if constexpr (IS_MONTH<decltype(field)>)
-            fields << DateTime::convertDateToDbString(field);
-        else
-            fields << QString::number(field);
-    });
-    return fields.join(FIELD_SEPARATOR);
-}
-
-/// Nothing for a text that textOf() has not made.
-std::optional<Score> scoreOf(const QString& text) {
-    const QStringList fields = text.split(FIELD_SEPARATOR);
-    Score score(Score::OFFLINE);
-    qsizetype next = 0;
-    bool valid = true;
-    ScoreBlock::visit(score, [&](const QString&, auto& field) {
-        const QString value = fields.value(next++);
-        if constexpr (IS_MONTH<decltype(field)>) {
-            field = DateTime::convertDbStringToDate(value);
-        } else {
-            bool isNumber = false;
-            field = value.toUInt(&isNumber);
-            valid = valid && isNumber;
-        }
-    });
-    return valid && next == fields.size() ? std::optional(score) : std::nullopt;
-}
 
 } // namespace
 
@@ -163,9 +128,9 @@ void PendingOfflineScore::importFromSettings() {
     const QStringList upload = Settings::get(SettingsKeys::SCORE_UPLOAD).split(PART_SEPARATOR);
     bool isNumber = false;
     const std::uint32_t accountId = upload.value(0).toUInt(&isNumber);
-    const std::optional<Score> rest = scoreOf(upload.value(2));
+    const std::optional<Score> rest = scoreOf(upload.value(2), OFFLINE);
     upload_.reset();
-    if (upload.size() == 3 && isNumber && scoreOf(upload[1]) && rest)
+    if (upload.size() == 3 && isNumber && scoreOf(upload[1], OFFLINE) && rest)
         upload_ = Upload{.accountId = accountId, .sent = upload[1], .rest = *rest, .answerDue = false};
 }
 

@@ -2,6 +2,7 @@
 
 #include "accounts/EmailAddress.h"
 #include "accounts/PendingOfflineScore.h"
+#include "accounts/PendingOnlineScore.h"
 #include "accounts/UndoLastMoveSet.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/settings/SettingsKeys.h"
@@ -60,6 +61,7 @@ void AppSettings::setAppProperties() {
     GamblingTableColorSet::set(static_cast<int>(Settings::get(SettingsKeys::GAMBLING_TABLE_COLOR)));
     PlayerLookSet::activePlayerLooks() = PlayerLookSet::getByInternalName(Settings::get(SettingsKeys::PLAYER_LOOKS));
     accounts::PendingOfflineScore::instantiateAndRestoreFromDevice(GameOptions::MIN_PLAYERS, GameOptions::MAX_PLAYERS);
+    accounts::PendingOnlineScore::restoreFromDevice();
     accounts::UniqueId::setInstance(Settings::get(SettingsKeys::UNIQUE_ID));
 }
 

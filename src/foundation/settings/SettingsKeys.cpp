@@ -43,6 +43,7 @@ void SettingsKeys::registerAll(const SettingsDefaults& defaults) {
     add(LONGEST_STREAK_OF_BAD_LUCK);
     add(BOOKED_SAVED_GAME);
     add(SCORE_UPLOAD);
+    add(ONLINE_SCORE_NOTES);
 
     add(GAME_SERVER_URL, configuration::GAME_SERVER_URL);
     add(UNIQUE_ID, defaults.uniqueId);

@@ -62,6 +62,9 @@ struct SettingsKeys {
     /// An upload of offline games whose answer has not come: the account, the figures sent, and what the pending
     /// offline score becomes once the account is found to hold them.
     static constexpr SettingsKey<QString> SCORE_UPLOAD{"scoreUpload"};
+    /// Online games that the server may not hold yet: for each account, the games played before the first of them
+    /// and the online figures with them in it.
+    static constexpr SettingsKey<QString> ONLINE_SCORE_NOTES{"onlineScoreNotes"};
     static constexpr SettingsKey<QString> GAME_SERVER_URL{"gameServerUrl"}; // read it with gameServerUrl()
     static constexpr SettingsKey<QString> UNIQUE_ID{"uniqueId"};
     static constexpr SettingsKey<QString> EMAIL{"email"};

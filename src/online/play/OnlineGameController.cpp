@@ -1,6 +1,7 @@
 #include "online/play/OnlineGameController.h"
 
 #include "accounts/Authentication.h"
+#include "accounts/PendingOnlineScore.h"
 #include "foundation/localization/Localization.h"
 #include "online/GameServerError.h"
 #include "online/chat/MessageTransfer.h"
@@ -83,8 +84,12 @@ bool OnlineGameController::handleBackKey() {
 
 void OnlineGameController::onExit() {
     stopTransfers();
-    if (!aborted())
+    if (!aborted()) {
+        // The result screen uploads the game after the advert; until the server has it, the device holds it.
+        accounts::PendingOnlineScore::instance().note(accounts::Authentication::userAccount(),
+                                                      PlayerSet::instance().resultOf(PlayerSet::instance().myIndex()));
         return;
+    }
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
     make<SessionRemoveRequest>(session_)->start();
 }

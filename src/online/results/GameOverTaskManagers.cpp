@@ -1,5 +1,7 @@
 #include "online/results/GameOverTaskManagers.h"
 
+#include "accounts/Authentication.h"
+#include "accounts/PendingOnlineScore.h"
 #include "accounts/routes/AccountRequests.h"
 #include "display/navigation/ViewNavigator.h"
 #include "online/UserState.h"
@@ -40,6 +42,7 @@ void GameOverTaskManager::runUpdateOnlineScore() {
     upload_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
     upload_->taskComplete = then([this] {
         scoreArrived_ = true;
+        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
         endUpload();
     });
     upload_->taskAbort = then([this] { endUpload(); });
@@ -92,6 +95,7 @@ bool GameOverTaskManager::takeNoteOfBookings() {
     if (bookings_.of(PlayerSet::instance().myIndex()) && !scoreArrived_) {
         upload_->stop();
         scoreArrived_ = true;
+        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
         endUpload();
     }
     fillRows();

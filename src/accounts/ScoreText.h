@@ -1,0 +1,15 @@
+#pragma once
+
+// A score's figures as they travel to the server, in one line of text: how the device keeps an upload in its settings.
+
+#include "accounts/Score.h"
+
+#include <optional>
+
+namespace fennick::accounts {
+
+QString textOf(const Score& score);
+/// Nothing for a text that textOf() has not made of a score of this type.
+std::optional<Score> scoreOf(const QString& text, ScoreType type);
+
+} // namespace fennick::accounts

@@ -1,0 +1,204 @@
+#include "accounts/PendingOnlineScore.h"
+
+#include "foundation/settings/SettingsKeys.h"
+#include "platform/Files.h"
+#include "support/WithServer.h"
+
+namespace fennick::accounts {
+namespace {
+
+using test_server::ONLINE_APP;
+using test_server::Tally;
+
+constexpr auto UPLOAD = "/userAccounts/updateScore";
+/// The account's online figures on the server before the games that the device notes.
+constexpr Tally BEFORE{.totalScore = 40, .highScore = 20, .totalGames = 3, .wonGames = 2};
+
+/// A disk without room for the settings file.
+class FullDisk final : public platform::FileWriter {
+public:
+    std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        if (path.contains("settings/"))
+            return "No space left on device";
+        return device_->replace(path, content);
+    }
+
+private:
+    std::unique_ptr<platform::FileWriter> device_ = makeDefault();
+};
+
+class PendingOnlineScoreTest : public test::WithServer<test::Fixture, test_server::Wire::DIRECT> {
+protected:
+    PendingOnlineScoreTest() { restart(); }
+
+    void restart() {
+        loadSettings();
+        server.connectApp();
+        PendingOnlineScore::restoreFromDevice();
+    }
+
+    /// Registers the account with the figures from before, and signs on with it.
+    test_server::Account& addPlayer(const QString& email) {
+        test_server::Account& record =
+            server.data()->addAccount({.email = email, .userName = email.section('@', 0, 0)});
+        server.data()->seedScore(record, ONLINE_APP, BEFORE);
+        signOn(email);
+        return record;
+    }
+
+    /// Also settles the uploads that it starts.
+    void signOn(const QString& email) {
+        account.reset();
+        Authentication::signOn(false, email, "password");
+        awaitRetries();
+    }
+
+    /// Ends a game as the result screen books it.
+    void endGame(const FinishedGame& game) {
+        pending().note(account, game);
+        account.onlineScore.addAt(game.points, 0, game.draw);
+    }
+
+    /// The figures of the account's last online upload.
+    std::uint32_t gamesOnServer(const QString& email) {
+        return server.data()->findAccount(email)->score(ONLINE_APP).number("total_games");
+    }
+
+    [[nodiscard]] std::size_t uploads() const { return server.requests(UPLOAD).size(); }
+
+    static PendingOnlineScore& pending() { return PendingOnlineScore::instance(); }
+    static void freeDisk() {
+        platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
+    }
+
+    UserAccount& account = Authentication::userAccount();
+};
+
+TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignOn) {
+    const struct {
+        const char* name;
+        int gamesNoted;
+        /// The games played that the server holds at the next sign-on.
+        std::uint32_t gamesFound;
+        /// Whether the noted figures are uploaded then. If not, the server's stay.
+        bool missing;
+    } cases[] = {
+        {"none has arrived", 1, 3, true},
+        {"it has arrived", 1, 4, false},
+        {"the account has played elsewhere", 1, 5, false},
+        {"the server has lost games", 1, 2, false},
+        {"neither of two has arrived", 2, 3, true},
+        {"the first of two has arrived", 2, 4, true},
+        {"both have arrived", 2, 5, false},
+    };
+    for (int run = 0; const auto& [name, gamesNoted, gamesFound, missing] : cases) {
+        SCOPED_TRACE(name);
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        if (gamesNoted == 2)
+            endGame({.draw = true});
+        const Score noted = account.onlineScore;
+        ASSERT_EQ(pending().noted(account.id), noted);
+        server.data()->seedScore(record, ONLINE_APP, {.totalGames = gamesFound});
+
+        // Killed before the upload; the next start signs on.
+        restart();
+        std::size_t sent = uploads();
+        signOn(email);
+        EXPECT_EQ(uploads() - sent, missing ? 1U : 0U);
+        EXPECT_EQ(gamesOnServer(email), missing ? noted.totalGames() : gamesFound);
+        if (missing) {
+            EXPECT_EQ(server.data()->findAccount(email)->score(ONLINE_APP).number("total_score"), noted.totalPoints());
+        }
+
+        // Once settled, the next start uploads nothing.
+        restart();
+        sent = uploads();
+        signOn(email);
+        EXPECT_EQ(uploads(), sent);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
+TEST_F(PendingOnlineScoreTest, TheNoteOfAnAccountWaitsForASignOnOfThatAccount) {
+    addPlayer("ann@example.test");
+    const std::uint32_t ann = account.id;
+    addPlayer("tom@example.test");
+    endGame({.points = 12});
+    const std::uint32_t tom = account.id;
+    restart();
+
+    const std::size_t sent = uploads();
+    signOn("ann@example.test");
+    EXPECT_EQ(account.id, ann);
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_EQ(gamesOnServer("ann@example.test"), BEFORE.totalGames);
+    EXPECT_TRUE(pending().noted(tom));
+
+    signOn("tom@example.test");
+    EXPECT_EQ(uploads(), sent + 1);
+    EXPECT_EQ(gamesOnServer("tom@example.test"), BEFORE.totalGames + 1);
+    EXPECT_FALSE(pending().noted(tom));
+}
+
+TEST_F(PendingOnlineScoreTest, AnUploadWithoutAnAnswerLeavesTheNoteForTheNextSignOn) {
+    addPlayer("tom@example.test");
+    endGame({.points = 12});
+    restart();
+    // The server books the upload, but its answer is lost.
+    server.inject(test_server::Fault::dropReply(), UPLOAD);
+    signOn("tom@example.test");
+    EXPECT_GE(uploads(), 1U);
+    EXPECT_TRUE(pending().noted(account.id));
+    EXPECT_EQ(gamesOnServer("tom@example.test"), BEFORE.totalGames + 1);
+
+    server.clearFaults();
+    restart();
+    const std::size_t sent = uploads();
+    signOn("tom@example.test");
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_FALSE(pending().noted(account.id));
+    EXPECT_EQ(gamesOnServer("tom@example.test"), BEFORE.totalGames + 1);
+}
+
+TEST_F(PendingOnlineScoreTest, AnArrivalTakesOutTheNoteOfTheseFiguresOnly) {
+    addPlayer("tom@example.test");
+    endGame({.points = 12});
+    UserAccount other = account;
+    other.onlineScore.addAt(0, 0);
+    pending().arrived(other);
+    EXPECT_TRUE(pending().noted(account.id));
+    pending().arrived(account);
+    EXPECT_FALSE(pending().noted(account.id));
+    restart();
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
+TEST_F(PendingOnlineScoreTest, ANoteThatTheDiskCannotHoldCountsInTheRunAndAnUnstoredArrivalIsSettledByTheFigures) {
+    addPlayer("tom@example.test");
+    replaceService<platform::FileWriter, FullDisk>();
+    EXPECT_FALSE(pending().note(account, {.points = 12}));
+    // A sign-on of this run still finds the game missing and uploads it.
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), BEFORE.totalGames + 1);
+    EXPECT_FALSE(pending().noted(account.id));
+
+    // The next game's note is stored, but not the arrival of its upload.
+    freeDisk();
+    endGame({.points = 7});
+    replaceService<platform::FileWriter, FullDisk>();
+    pending().arrived(account);
+    server.data()->seedScore(*server.data()->findAccount("tom@example.test"), ONLINE_APP,
+                             {.totalGames = BEFORE.totalGames + 2});
+    freeDisk();
+    restart();
+    ASSERT_TRUE(pending().noted(account.id));
+    const std::size_t sent = uploads();
+    signOn("tom@example.test");
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
+} // namespace
+} // namespace fennick::accounts

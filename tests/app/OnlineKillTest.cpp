@@ -1,0 +1,127 @@
+// Two real processes play an online game on one server, and one of them is killed while the advert after the game
+// runs, before its result screen has uploaded anything. Started again on what it has left, the app must bring the
+// game into the player's online figures, and only once.
+
+#include "accounts/EmailAddress.h"
+#include "app-state/AppState.h"
+#include "sandbox/Sandbox.h"
+#include "support/GameSettings.h"
+#include "support/Programs.h"
+#include "test-server/EmbeddedServer.h"
+#include "test-server/HttpListener.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace fennick {
+namespace {
+
+constexpr auto UPLOAD = "/userAccounts/updateScore";
+constexpr int NUM_PLAYERS = 2;
+constexpr int KILLED = 1;
+/// One whose first deal is quickly won.
+constexpr std::uint32_t SESSION_ID = 162;
+
+class OnlineKillTest : public testing::Test {
+protected:
+    /// The app started anew on the killed player's storage, with what the server held when it was killed.
+    struct Restart : tools::Sandbox {
+        explicit Restart(OnlineKillTest& test) : test_(test) {
+            processWide<platform::Directories>().storage = test::storageIn(test.homeOf(KILLED));
+            server.data().database = test.database_;
+            EXPECT_TRUE(tools::startApp(driver));
+            // Long enough for every request that the start makes to use up its attempts.
+            driver.wait(30s);
+        }
+        ~Restart() {
+            test_.database_ = server.data().database;
+            std::ranges::copy(server.requests(UPLOAD), std::back_inserter(test_.uploads_));
+        }
+
+        test_server::EmbeddedServer server;
+        tools::StageDriver driver{clock, {{800, 480}}};
+
+    private:
+        OnlineKillTest& test_;
+    };
+
+    OnlineKillTest() {
+        const tools::Sandbox sandbox;
+        for (int player = 0; player < NUM_PLAYERS; ++player)
+            test::prepareOnlinePlayer(homeOf(player), player, NUM_PLAYERS, listener_.url());
+        accounts::UniqueId::setInstance(QString::number(KILLED));
+        killedEmail_ = accounts::EmailAddress::guestEmail();
+        server_.data()->lastSessionId = SESSION_ID - 1;
+    }
+
+    [[nodiscard]] QString homeOf(int player) const { return homes_.filePath(QString::number(player)); }
+
+    struct Figures {
+        /// The killed player's online uploads that the server has received.
+        std::size_t uploads;
+        /// The online games that the server counts for the killed player.
+        std::uint32_t games;
+
+        bool operator==(const Figures&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+            return out << figures.uploads << " uploads, " << figures.games << " games";
+        }
+    };
+
+    [[nodiscard]] Figures killedPlayersFigures() const {
+        const auto online = [this](const test_server::Form& upload) {
+            return upload.text("email") == killedEmail_ && upload.number("app") == test_server::ONLINE_APP;
+        };
+        Figures figures{.uploads = static_cast<std::size_t>(std::ranges::count_if(uploads_, online)), .games = 0};
+        for (const auto& [id, account] : database_.accounts) {
+            if (account.email == killedEmail_)
+                figures.games = account.score(test_server::ONLINE_APP).number("total_games");
+        }
+        return figures;
+    }
+
+    /// Plays until the player to be killed has reached the advert after the first game, and kills both.
+    void playAndKillOverTheAdvert() {
+        std::deque<QProcess> players(NUM_PLAYERS);
+        for (int player = 0; player < NUM_PLAYERS; ++player) {
+            QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "1"};
+            if (player == KILLED)
+                arguments << "--stop-at"
+                          << "advert";
+            test::startAutoplay(players[player], homeOf(player), arguments);
+        }
+        QProcess& killed = players[KILLED];
+        for (QByteArray output; !output.contains("stopped at the advert\n");) {
+            ASSERT_TRUE(killed.waitForReadyRead(-1)) << killed.readAllStandardError().toStdString();
+            output += killed.peek(killed.bytesAvailable());
+        }
+        for (QProcess& player : players) {
+            player.kill();
+            ASSERT_TRUE(player.waitForFinished(-1));
+        }
+        database_ = server_.data().database;
+        uploads_ = server_.requests(UPLOAD);
+    }
+
+    QTemporaryDir homes_;
+    test_server::GameServer server_;
+    test_server::HttpListener listener_{server_};
+    test_server::Database database_;
+    QString killedEmail_;
+    std::vector<test_server::Form> uploads_;
+};
+
+TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) {
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
+    ASSERT_EQ(killedPlayersFigures(), (Figures{.uploads = 0, .games = 0})) << "killed before the upload";
+
+    // The second start finds the game on the server and sends nothing.
+    for (int restart = 0; restart < 2; ++restart) {
+        { const Restart app(*this); }
+        EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 1})) << "restart " << restart;
+    }
+}
+
+} // namespace
+} // namespace fennick
