@@ -66,7 +66,6 @@ TEST_F(ChatTest, SentMessagesTravelInLinesOfBase64AndShowAtTheLeft) {
     for (const QString& text : samples) {
         EXPECT_FALSE(canSend());
         write(text);
-        EXPECT_FALSE(listShown());
         send();
         wait(1s);
         EXPECT_EQ(chat()->messageText(), "");
@@ -167,6 +166,26 @@ TEST_F(ChatTest, ARefusedMessageAbortsTheGame) {
     send();
     EXPECT_EQ(timesShown(ABORTED), 1);
     EXPECT_EQ(chat(), nullptr);
+}
+
+TEST_F(ChatTest, TheConversationMakesWayOnlyForAKeyboardOnTheScreen) {
+    for (const auto* system : {"Linux", "Windows 11", "Android 14", "iOS 17"}) {
+        device.osName = system;
+        const bool keyboardOnScreen = QString(system).contains(QRegularExpression("Android|iOS"));
+        openChat();
+        write(system);
+        send();
+        wait(1s);
+        write("And you?");
+        EXPECT_EQ(listShown(), !keyboardOnScreen) << system;
+        const auto sent = findText(system);
+        EXPECT_EQ(sent != nullptr, !keyboardOnScreen) << system;
+        EXPECT_TRUE(!sent || find<Scroller>()->stageBounds().contains(sent->stageBounds())) << system;
+        send();
+        wait(1s);
+        EXPECT_TRUE(listShown()) << system;
+        closeChat();
+    }
 }
 
 TEST_F(ChatTest, TurningTheDeviceEndsTheTypingAndFitsTheSafeArea) {

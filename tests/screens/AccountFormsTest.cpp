@@ -124,16 +124,46 @@ TEST_F(AccountFormsTest, LeavingThePasswordChecksTheConfirmation) {
     EXPECT_TRUE(showsText("The passwords do not match!"));
 }
 
-TEST_F(AccountFormsTest, TheMainButtonComesUpAfterTheLastFieldAndTakesTheFocusFromTheKeyboard) {
-    const auto form = open<FormLogin>();
-    fill({EMAIL, PASSWORD});
-    EXPECT_NEAR(button("Sign on").stageBounds().top(), form->scroller().stageBounds().top() + 8, 1);
+TEST_F(AccountFormsTest, InAWindowEachClickTypesIntoTheFieldThatWasUnderThePointer) {
+    const QStringList typed{EMAIL, PASSWORD, PASSWORD, "Tommy", "Tom", "Thumb", "07", "03", "1990"};
+    for (const QSize window : {QSize(1280, 800), QSize(360, 780)}) {
+        resize(window.width(), window.height());
+        open<FormUserAccount>(true);
+        const QRectF view = active<AccountForm>()->scroller().stageBounds();
+        std::vector<QPointF> aims;
+        for (const auto& input : findAll<TextInput>()) {
+            ASSERT_TRUE(view.contains(input->stageBounds())) << window.width();
+            aims.push_back(centerOf(*input));
+        }
+        ASSERT_EQ(aims.size(), typed.size());
+        for (std::size_t index = 0; index < aims.size(); ++index) {
+            tap(aims[index]);
+            type(typed[index]);
+        }
+        pressBack();
+        EXPECT_EQ(values(), typed) << window.width();
+        pressBack();
+    }
+}
 
-    pressBack();
-    EXPECT_TRUE(button("Sign on").hasFocus());
-    EXPECT_LE(form->scroller().verticalScrollPosition(), form->scroller().maxScrollPosition().y());
-    pressBack();
-    EXPECT_TRUE(atHome());
+TEST_F(AccountFormsTest, TheMainButtonComesUpAfterTheLastFieldAndTakesTheFocusFromTheKeyboard) {
+    for (const auto* system : {"Android 14", "Linux"}) {
+        device.osName = system;
+        const auto form = open<FormLogin>();
+        const QRectF atRest = button("Sign on").stageBounds();
+        fill({EMAIL, PASSWORD});
+        // A keyboard on the screen would cover it; in a window, where it is seen already, it stays.
+        if (device.osName == "Linux")
+            EXPECT_EQ(button("Sign on").stageBounds(), atRest);
+        else
+            EXPECT_NEAR(button("Sign on").stageBounds().top(), form->scroller().stageBounds().top() + 8, 1);
+
+        pressBack();
+        EXPECT_TRUE(button("Sign on").hasFocus()) << system;
+        EXPECT_LE(form->scroller().verticalScrollPosition(), form->scroller().maxScrollPosition().y());
+        pressBack();
+        EXPECT_TRUE(atHome());
+    }
 }
 
 TEST_F(AccountFormsTest, AFieldThatStopsTheSendingIsBroughtIntoView) {

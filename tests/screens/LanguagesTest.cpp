@@ -33,23 +33,25 @@ protected:
     }
 };
 
-TEST_F(LanguagesTest, AChoiceAppliesAtOnceAndTheTopBarStoresIt) {
-    open<Languages>();
-    tapText("Tongue a");
-    EXPECT_TRUE(showsText("Title a"));
-    tapText("Tongue b");
-    EXPECT_TRUE(showsText("Title b"));
-    tap(findId("back"));
-    EXPECT_FALSE(active<Languages>());
-    EXPECT_EQ(storedCode(), "xb-XX");
-}
-
-TEST_F(LanguagesTest, TheBackKeyKeepsTheChoiceForThisRunOnly) {
-    open<Languages>();
-    tapText("Tongue a");
-    pressBack();
-    EXPECT_EQ(Localization::code(), "xa-XX");
-    EXPECT_EQ(storedCode(), "en-US");
+TEST_F(LanguagesTest, AChoiceAppliesAtOnceAndOutlastsEveryWayOut) {
+    const std::vector<std::pair<char, std::function<void()>>> waysOut{
+        {'b', [this] { tapBackArrow(); }},
+        {'c', [this] { pressBack(); }},
+        // The window is closed, or the app killed, on this screen.
+        {'d', [] {}},
+    };
+    for (const auto& [letter, leave] : waysOut) {
+        open<Languages>();
+        tapText("Tongue a");
+        EXPECT_TRUE(showsText("Title a")) << letter;
+        tapText(QString("Tongue ") + letter);
+        EXPECT_TRUE(showsText(QString("Title ") + letter)) << letter;
+        leave();
+        settle();
+        const QString chosen = QString("x") + letter + "-XX";
+        EXPECT_EQ(Localization::code(), chosen);
+        EXPECT_EQ(storedCode(), chosen);
+    }
 }
 
 TEST_F(LanguagesTest, TheChosenLanguageStaysInViewWhenTheScreenTurns) {

@@ -160,12 +160,33 @@ TEST_F(FormInputsTest, TheEyeSwitchesTheMaskAndLeavesTheFieldFocused) {
     EXPECT_EQ(field.value(), "a secret");
 }
 
-TEST_F(FormInputsTest, ATappedFieldGoesToTheTopOfItsScroller) {
-    stage().add<Scroller>(column)->setFullSize();
+TEST_F(FormInputsTest, ATappedFieldRisesToTheTopOnlyForAKeyboardOnTheScreen) {
+    const auto scroller = stage().add<Scroller>(column);
+    scroller->setFullSize();
     addField<FormTextInput>();
+    const auto gap = column->add<Group>();
     auto& last = addField<FormTextInput>();
-    tap(last);
-    EXPECT_NEAR(last.stageBounds().top(), 8, 0.5);
+    const double reachingBelow = 480 - last.height() / 2 - last.stageBounds().top();
+    for (const auto* system : {"Linux", "Windows 11", "Android 14", "iOS 17"}) {
+        device.osName = system;
+        const bool keyboardOnScreen = QString(system).contains(QRegularExpression("Android|iOS"));
+        // The whole form fits, and then the last field reaches below the stage.
+        for (const double height : {0.0, reachingBelow}) {
+            gap->setHeight(height);
+            scroller->setVerticalScrollPosition(0);
+            settle();
+            const QRectF before = last.stageBounds();
+            tap(QPointF(before.center().x(), before.top() + 4));
+            EXPECT_TRUE(last.textInput().hasFocus()) << system;
+            if (keyboardOnScreen)
+                EXPECT_NEAR(last.stageBounds().top(), 8, 0.5) << system;
+            else if (before.bottom() <= 480)
+                EXPECT_EQ(last.stageBounds(), before) << system;
+            else
+                EXPECT_NEAR(last.stageBounds().bottom(), 480, 0.5) << system;
+            leave();
+        }
+    }
 }
 
 TEST_F(FormInputsTest, TheSoftKeyboardIsRestoredOnlyWhileItIsOpen) {

@@ -2,6 +2,7 @@
 
 #include "display/stage/Stage.h"
 #include "display/text/TextField.h"
+#include "platform/DeviceFacts.h"
 
 namespace fennick::display {
 
@@ -20,6 +21,11 @@ class BareTextSkin : public SkinBase {
 
 bool SoftKeyboard::isOpen(const Stage* stage) {
     return stage && dynamic_cast<const TextControl*>(stage->focus());
+}
+
+bool SoftKeyboard::coversStage() {
+    const QString& system = platform::deviceFacts().osName;
+    return system.startsWith(u"Android", Qt::CaseInsensitive) || system.startsWith(u"iOS", Qt::CaseInsensitive);
 }
 
 void TextControl::initialize() {

@@ -17,12 +17,15 @@ class TextField;
 enum class SoftKeyboardType { DEFAULT, EMAIL, NUMBER };
 
 /// The soft keyboard counts as open while a text control has the focus. Its events bubble from there to the stage.
+/// Only on a phone or a tablet does it come up on the screen; in a desktop's window typing covers nothing.
 namespace SoftKeyboard {
 inline constexpr EventType<> ACTIVATE{"softKeyboardActivate", Bubbles::YES};
 /// On the next turn after the focus has left, unless another text control has it by then.
 inline constexpr EventType<> DEACTIVATE{"softKeyboardDeactivate", Bubbles::YES};
 
 [[nodiscard]] bool isOpen(const Stage* stage);
+/// Whether the open keyboard covers the lower part of the stage, so that what is typed into has to make way for it.
+[[nodiscard]] bool coversStage();
 } // namespace SoftKeyboard
 
 class TextControl : public SkinnableComponent {

@@ -163,7 +163,9 @@ void Chat::setListShown(bool shown) {
 }
 
 void Chat::beginTyping() {
-    setListShown(false);
+    // The input rises to the top, clear of the keyboard. Where none comes up, the player reads on while answering.
+    if (SoftKeyboard::coversStage())
+        setListShown(false);
     input_->setFocus();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The chat pop-up, which covers the safe area: the session's messages as speech bubbles in their senders' colours, over
-// an input and a send button. While the user types, the messages make room for the soft keyboard.
+// an input and a send button. While the user types, the messages make room for a soft keyboard that comes up on the
+// screen; in a desktop's window they stay in view.
 
 #include "display/navigation/Callout.h"
 

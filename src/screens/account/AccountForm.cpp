@@ -139,7 +139,7 @@ void AccountForm::onKeyDown(const KeyEvent& event) {
     if (const auto next = std::next(field); next != fields_.end())
         (*next)->setFocus();
     else
-        FormUtils::scrollElementToTop(*mainButton_, &scroller());
+        FormUtils::bringIntoView(*mainButton_, &scroller());
 }
 
 void AccountForm::onSoftKeyboardDeactivated() {

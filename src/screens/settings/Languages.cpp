@@ -21,8 +21,7 @@ constexpr double ROW_HEIGHT = 48;
 } // namespace
 
 Languages::Languages()
-    : Screen({.title = textId("Select language"), .hasAdBanner = true}),
-      previousLanguageCode_(Settings::languageCode()), languages_(make<RadioButtonGroup>()) {}
+    : Screen({.title = textId("Select language"), .hasAdBanner = true}), languages_(make<RadioButtonGroup>()) {}
 
 void Languages::createContent() {
     limitContentWidth();
@@ -33,20 +32,15 @@ void Languages::createContent() {
         button->setFullWidth();
         button->setHeight(dp(ROW_HEIGHT));
     }
-    languages_->setSelectedValue(previousLanguageCode_);
+    languages_->setSelectedValue(Settings::languageCode());
     languages_->addEventListener(ControlEvent::CHANGE, this, &Languages::applySelection);
 }
 
 void Languages::applySelection() {
     Settings::setLanguageCode(languages_->selectedValue().toString());
+    Settings::storeToDevice();
     Localization::loadLanguageOfSettings();
     viewContainer().updateTitleTranslation();
-}
-
-void Languages::onTopBarClick() {
-    if (Settings::languageCode() != previousLanguageCode_)
-        Settings::storeToDevice();
-    Screen::onTopBarClick();
 }
 
 void Languages::onResize() {

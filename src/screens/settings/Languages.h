@@ -1,6 +1,7 @@
 #pragma once
 
-// The list of the installed languages. A choice applies at once; leaving by the top bar also stores it.
+// The list of the installed languages. A choice applies and is stored at once, as the rule options are, so that no way
+// out of the screen (the top bar, the back key, closing the window) forgets it.
 
 #include "toolkit/frame/Screen.h"
 
@@ -16,13 +17,11 @@ public:
 
 protected:
     void createContent() override;
-    void onTopBarClick() override;
     void onResize() override;
 
 private:
     void applySelection();
 
-    QString previousLanguageCode_;
     std::shared_ptr<display::RadioButtonGroup> languages_;
 };
 

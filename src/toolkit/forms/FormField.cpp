@@ -62,7 +62,7 @@ void FormField::focus(TextInput& input) {
     // Hints have come and gone with the focus, and have moved the field.
     if (stage())
         stage()->validateNow();
-    FormUtils::scrollElementToTop(*this, ancestor<Scroller>());
+    FormUtils::bringIntoView(*this, ancestor<Scroller>());
 }
 
 bool FormField::focusNextInput() {

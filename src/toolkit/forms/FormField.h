@@ -1,7 +1,8 @@
 #pragma once
 
 // The base of a form's fields: a row with the label and a hint, over a row of one or more text inputs.
-// An input is editable only while it has the focus, which a tap gives it once the field is scrolled to the top.
+// An input is editable only while it has the focus, which a tap gives it; the field is brought into view for the typing
+// (FormUtils::bringIntoView).
 // A field starts disabled, and validates itself when it is left.
 
 #include "display/text/TextInput.h"
@@ -58,7 +59,7 @@ protected:
     /// For constructors.
     display::TextInput& addInput(double percentWidth, const QString& restriction);
 
-    /// Scrolls the field to the top of the scroller that it lies in, and focuses one of its inputs.
+    /// Focuses one of its inputs, and brings the field into view in the scroller that it lies in.
     void focus(display::TextInput& input);
 
     virtual void onClick(const display::PointerEvent& event);

@@ -18,9 +18,11 @@ void FormUtils::restoreSoftKeyboardIfNecessary(Stage* stage, Element& target) {
         target.setFocus();
 }
 
-void FormUtils::scrollElementToTop(const Element& element, Scroller* scroller) {
+void FormUtils::bringIntoView(const Element& element, Scroller* scroller) {
     if (!scroller)
         return;
+    if (!SoftKeyboard::coversStage())
+        return scroller->ensureElementIsVisible(element);
     const double distance = element.stageBounds().top() - scroller->stageBounds().top() - paddingTop();
     scroller->setVerticalScrollPosition(scroller->verticalScrollPosition() + distance);
 }

@@ -22,8 +22,10 @@ struct FormUtils {
     static void hideSoftKeyboard(display::Stage* stage);
     /// Moves the focus to the target if the soft keyboard is still open.
     static void restoreSoftKeyboardIfNecessary(display::Stage* stage, display::Element& target);
-    /// Lifts the element clear of the soft keyboard, even if that scrolls beyond the end of the content.
-    static void scrollElementToTop(const display::Element& element, display::Scroller* scroller);
+    /// Shows the element that is typed into, or that typing leads to. Where a soft keyboard covers the lower part of
+    /// the stage, lifts it to the top, clear of the keyboard, even if that scrolls beyond the end of the content.
+    /// Elsewhere scrolls the least that shows it, so that a form that fits stays where the pointer aims at it.
+    static void bringIntoView(const display::Element& element, display::Scroller* scroller);
 };
 
 } // namespace fennick::toolkit

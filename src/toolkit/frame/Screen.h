@@ -9,7 +9,6 @@
 //
 //     protected:
 //         void createContent() override { content().add<VContent>()->add<Label>(...); }
-//         void onTopBarClick() override { store(); Screen::onTopBarClick(); }
 //     };
 //
 //     openPopup(make<Question>(), {this, [this](const PopUpEvent& closed) { if (closed.dataOr(false)) abort(); }});
