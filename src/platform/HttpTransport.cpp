@@ -412,16 +412,24 @@ private:
         const QString proxy = "the proxy " + proxyAddress();
         switch (socket_->error()) {
         case QAbstractSocket::ProxyAuthenticationRequiredError:
-            return proxy + (proxy_.user().isEmpty() ? " asks for a user name and password (407)"
-                                                    : " refuses the user name and password given (407)");
+            return proxy + (proxy_.user().isEmpty() ? " asks for a user name and password"
+                                                    : " refuses the user name and password given");
         case QAbstractSocket::SocketAccessError:
-            // Which is how Qt tells that an http proxy has refused the CONNECT.
+            // Which is how Qt tells that an http proxy has refused the CONNECT, with 403 or 405.
             if (proxy_.type() == QNetworkProxy::HttpProxy)
-                return proxy + " refuses the way to it (403)";
-            [[fallthrough]];
+                return proxy + " refuses the way to it";
+            break;
+        case QAbstractSocket::ProxyConnectionRefusedError:
+        case QAbstractSocket::ProxyConnectionClosedError:
+        case QAbstractSocket::ProxyConnectionTimeoutError:
+        case QAbstractSocket::ProxyNotFoundError:
+        case QAbstractSocket::ProxyProtocolError:
+            // Qt's words name the proxy already, but not which.
+            return socket_->errorString() + " (" + proxyAddress() + ')';
         default:
-            return socket_->errorString() + throughProxy();
+            break;
         }
+        return socket_->errorString() + throughProxy();
     }
 
     [[nodiscard]] QString proxyAddress() const { return QString("%1:%2").arg(proxy_.hostName()).arg(proxy_.port()); }

@@ -81,8 +81,8 @@ TEST_F(ProxyTest, AProxysRefusalIsToldWithItsCauseAndTheProxyHearsTheGamesName) 
 
     ASSERT_EQ(exitCode, 0) << errors;
     EXPECT_THAT(output, testing::MatchesRegex("end winner=[01] points=[0-9]+\n"));
-    EXPECT_EQ(toldLines(errors), QStringList{"A request to game.example failed: the proxy " + proxy.address() +
-                                             " refuses the way to it (403)."})
+    EXPECT_EQ(toldLines(errors),
+              QStringList{"A request to game.example failed: the proxy " + proxy.address() + " refuses the way to it."})
         << errors;
     ASSERT_THAT(proxy.asked, testing::Not(testing::IsEmpty()));
     for (const QByteArray& asked : proxy.asked) {

@@ -473,6 +473,10 @@ TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheF
     RefusingProxy forbidding("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
     RefusingProxy asking("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
                          "Content-Length: 0\r\n\r\n");
+    // It does not listen, and keeps other programs off the port.
+    QTcpSocket deaf;
+    ASSERT_TRUE(deaf.bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
+    const QString deafAddress = QString("127.0.0.1:%1").arg(deaf.localPort());
 
     const FormFields form{{"a-password", "secret"}, {"last", "field"}};
     using Attempt = std::function<void(const QString&)>;
@@ -526,11 +530,13 @@ TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheF
               QString("127.0.0.1:%1").arg(trustedPeer.serverPort()),
               "the secure connection was cut before the answer was whole"},
              {"forbidden", "https://game.example/route", through(forbidding), failed, "game.example",
-              proxyOf(forbidding) + " refuses the way to it (403)"},
+              proxyOf(forbidding) + " refuses the way to it"},
              {"no credentials", "https://game.example/route", through(asking), failed, "game.example",
-              proxyOf(asking) + " asks for a user name and password (407)"},
+              proxyOf(asking) + " asks for a user name and password"},
              {"wrong credentials", "https://game.example/route", through(asking, "me:secret@"), failed, "game.example",
-              proxyOf(asking) + " refuses the user name and password given (407)"},
+              proxyOf(asking) + " refuses the user name and password given"},
+             {"proxy away", "https://game.example/route", "http://" + deafAddress, failed, "game.example",
+              "Proxy connection refused (" + deafAddress + ')'},
              {"compressed",
               url(),
               {},
