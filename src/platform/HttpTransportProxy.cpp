@@ -67,19 +67,23 @@ bool exempts(QString entry, const QString& host, int port) {
     return host.compare(entry, Qt::CaseInsensitive) == 0 || (!address.isNull() && address == QHostAddress(entry));
 }
 
-/// A proxy's address as it is written, without whatever comes before an "@", which may be a password. Read by hand,
-/// since QUrl tells nothing of an address that it refuses, such as one with the port 70000.
+/// A proxy's address as it is written, without whatever comes before its last "@", which may be a password, even one
+/// with a "/" in it. Read by hand, since QUrl tells nothing of an address that it refuses, such as one with the port
+/// 70000.
 struct WrittenAddress {
     QString scheme;
     QString host;
     QString port;
 
     explicit WrittenAddress(const QString& setting) {
-        const QRegularExpression form(R"(^(?:([^:/?#]*)://)?(?:[^/?#]*@)?(\[[^\]/?#]*\]|[^:/?#]*)(?::([^/?#]*))?)");
-        const QRegularExpressionMatch match = form.match(setting);
-        scheme = match.captured(1).toLower();
-        host = match.captured(2);
-        port = match.captured(3);
+        const qsizetype schemeEnd = setting.indexOf(u"://");
+        if (schemeEnd >= 0)
+            scheme = setting.left(schemeEnd).toLower();
+        const QString rest = setting.mid(schemeEnd < 0 ? 0 : schemeEnd + 3);
+        const QRegularExpression form(R"(^(\[[^\]/?#]*\]|[^:/?#]*)(?::([^/?#]*))?)");
+        const QRegularExpressionMatch match = form.match(rest.mid(rest.lastIndexOf('@') + 1));
+        host = match.captured(1);
+        port = match.captured(2);
     }
 
     [[nodiscard]] QString shown() const {

@@ -427,6 +427,9 @@ TEST_F(HttpTransportTest, AProxyThatCannotBeUsedIsToldOnceWithItsVariableAndWith
              Case{"all_proxy", "me:p@ss@proxy.test:70000/",
                   "The proxy that all_proxy names, proxy.test:70000, cannot be used: its port is not a number from 1 "
                   "to 65535. The game plays offline."},
+             Case{"https_proxy", "http://me:se/cret@proxy.test:3128",
+                  "The proxy that https_proxy names, http://proxy.test:3128, cannot be used: it is no address of a "
+                  "proxy. The game plays offline."},
              Case{"ALL_PROXY", "http://:secret@:3128",
                   "The proxy that ALL_PROXY names, http://:3128, cannot be used: it is no address of a proxy. The game "
                   "plays offline."},
