@@ -7,35 +7,13 @@
 #include "platform/Files.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
+#include "support/RefusingProxy.h"
 
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <gmock/gmock.h>
 
 namespace fennick {
 namespace {
-
-/// A proxy that refuses every CONNECT, as one does that keeps the game's server out, and notes what it was asked.
-struct RefusingProxy {
-    RefusingProxy() {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            QTcpSocket* from = server.nextPendingConnection();
-            QObject::connect(from, &QTcpSocket::readyRead, [this, from] {
-                if (!from->peek(from->bytesAvailable()).contains("\r\n\r\n"))
-                    return;
-                asked.append(from->readAll());
-                from->write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
-            });
-        });
-    }
-
-    [[nodiscard]] QString address() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
-
-    QTcpServer server;
-    QByteArrayList asked;
-};
 
 struct ProxyTest : test::Fixture {
     ProxyTest() {
@@ -76,7 +54,8 @@ TEST_F(ProxyTest, AProxyThatCannotBeUsedIsToldOnceWithoutItsPasswordAndTheGameIs
 }
 
 TEST_F(ProxyTest, AProxysRefusalIsToldWithItsCauseAndTheProxyHearsTheGamesName) {
-    RefusingProxy proxy;
+    // As one does that keeps the game's server out.
+    test::RefusingProxy proxy("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
     const auto [exitCode, output, errors] = playWith("http://" + proxy.address());
 
     ASSERT_EQ(exitCode, 0) << errors;

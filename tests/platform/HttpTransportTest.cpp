@@ -3,6 +3,7 @@
 #include "platform/ApplicationDescriptor.h"
 #include "platform/HttpTransportProxy.h"
 #include "support/Fixture.h"
+#include "support/RefusingProxy.h"
 #include "test-server/GameServer.h"
 #include "test-server/HttpListener.h"
 
@@ -448,34 +449,16 @@ TEST_F(HttpTransportTest, AProxyThatCannotBeUsedIsToldOnceWithItsVariableAndWith
     }
 }
 
-/// A proxy that answers every CONNECT with the same refusal, on a connection that it keeps open.
-struct RefusingProxy {
-    explicit RefusingProxy(const QByteArray& answer) {
-        server.listen(QHostAddress::LocalHost);
-        QObject::connect(&server, &QTcpServer::newConnection, [this, answer] {
-            QTcpSocket* from = server.nextPendingConnection();
-            QObject::connect(from, &QTcpSocket::readyRead, [this, from, answer] {
-                if (!from->peek(from->bytesAvailable()).contains("\r\n\r\n"))
-                    return;
-                asked.append(from->readAll());
-                from->write(answer);
-            });
-        });
-    }
-
-    QTcpServer server;
-    QByteArrayList asked;
-};
-
 TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheForm) {
     listenAsTrustedPeer();
     QSslServer impostor;
     listenOverTls(impostor, selfSigned("IP:127.0.0.1"));
     QSslServer misnamed;
     listenOverTls(misnamed, trusted(selfSigned("DNS:other.example")));
-    RefusingProxy forbidding("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
-    RefusingProxy asking("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
-                         "Content-Length: 0\r\n\r\n");
+    test::RefusingProxy forbidding("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    test::RefusingProxy asking(
+        "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
+        "Content-Length: 0\r\n\r\n");
     // It does not listen, and keeps other programs off the port.
     QTcpSocket deaf;
     ASSERT_TRUE(deaf.bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
@@ -496,11 +479,8 @@ TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheF
     const auto https = [](const QTcpServer& server) {
         return QString("https://127.0.0.1:%1/route").arg(server.serverPort());
     };
-    const auto through = [](const RefusingProxy& proxy, const QString& userInfo = {}) {
-        return "http://" + userInfo + QString("127.0.0.1:%1").arg(proxy.server.serverPort());
-    };
-    const auto proxyOf = [](const RefusingProxy& proxy) {
-        return QString("the proxy 127.0.0.1:%1").arg(proxy.server.serverPort());
+    const auto through = [](const test::RefusingProxy& proxy, const QString& userInfo = {}) {
+        return "http://" + userInfo + proxy.address();
     };
 
     struct Case {
@@ -509,54 +489,42 @@ TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheF
         /// The value of https_proxy, if any.
         QString proxy;
         Attempt attempt;
-        QString host;
         QString cause;
     };
-    const QString peerHost = QString("127.0.0.1:%1").arg(peer.serverPort());
-    for (const auto& [name, to, proxy, attempt, host, cause] : std::vector<Case>{
-             {"untrusted",
-              https(impostor),
-              {},
-              failed,
-              QString("127.0.0.1:%1").arg(impostor.serverPort()),
-              "The certificate is self-signed, and untrusted"},
+    for (const auto& [name, to, proxy, attempt, cause] : std::vector<Case>{
+             {"untrusted", https(impostor), {}, failed, "The certificate is self-signed, and untrusted"},
              {"misnamed",
               https(misnamed),
               {},
               failed,
-              QString("127.0.0.1:%1").arg(misnamed.serverPort()),
               "The host name did not match any of the valid hosts for this certificate"},
              {"cut",
               https(trustedPeer),
               {},
               answered("HTTP/1.0 200 OK\r\n\r\nall of it", Close::PLAIN_TCP),
-              QString("127.0.0.1:%1").arg(trustedPeer.serverPort()),
               "the secure connection was cut before the answer was whole"},
-             {"forbidden", "https://game.example/route", through(forbidding), failed, "game.example",
-              proxyOf(forbidding) + " refuses the way to it"},
-             {"no credentials", "https://game.example/route", through(asking), failed, "game.example",
-              proxyOf(asking) + " asks for a user name and password"},
-             {"wrong credentials", "https://game.example/route", through(asking, "me:secret@"), failed, "game.example",
-              proxyOf(asking) + " refuses the user name and password given"},
-             {"proxy away", "https://game.example/route", "http://" + deafAddress, failed, "game.example",
+             {"forbidden", "https://game.example/route", through(forbidding), failed,
+              "the proxy " + forbidding.address() + " refuses the way to it"},
+             {"no credentials", "https://game.example/route", through(asking), failed,
+              "the proxy " + asking.address() + " asks for a user name and password"},
+             {"wrong credentials", "https://game.example/route", through(asking, "me:secret@"), failed,
+              "the proxy " + asking.address() + " refuses the user name and password given"},
+             {"proxy away", "https://game.example/route", "http://" + deafAddress, failed,
               "Proxy connection refused (" + deafAddress + ')'},
              {"compressed",
               url(),
               {},
               answered("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 9\r\n\r\nall of it"),
-              peerHost,
               "it answered in the coding gzip, which was not asked for"},
              {"in another coding",
               url(),
               {},
               answered("HTTP/1.1 200 OK\r\nTransfer-Encoding: \x1b[2Jzip\r\n\r\nall of it"),
-              peerHost,
               "it answered in the coding 2jzip, which was not asked for"},
              {"status",
               url(),
               {},
               answered("HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n"),
-              peerHost,
               "it answered with the status 503"},
          }) {
         SCOPED_TRACE(name);
@@ -568,7 +536,7 @@ TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheF
             attempt(to);
             ASSERT_EQ(replies, std::vector<HttpReply>{std::nullopt});
         }
-        EXPECT_EQ(warnings(), QStringList{"A request to " + host + " failed: " + cause + '.'});
+        EXPECT_EQ(warnings(), QStringList{"A request to " + QUrl(to).authority() + " failed: " + cause + '.'});
     }
 }
 
