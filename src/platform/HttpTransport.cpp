@@ -432,7 +432,10 @@ private:
         return socket_->errorString() + throughProxy();
     }
 
-    [[nodiscard]] QString proxyAddress() const { return QString("%1:%2").arg(proxy_.hostName()).arg(proxy_.port()); }
+    [[nodiscard]] QString proxyAddress() const {
+        const QString host = proxy_.hostName();
+        return (host.contains(':') ? '[' + host + ']' : host) + ':' + QString::number(proxy_.port());
+    }
 
     [[nodiscard]] QString throughProxy() const {
         return proxy_.type() == QNetworkProxy::NoProxy ? QString() : " through the proxy " + proxyAddress();
