@@ -2,6 +2,7 @@
 
 #include "platform/ApplicationDescriptor.h"
 #include "platform/HttpTransportProxy.h"
+#include "platform/core/ProcessWide.h"
 #include "platform/core/Timer.h"
 
 #include <QSslSocket>
@@ -9,6 +10,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace fennick::platform {
 
@@ -30,19 +33,27 @@ QByteArray encodeForm(const FormFields& fields) {
     return pairs.join('&');
 }
 
-QByteArray requestFor(const QUrl& url, const QByteArray& form) {
-    const bool secure = url.scheme() == u"https";
+/// Some firewalls and proxies refuse a request that names no agent.
+QByteArray userAgent() {
+    return QByteArray(ApplicationDescriptor::NAME) + '/' + ApplicationDescriptor::VERSION_LABEL;
+}
+
+/// The server as a request's Host header names it: the host, and the port unless it is the scheme's own.
+QByteArray hostOf(const QUrl& url) {
     QByteArray host = url.host(QUrl::FullyEncoded).toUtf8();
     if (host.contains(':'))
         host = '[' + host + ']';
-    if (url.port() != -1 && url.port() != (secure ? 443 : 80))
+    if (url.port() != -1 && url.port() != (url.scheme() == u"https" ? 443 : 80))
         host += ':' + QByteArray::number(url.port());
+    return host;
+}
+
+QByteArray requestFor(const QUrl& url, const QByteArray& form) {
     QByteArray target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
     if (target.isEmpty())
         target = "/";
-    // Some firewalls refuse a request that names no agent. A server may compress an answer unless told not to.
-    return "POST " + target + " HTTP/1.1\r\nHost: " + host + "\r\nUser-Agent: " + ApplicationDescriptor::NAME + '/' +
-           ApplicationDescriptor::VERSION_LABEL +
+    // A server may compress an answer unless told not to.
+    return "POST " + target + " HTTP/1.1\r\nHost: " + hostOf(url) + "\r\nUser-Agent: " + userAgent() +
            "\r\nAccept-Encoding: identity\r\nContent-Type: " + CONTENT_TYPE_FORM +
            "\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\nConnection: close\r\n\r\n" + form;
 }
@@ -55,6 +66,18 @@ std::optional<qint64> readNumber(const QByteArray& text, int base) {
     if (!ok || !std::all_of(text.begin(), text.end(), [&](char c) { return digits.contains(c); }))
         return std::nullopt;
     return number;
+}
+
+/// A name that a peer has sent, fit for a line of the log: only the characters that such names are made of, and not
+/// too many of them.
+QByteArray printable(const QByteArray& name) {
+    constexpr qsizetype MOST = 40;
+    QByteArray kept;
+    for (const char c : name.left(MOST)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || QByteArray("-._+, ").contains(c))
+            kept += c;
+    }
+    return kept;
 }
 
 /// Reads an answer as it arrives: the status line and headers, then the body by its length, in chunks or up to the
@@ -74,19 +97,30 @@ public:
         }
         unread_.remove(0, at);
         if (state_ == State::READING && unread_.size() > HEAD_LIMIT)
-            state_ = State::LOST;
+            fail(MALFORMED);
         return state_;
     }
 
     /// The peer has closed. A body without a length ends there only if the close cannot be a cut, as over TLS
     /// a close without close_notify can be.
     State close(bool orderly) {
-        if (state_ == State::READING)
-            state_ = part_ == Part::UNTIL_CLOSE && orderly ? State::WHOLE : State::LOST;
+        if (state_ != State::READING)
+            return state_;
+        if (part_ == Part::UNTIL_CLOSE && orderly)
+            state_ = State::WHOLE;
+        else if (!orderly)
+            fail("the secure connection was cut before the answer was whole");
+        else if (part_ == Part::STATUS && headSize_ == 0 && unread_.isEmpty())
+            fail("it closed the connection without an answer");
+        else
+            fail("it closed the connection before the answer was whole");
         return state_;
     }
 
     [[nodiscard]] const QByteArray& body() const { return body_; }
+
+    /// Why the answer is lost.
+    [[nodiscard]] const QString& fault() const { return fault_; }
 
 private:
     enum class Part { STATUS, INTERIM_HEADERS, HEADERS, SIZED, CHUNK_SIZE, CHUNK, CHUNK_END, TRAILER, UNTIL_CLOSE };
@@ -119,7 +153,7 @@ private:
             headSize_ += end + 1 - at;
         at = end + 1;
         if (headSize_ > HEAD_LIMIT)
-            return fail();
+            return fail(MALFORMED);
         return readLine(line);
     }
 
@@ -138,13 +172,13 @@ private:
             return readChunkSize(line);
         case Part::CHUNK_END:
             part_ = Part::CHUNK_SIZE;
-            return line.isEmpty() || fail();
+            return line.isEmpty() || fail(MALFORMED);
         case Part::TRAILER:
             if (line.isEmpty())
                 state_ = State::WHOLE;
             return true;
         default:
-            return fail();
+            return fail(MALFORMED);
         }
     }
 
@@ -158,40 +192,42 @@ private:
             return true;
         }
         part_ = Part::HEADERS;
-        return status == HTTP_STATUS_OK || fail();
+        if (!status)
+            return fail(MALFORMED);
+        return status == HTTP_STATUS_OK || fail(QString("it answered with the status %1").arg(*status));
     }
 
     bool readHeader(const QByteArray& line) {
         const qsizetype colon = line.indexOf(':');
         const QByteArray name = line.left(colon).toLower();
         if (colon <= 0 || name.contains(' ') || name.contains('\t'))
-            return fail();
+            return fail(MALFORMED);
         const QByteArray value = line.mid(colon + 1).trimmed();
         if (name == "content-length") {
             const auto length = readNumber(value, 10);
             if (!length || (length_ && *length_ != *length))
-                return fail();
+                return fail(MALFORMED);
             length_ = length;
         } else if (name == "transfer-encoding") {
             transferEncoding_ += (transferEncoding_.isEmpty() ? "" : ", ") + value.toLower();
         } else if (name == "content-encoding") {
             // Compressed, or in any coding but none: the text is not what the server meant.
-            const QByteArrayList codings = value.toLower().split(',');
-            encoded_ = encoded_ || std::ranges::any_of(codings, [](const QByteArray& coding) {
-                           const QByteArray name = coding.trimmed();
-                           return !name.isEmpty() && name != "identity";
-                       });
+            for (const QByteArray& coding : value.toLower().split(',')) {
+                const QByteArray name = coding.trimmed();
+                if (!name.isEmpty() && name != "identity")
+                    contentCodings_.append(name);
+            }
         }
         return true;
     }
 
     bool startBody() {
-        if (encoded_)
-            return fail();
+        if (!contentCodings_.isEmpty())
+            return failInCoding(contentCodings_.join(", "));
         if (!transferEncoding_.isEmpty()) {
             // Nothing but chunks was asked for.
             part_ = Part::CHUNK_SIZE;
-            return transferEncoding_ == "chunked" || fail();
+            return transferEncoding_ == "chunked" || failInCoding(transferEncoding_);
         }
         if (!length_) {
             part_ = Part::UNTIL_CLOSE;
@@ -200,7 +236,7 @@ private:
         part_ = Part::SIZED;
         remaining_ = *length_;
         if (remaining_ > sizeLimit_)
-            return fail();
+            return failTooLong();
         if (remaining_ == 0)
             state_ = State::WHOLE;
         return true;
@@ -209,8 +245,10 @@ private:
     bool readChunkSize(const QByteArray& line) {
         // The size may be followed by extensions, which mean nothing here.
         const auto size = readNumber(line.split(';').front().trimmed(), 16);
-        if (!size || *size > sizeLimit_ - body_.size())
-            return fail();
+        if (!size)
+            return fail(MALFORMED);
+        if (*size > sizeLimit_ - body_.size())
+            return failTooLong();
         remaining_ = *size;
         part_ = remaining_ == 0 ? Part::TRAILER : Part::CHUNK;
         return true;
@@ -218,13 +256,22 @@ private:
 
     bool take(const QByteArray& bytes) {
         if (body_.size() + bytes.size() > sizeLimit_)
-            return fail();
+            return failTooLong();
         body_ += bytes;
         return true;
     }
 
-    bool fail() {
+    static constexpr auto MALFORMED = "its answer is not well formed";
+
+    bool failInCoding(const QByteArray& codings) {
+        return fail(QString("it answered in the coding %1, which was not asked for").arg(printable(codings)));
+    }
+
+    bool failTooLong() { return fail(QString("its answer is longer than %1 bytes").arg(sizeLimit_)); }
+
+    bool fail(const QString& fault) {
         state_ = State::LOST;
+        fault_ = fault;
         return false;
     }
 
@@ -235,10 +282,22 @@ private:
     qsizetype headSize_ = 0;
     std::optional<qint64> length_;
     QByteArray transferEncoding_;
-    bool encoded_ = false;
+    QByteArrayList contentCodings_;
     qint64 remaining_ = 0;
     QByteArray body_;
+    QString fault_;
 };
+
+/// The causes of failure that the log has told: once in a run is enough, as the next request may well meet it again.
+struct ToldFailures {
+    std::set<QString> causes;
+};
+
+/// A span as a person writes it.
+QString spanOf(Milliseconds span) {
+    const auto count = span.count();
+    return count % 1000 == 0 ? QString("%1 s").arg(count / 1000) : QString("%1 ms").arg(count);
+}
 
 /// One request on its way, on a connection of its own.
 class Exchange final : public Object {
@@ -247,16 +306,25 @@ public:
         : done_(std::move(done)), idleTimeout_(request.idleTimeout), reader_(request.sizeLimit) {}
 
     void start(const HttpRequest& request) {
-        deadlineTimer_.startOnce(request.deadline, {this, [this] { finish(std::nullopt); }});
+        deadlineTimer_.startOnce(request.deadline,
+                                 {this, [this, deadline = request.deadline] {
+                                      fail("its answer did not come whole within " + spanOf(deadline));
+                                  }});
         const QUrl url(request.url);
         const bool valid =
             url.isValid() && !url.host().isEmpty() && (url.scheme() == u"http" || url.scheme() == u"https");
-        const std::optional<QNetworkProxy> proxy = valid ? proxyFor(url) : std::nullopt;
+        std::optional<QNetworkProxy> proxy = valid ? proxyFor(url) : std::nullopt;
         if (!proxy) {
-            failAfter(0ms);
+            // Neither is the server's fault: the address has been refused before, and the proxy has been told about.
+            idleTimer_.startOnce(0ms, {this, [this] { finish(std::nullopt); }});
             return;
         }
-        failAfter(request.connectTimeout);
+        host_ = QString::fromUtf8(hostOf(url));
+        // What an http proxy hears in the CONNECT; Qt would name another agent.
+        proxy->setRawHeader("User-Agent", userAgent());
+        proxy_ = *proxy;
+        failAfter(request.connectTimeout,
+                  "it could not be reached within " + spanOf(request.connectTimeout) + throughProxy());
         request_ = requestFor(url, encodeForm(request.fields));
         const bool secure = url.scheme() == u"https";
         if (secure) {
@@ -289,8 +357,8 @@ public:
     }
 
 private:
-    void failAfter(Milliseconds delay) {
-        idleTimer_.startOnce(delay, {this, [this] { finish(std::nullopt); }});
+    void failAfter(Milliseconds delay, const QString& cause) {
+        idleTimer_.startOnce(delay, {this, [this, cause] { fail(cause); }});
     }
 
     /// Queued, because a socket reports from inside its own calls, even from inside connectToHost, where neither
@@ -313,22 +381,64 @@ private:
     void noteWritten() {
         if (!sent_ && socket_->bytesToWrite() == 0) {
             sent_ = true;
-            failAfter(idleTimeout_);
+            failAfterSilence();
         }
     }
 
     void readArrived() {
         if (socket_->bytesAvailable() == 0)
             return;
-        failAfter(idleTimeout_);
+        failAfterSilence();
         judge(reader_.read(socket_->readAll()));
     }
+
+    void failAfterSilence() { failAfter(idleTimeout_, "it was silent for " + spanOf(idleTimeout_)); }
 
     void endOnError() {
         if (socket_->error() == QAbstractSocket::RemoteHostClosedError)
             endAtClose();
         else
-            finish(std::nullopt);
+            fail(socketFault());
+    }
+
+    /// Mostly Qt's words for it: they are short and tell, for one, which test a certificate has failed.
+    [[nodiscard]] QString socketFault() const {
+        const auto* secure = qobject_cast<const QSslSocket*>(socket_.get());
+        QStringList faults;
+        for (const QSslError& error : secure ? secure->sslHandshakeErrors() : QList<QSslError>{})
+            faults.append(error.errorString());
+        if (!faults.isEmpty())
+            return faults.join("; ");
+        const QString proxy = "the proxy " + proxyAddress();
+        switch (socket_->error()) {
+        case QAbstractSocket::ProxyAuthenticationRequiredError:
+            return proxy + (proxy_.user().isEmpty() ? " asks for a user name and password"
+                                                    : " refuses the user name and password given");
+        case QAbstractSocket::SocketAccessError:
+            // Which is how Qt tells that an http proxy has refused the CONNECT, with 403 or 405.
+            if (proxy_.type() == QNetworkProxy::HttpProxy)
+                return proxy + " refuses the way to it";
+            break;
+        case QAbstractSocket::ProxyConnectionRefusedError:
+        case QAbstractSocket::ProxyConnectionClosedError:
+        case QAbstractSocket::ProxyConnectionTimeoutError:
+        case QAbstractSocket::ProxyNotFoundError:
+        case QAbstractSocket::ProxyProtocolError:
+            // Qt's words name the proxy already, but not which.
+            return socket_->errorString() + " (" + proxyAddress() + ')';
+        default:
+            break;
+        }
+        return socket_->errorString() + throughProxy();
+    }
+
+    [[nodiscard]] QString proxyAddress() const {
+        const QString host = proxy_.hostName();
+        return (host.contains(':') ? '[' + host + ']' : host) + ':' + QString::number(proxy_.port());
+    }
+
+    [[nodiscard]] QString throughProxy() const {
+        return proxy_.type() == QNetworkProxy::NoProxy ? QString() : " through the proxy " + proxyAddress();
     }
 
     void endAtClose() {
@@ -341,7 +451,14 @@ private:
         if (state == AnswerReader::State::WHOLE)
             finish(QString::fromUtf8(reader_.body()));
         else if (state == AnswerReader::State::LOST)
-            finish(std::nullopt);
+            fail(reader_.fault());
+    }
+
+    /// One line tells the cause, with the host, but never the form: passwords travel in it.
+    void fail(const QString& cause) {
+        if (processWide<ToldFailures>().causes.insert(cause).second)
+            qWarning("A request to %s failed: %s.", qUtf8Printable(host_), qUtf8Printable(cause));
+        finish(std::nullopt);
     }
 
     void finish(const HttpReply& reply) {
@@ -359,6 +476,9 @@ private:
     Task<const HttpReply&> done_;
     const Milliseconds idleTimeout_;
     AnswerReader reader_;
+    /// Who failed, for the log.
+    QString host_;
+    QNetworkProxy proxy_;
     QByteArray request_;
     bool sent_ = false;
     /// Whether the peer's close ends an answer without a length: always over plain TCP, over TLS after close_notify.

@@ -35,7 +35,8 @@ using HttpReply = std::optional<QString>;
 class HttpTransport {
 public:
     /// The real one. It sends a request exactly once, follows no redirect and gives up on any TLS error. It goes
-    /// through the proxy that the environment names for the scheme (HttpTransportProxy.h).
+    /// through the proxy that the environment names for the scheme (HttpTransportProxy.h). Why a request has failed
+    /// goes to the log with the host, once for each cause in a run.
     static std::unique_ptr<HttpTransport> makeDefault();
 
     virtual ~HttpTransport() = default;

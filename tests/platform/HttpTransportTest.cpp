@@ -3,6 +3,7 @@
 #include "platform/ApplicationDescriptor.h"
 #include "platform/HttpTransportProxy.h"
 #include "support/Fixture.h"
+#include "support/RefusingProxy.h"
 #include "test-server/GameServer.h"
 #include "test-server/HttpListener.h"
 
@@ -28,10 +29,19 @@ void unsetProxyVariables() {
         qunsetenv(variable);
 }
 
+/// The lines that the program has written to its standard error.
+struct Warnings {
+    QStringList lines;
+};
+
 /// Plays the peer by hand, on a real socket.
 class HttpTransportTest : public test::Fixture {
 protected:
     HttpTransportTest() {
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg)
+                processWide<Warnings>().lines.append(message);
+        });
         peer.listen(QHostAddress::LocalHost);
         QObject::connect(&peer, &QTcpServer::newConnection, [this] {
             socket = peer.nextPendingConnection();
@@ -115,17 +125,25 @@ protected:
         });
     }
 
-    /// A peer over TLS whose certificate the transport trusts, as this machine and as game.example.
-    void listenAsTrustedPeer() {
-        const QSslConfiguration configuration = selfSigned("IP:127.0.0.1,DNS:game.example");
-        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
-        trustedBefore = trusting;
-        trusting.addCaCertificate(configuration.localCertificate());
-        QSslConfiguration::setDefaultConfiguration(trusting);
-        listenOverTls(trustedPeer, configuration);
+    /// A peer over TLS whose certificate the transport trusts, by default as this machine and as game.example.
+    void listenAsTrustedPeer(const QString& names = "IP:127.0.0.1,DNS:game.example") {
+        listenOverTls(trustedPeer, trusted(selfSigned(names)));
     }
 
+    /// Makes the transport trust the certificate of the configuration given.
+    QSslConfiguration trusted(const QSslConfiguration& configuration) {
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        if (!trustedBefore)
+            trustedBefore = trusting;
+        trusting.addCaCertificate(configuration.localCertificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        return configuration;
+    }
+
+    static QStringList& warnings() { return processWide<Warnings>().lines; }
+
     ~HttpTransportTest() override {
+        qInstallMessageHandler(nullptr);
         unsetProxyVariables();
         if (trustedBefore)
             QSslConfiguration::setDefaultConfiguration(*trustedBefore);
@@ -328,8 +346,12 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
         pumpUntil([&] { return !replies.empty() || !forHttps.asked.empty() || !forHttp.asked.empty(); });
         ASSERT_EQ(forHttps.asked.size() + forHttp.asked.size(), proxy ? 1 : 0);
         if (proxy) {
-            ASSERT_EQ(proxies.at(proxy)->asked.join().split('\n').front(),
+            const QByteArray asked = proxies.at(proxy)->asked.join();
+            ASSERT_EQ(asked.split('\n').front(),
                       QString("CONNECT game.example:%1 HTTP/1.1\r").arg(scheme == std::string("https") ? 443 : 80));
+            EXPECT_TRUE(
+                asked.contains(QByteArray("\r\nUser-Agent: Fennick/") + ApplicationDescriptor::VERSION_LABEL + "\r\n"))
+                << asked.toStdString();
             EXPECT_EQ(answerAndClose("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"), QString("ok"));
         } else {
             EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
@@ -367,6 +389,16 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
              Case{"http://proxy.test:3128", "10.0.0.0/8", "https://10.1.2.3", direct},
              Case{"http://proxy.test:3128", "10.0.0.0/8", "https://11.1.2.3", named},
              Case{"http://proxy.test:3128", "2001:db8:0::1", "https://[2001:db8::1]", direct},
+             Case{"http://proxy.test:3128", "[2001:db8::5]", "https://[2001:db8::5]:8443", direct},
+             Case{"http://proxy.test:3128", "[2001:db8::5]:8443", "https://[2001:db8::5]:8443", direct},
+             Case{"http://proxy.test:3128", "[2001:db8::5]:8443", "https://[2001:db8::5]", named},
+             Case{"http://proxy.test:3128", "[2001:db8::5]", "https://[2001:db8::6]", named},
+             Case{"http://proxy.test:3128", "*", "https://game.example", direct},
+             Case{"http://proxy.test:3128", "other.example, *", "https://10.1.2.3", direct},
+             Case{"http://proxy.test:3128", "*.", "https://game.example", named},
+             Case{"http://proxy.test:70000", "", "https://game.example", std::nullopt},
+             Case{"http://proxy.test:0", "", "https://game.example", std::nullopt},
+             Case{"socks4://proxy.test", "", "https://game.example", std::nullopt},
              Case{"unusable://", "game.example", "https://game.example", direct},
          }) {
         SCOPED_TRACE(std::string(proxy) + " no_proxy=" + noProxy + ' ' + url);
@@ -377,6 +409,134 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
         if (chosen) {
             EXPECT_EQ(*chosen, *expected) << chosen->hostName().toStdString() << ':' << chosen->port();
         }
+    }
+}
+
+TEST_F(HttpTransportTest, AProxyThatCannotBeUsedIsToldOnceWithItsVariableAndWithoutItsUserInfo) {
+    struct Case {
+        const char* variable;
+        const char* setting;
+        const char* line;
+    };
+    for (const auto& [variable, setting, line] : {
+             Case{"https_proxy", "https://me:secret@proxy.test:3128",
+                  "The proxy that https_proxy names, https://proxy.test:3128, cannot be used: only proxies of http:// "
+                  "and socks5:// can be used. The game plays offline."},
+             Case{"HTTPS_PROXY", "socks4://proxy.test:1080",
+                  "The proxy that HTTPS_PROXY names, socks4://proxy.test:1080, cannot be used: only proxies of http:// "
+                  "and socks5:// can be used. The game plays offline."},
+             Case{"all_proxy", "me:p@ss@proxy.test:70000/",
+                  "The proxy that all_proxy names, proxy.test:70000, cannot be used: its port is not a number from 1 "
+                  "to 65535. The game plays offline."},
+             Case{"https_proxy", "http://me:se/cret@proxy.test:3128",
+                  "The proxy that https_proxy names, http://proxy.test:3128, cannot be used: it is no address of a "
+                  "proxy. The game plays offline."},
+             Case{"ALL_PROXY", "http://:secret@:3128",
+                  "The proxy that ALL_PROXY names, http://:3128, cannot be used: it is no address of a proxy. The game "
+                  "plays offline."},
+         }) {
+        SCOPED_TRACE(setting);
+        unsetProxyVariables();
+        warnings().clear();
+        qputenv(variable, setting);
+        // Every request fails at once, and only the first tells why.
+        for (int request = 0; request < 3; ++request) {
+            post("https://game.example/route", {{"password", "secret"}});
+            clock.advance(0ms);
+            EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+        }
+        EXPECT_EQ(warnings(), QStringList{line});
+    }
+}
+
+TEST_F(HttpTransportTest, EachCauseOfAFailureIsToldOnceWithTheHostAndWithoutTheForm) {
+    listenAsTrustedPeer();
+    QSslServer impostor;
+    listenOverTls(impostor, selfSigned("IP:127.0.0.1"));
+    QSslServer misnamed;
+    listenOverTls(misnamed, trusted(selfSigned("DNS:other.example")));
+    test::RefusingProxy forbidding("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    test::RefusingProxy asking(
+        "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"proxy\"\r\n"
+        "Content-Length: 0\r\n\r\n");
+    // It does not listen, and keeps other programs off the port.
+    QTcpSocket deaf;
+    ASSERT_TRUE(deaf.bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
+    const QString deafAddress = QString("127.0.0.1:%1").arg(deaf.localPort());
+
+    const FormFields form{{"a-password", "secret"}, {"last", "field"}};
+    using Attempt = std::function<void(const QString&)>;
+    const Attempt failed = [&](const QString& to) {
+        post(to, form);
+        pumpUntil([this] { return !replies.empty(); });
+    };
+    const auto answered = [&](const QByteArray& answer, Close close = Close::ORDERLY) -> Attempt {
+        return [&, answer, close](const QString& to) {
+            post(to, form);
+            answerAndClose(answer, close);
+        };
+    };
+    const auto https = [](const QTcpServer& server) {
+        return QString("https://127.0.0.1:%1/route").arg(server.serverPort());
+    };
+    const auto through = [](const test::RefusingProxy& proxy, const QString& userInfo = {}) {
+        return "http://" + userInfo + proxy.address();
+    };
+
+    struct Case {
+        const char* name;
+        QString to;
+        /// The value of https_proxy, if any.
+        QString proxy;
+        Attempt attempt;
+        QString cause;
+    };
+    for (const auto& [name, to, proxy, attempt, cause] : std::vector<Case>{
+             {"untrusted", https(impostor), {}, failed, "The certificate is self-signed, and untrusted"},
+             {"misnamed",
+              https(misnamed),
+              {},
+              failed,
+              "The host name did not match any of the valid hosts for this certificate"},
+             {"cut",
+              https(trustedPeer),
+              {},
+              answered("HTTP/1.0 200 OK\r\n\r\nall of it", Close::PLAIN_TCP),
+              "the secure connection was cut before the answer was whole"},
+             {"forbidden", "https://game.example/route", through(forbidding), failed,
+              "the proxy " + forbidding.address() + " refuses the way to it"},
+             {"no credentials", "https://game.example/route", through(asking), failed,
+              "the proxy " + asking.address() + " asks for a user name and password"},
+             {"wrong credentials", "https://game.example/route", through(asking, "me:secret@"), failed,
+              "the proxy " + asking.address() + " refuses the user name and password given"},
+             {"proxy away", "https://game.example/route", "http://" + deafAddress, failed,
+              "Proxy connection refused (" + deafAddress + ')'},
+             {"compressed",
+              url(),
+              {},
+              answered("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 9\r\n\r\nall of it"),
+              "it answered in the coding gzip, which was not asked for"},
+             {"in another coding",
+              url(),
+              {},
+              answered("HTTP/1.1 200 OK\r\nTransfer-Encoding: \x1b[2Jzip\r\n\r\nall of it"),
+              "it answered in the coding 2jzip, which was not asked for"},
+             {"status",
+              url(),
+              {},
+              answered("HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n"),
+              "it answered with the status 503"},
+         }) {
+        SCOPED_TRACE(name);
+        unsetProxyVariables();
+        if (!proxy.isEmpty())
+            qputenv("https_proxy", proxy.toUtf8());
+        warnings().clear();
+        for (int round = 0; round < 2; ++round) {
+            attempt(to);
+            ASSERT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+        }
+        EXPECT_EQ(warnings(), QStringList{"A request to " + QUrl(to).authority() + " failed: " + cause + '.'});
     }
 }
 
@@ -446,6 +606,8 @@ TEST_F(HttpTransportTest, TheIdleTimeBeginsWithTheRequestAndAgainWithData) {
     EXPECT_TRUE(replies.empty());
     clock.advance(1ms);
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+    EXPECT_EQ(warnings(),
+              QStringList{QString("A request to 127.0.0.1:%1 failed: it was silent for 1 s.").arg(peer.serverPort())});
 }
 
 TEST_F(HttpTransportTest, AnAnswerAsLongAsTheSizeLimitIsTakenAndOneByteMoreIsNot) {
@@ -493,6 +655,8 @@ TEST_F(UnrulyServerTest, ATrickleEndsAtTheDeadlineWhichDataDoesNotPutOff) {
     clock.advance(1ms);
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
     EXPECT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(warnings(), QStringList{"A request to " + QUrl(listener.url()).authority() +
+                                      " failed: its answer did not come whole within 1500 ms."});
 }
 
 TEST_F(UnrulyServerTest, AnEndlessAnswerEndsAtTheSizeLimitWithoutWaitingForTheDeadline) {
@@ -512,6 +676,10 @@ TEST_F(HttpTransportTest, GivesUpOnAHandshakeThatNeverEnds) {
     clock.advance(1ms);
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
     EXPECT_FALSE(received.contains("field"));
+    EXPECT_EQ(
+        warnings(),
+        QStringList{
+            QString("A request to 127.0.0.1:%1 failed: it could not be reached within 3 s.").arg(peer.serverPort())});
 }
 
 TEST_F(HttpTransportTest, ARefusedConnectionFailsWithoutWaitingForATimeOut) {
