@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, LostAnswerTest,
                                          LostAnswer{"Cut", Fault::cutReply()},
                                          // Past the idle time-out.
                                          LostAnswer{"Late", Fault::delay(1500ms)},
+                                         // Stored late, and its answer awaited.
+                                         LostAnswer{"ActedOnLate", Fault::stall(2500ms)},
                                          LostAnswer{"DroppedUntilRepeat", Fault::dropReply(), true},
                                          // The server never had it, and has it once.
                                          LostAnswer{"DamagedOnTheWay", Fault::answer("BEGIN\nid:4")}),
