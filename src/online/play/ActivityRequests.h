@@ -11,11 +11,11 @@ namespace fennick::online {
 /// Sends a move of the local player. `taskError` runs if the server does not give it an id, or has another move in
 /// its place.
 ///
-/// To learn whether a move without an answer has arrived, it asks for the first move behind the last one that another
-/// seat is handed, which is everybody else's. The other devices take that move for the one sent. So it has arrived if
-/// it is the one sent, and its id becomes the last one. Any other move there comes from no turn of the game (during the
-/// own turn nobody else moves): a copy of an earlier move that the server stored late, or a seat out of step. The game
-/// can then no longer go on alike on every device, and sending the move behind it would not mend that.
+/// To learn whether a move without an answer has arrived, it asks for the first move behind the last one, as the seat
+/// behind the user's is handed it: of any seat but that one. The other devices take that move for the one sent. So the
+/// move has arrived if it is the one sent, and its id becomes the last one. Another move there has no place in the
+/// game, since nobody else moves during the own turn: a copy of an earlier move that the server stored late, or a seat
+/// out of step. The devices can then no longer play alike, and sending the move behind it would not mend that.
 class ActivityCreateRequest final : public SessionRequest {
 public:
     ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
