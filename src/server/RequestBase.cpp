@@ -101,9 +101,12 @@ void RequestBase::settleArrival(Outcome checked) {
     if (checked == Outcome::REQUEST_ABORT || checked == Outcome::RESPONSE_DAMAGED)
         return retry();
     const bool complete = checked == Outcome::RESPONSE_COMPLETE;
-    arrivalUnknown_ = complete && !arrived() && checkReadsOn();
+    arrivalUnknown_ = false;
     if (complete && arrived())
         return onDelivered();
+    if (complete && arrivalRuledOut())
+        return onResponseError();
+    arrivalUnknown_ = complete && checkReadsOn();
     makeAttempt();
 }
 

@@ -88,6 +88,10 @@ protected:
     /// else it is sent again at once. A refusal of the check finds nothing; a check without a whole answer is made
     /// again within the retries.
     [[nodiscard]] virtual bool arrived() const { return false; }
+    /// After a whole answer to the check that did not find the request: whether what it found in its place shows that
+    /// the request can no longer take effect as it was meant. Then it is not sent again, and the run ends as after a
+    /// refusal (onResponseError()).
+    [[nodiscard]] virtual bool arrivalRuledOut() const { return false; }
     /// After a whole answer to the check that did not find the request: whether the check has more to read. Then it
     /// makes its next attempt at once, without counting a retry.
     [[nodiscard]] virtual bool checkReadsOn() const { return false; }

@@ -1,8 +1,9 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play two games of a
 // session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
-// the app waits, a player held up before it books. Every player must see both games end alike, the server must have
-// stored the session and each move and reset once, and everybody must have booked both games. Each run prints how long
-// the server waited from the last booking of the first game to the first move of the second.
+// the app waits, a server that is slow to act, a player held up before it books. Every player must see both games end
+// alike, the server must have stored the session and each move and reset once, and everybody must have booked both
+// games. Each run prints how long the server waited from the last booking of the first game to the first move of the
+// second.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -33,6 +34,8 @@ constexpr auto STOPPED = "stopped at the advert\n";
 /// How long the held player stays stopped at the end of the first game.
 constexpr Milliseconds HOLD = 30s;
 constexpr int POLL_MILLISECONDS = 5;
+/// Longer than the app waits for the silence of a read, shorter than it waits for the answer to a write.
+constexpr Milliseconds SLOW_ACT = 2500ms;
 
 struct Trouble {
     const char* name;
@@ -48,9 +51,12 @@ struct Trouble {
     /// From the first on, one answer in ten to a move and to a reset is lost after the server has acted, so that the
     /// answer to the first reset is lost.
     bool losesEveryTenth = false;
-    /// Every answer to a move comes 1.5 s late, and the app keeps its own time-outs, which give up after 1 s of
-    /// silence.
+    /// Every answer to a move comes 1.5 s late, past the silence that the app allows a read, and the app keeps its own
+    /// time-outs.
     bool lateMoves = false;
+    /// From the first on, the server waits SLOW_ACT before it acts on one move and one reset in five, while it serves
+    /// the other requests, and the app keeps its own time-outs.
+    bool actsLate = false;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -130,6 +136,11 @@ protected:
         if (trouble.losesEveryTenth) {
             for (const char* route : {MOVE, RESET})
                 server.injectEvery(10, Fault::dropReply(), route);
+        }
+        if (trouble.actsLate) {
+            for (const char* route : {MOVE, RESET})
+                server.injectEvery(5, Fault::stall(SLOW_ACT), route);
+            options << "--app-timeouts";
         }
         std::deque<QProcess> players(trouble.numPlayers);
         for (int player = 0; player < trouble.numPlayers; ++player) {
@@ -219,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         Trouble{.name = "FourPlayersLosingAnswers", .numPlayers = 4, .sessionId = 599, .losesEveryTenth = true},
         Trouble{.name = "TwoPlayersWithLateMoves", .numPlayers = 2, .sessionId = 162, .lateMoves = true},
         Trouble{.name = "FourPlayersWithLateMoves", .numPlayers = 4, .sessionId = 599, .lateMoves = true},
+        Trouble{.name = "TwoPlayersOnAServerSlowToAct", .numPlayers = 2, .sessionId = 162, .actsLate = true},
+        Trouble{.name = "ThreePlayersOnAServerSlowToAct", .numPlayers = 3, .sessionId = 688, .actsLate = true},
         Trouble{.name = "TwoPlayersOneHeldTheOtherLosingAStateReply",
                 .numPlayers = 2,
                 .sessionId = 162,

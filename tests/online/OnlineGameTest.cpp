@@ -160,10 +160,65 @@ INSTANTIATE_TEST_SUITE_P(Moves, LostAnswerTest,
                                          LostAnswer{"Cut", Fault::cutReply()},
                                          // Past the idle time-out.
                                          LostAnswer{"Late", Fault::delay(1500ms)},
+                                         // Stored late, and its answer awaited.
+                                         LostAnswer{"ActedOnLate", Fault::stall(2500ms)},
                                          LostAnswer{"DroppedUntilRepeat", Fault::dropReply(), true},
                                          // The server never had it, and has it once.
                                          LostAnswer{"DamagedOnTheWay", Fault::answer("BEGIN\nid:4")}),
                          [](const testing::TestParamInfo<LostAnswer>& info) { return info.param.name; });
+
+/// A move that stands first behind the last one when an own move without an answer is looked for.
+struct FirstFound {
+    const char* name;
+    int numPlayers;
+    /// Whose post it is.
+    int seat;
+    Move move;
+    /// Whether it is taken for the move sent; else the game cannot go on alike everywhere.
+    bool arrived;
+};
+
+void PrintTo(const FirstFound& found, std::ostream* out) {
+    *out << found.name;
+}
+
+class FirstFoundTest : public OnlineGameTest, public testing::WithParamInterface<FirstFound> {};
+
+TEST_P(FirstFoundTest, AnOwnMoveHasArrivedOnlyIfItIsTheFirstBehindTheLastOne) {
+    const FirstFound& found = GetParam();
+    begin({.options = {.numPlayers = found.numPlayers}, .mySeat = 0});
+    {
+        const auto data = server.data();
+        const FormFields fields{{"session_id", "777"},
+                                {"user_id", QString::number(seat(found.seat).userAccount.id)},
+                                {"type", QString::number(static_cast<int>(found.move.type))},
+                                {"from_index", QString::number(found.move.fromIndex)},
+                                {"to_index", QString::number(found.move.toIndex)}};
+        data->findSession(777)->activities.push_back({++data->lastPostId, {fields}, data->now});
+    }
+    // The server never has the move sent, and is not asked for it again.
+    server.inject(Fault::unavailable(), CREATE_ACTIVITY, 1);
+    const auto stroke = player.strokeOf(DISCARD);
+    drag(stroke.from, stroke.to);
+    if (!found.arrived)
+        return expectOneAbortThenHome();
+
+    wait(3s);
+    EXPECT_TRUE(seat(1).isActive);
+    EXPECT_EQ(count(CREATE_ACTIVITY), 1U);
+    EXPECT_EQ(Session::instance()->lastActivity, server.data()->lastPostId);
+    EXPECT_EQ(timesShown(ABORTED) + timesShown(CONNECTION_PROBLEM), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FirstFoundTest,
+    testing::Values(
+        // The other devices take it for this move, which does the same.
+        FirstFound{"AnEqualCopy", 2, 0, DISCARD, true},
+        FirstFound{"ALateCopyOfAnEarlierMove", 2, 0, {PLAYER_DISCARDS_HANDCARD_TO_HELPDECK, 0, 2}, false},
+        // The seat behind the own one is not handed back its own moves, so this is the seat before it.
+        FirstFound{"AMoveOfAnotherSeat", 3, 2, {PLAYER_DISCARDS_HANDCARD_TO_HELPDECK, 0, 2}, false}),
+    [](const testing::TestParamInfo<FirstFound>& info) { return info.param.name; });
 
 TEST_F(OnlineGameTest, AnOwnMoveWithoutAnIdAbortsTheGame) {
     beginInMyTurn();

@@ -314,6 +314,8 @@ TEST_F(SessionRequestsTest, AResetWithoutAnAnswerIsSentAgainOnlyIfTheUserIsNotAc
              {"cut after the reset", Fault::cutReply(), {}, 1, 1},
              {"states lost, then read", Fault::dropReply(), Fault::dropReply(), 1, 2},
              {"refused before it", Fault::unavailable(), {}, 2, 1},
+             // Others may see the user active meanwhile, and move: a reset sent again would clear that.
+             {"acted on late", Fault::stall(2500ms), {}, 1, 0},
              {"damaged on the way", Fault::answer("BEGIN\nid:5"), {}, 2, 1},
          }) {
         SCOPED_TRACE(name);

@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+#include <thread>
+
 namespace fennick::test_server {
 namespace {
 
@@ -32,6 +35,44 @@ TEST(InjectedFaultsTest, APeriodicFaultMeetsTheNextRequestAndEachPeriodAfterItCo
 
     server.clearFaults();
     EXPECT_EQ(answersTo(server, "/a", 2), "--");
+}
+
+TEST(InjectedFaultsTest, AStallWaitsBeforeTheWorkWhileTheServerAnswersTheOthersOfTheSameSession) {
+    constexpr auto MOVE = "/activities/createActivity";
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<Milliseconds> waits;
+    GameServer server({.wait = [&](Milliseconds duration) {
+        waits.push_back(duration);
+        released.wait();
+    }});
+    const Form move{{{"session_id", "1"}, {"user_id", "1"}, {"type", "7"}, {"from_index", "1"}, {"to_index", "3"}}};
+    {
+        const auto data = server.data();
+        for (const char* email : {"ann@example.test", "ben@example.test"})
+            data->addAccount({.email = email});
+        data->addSession(1, {{{"number_of_players", "2"}}}).players.push_back(2);
+    }
+    server.injectEvery(5, Fault::stall(2500ms), MOVE);
+
+    std::thread mover([&] { server.serve(MOVE, move); });
+    while (server.requests(MOVE).empty())
+        std::this_thread::yield();
+    // Meanwhile the others' requests to the session are served, and it has no move yet.
+    const Form poll{{{"session_id", "1"}, {"user_id", "2"}, {"id", "0"}}};
+    EXPECT_EQ(server.serve("/activities/getActivity", poll).text, Payload().reply());
+    const Form message{{{"session_id", "1"}, {"user_id", "2"}, {"message", "SGk="}}};
+    EXPECT_TRUE(server.serve("/chats/createMessage", message).text.contains("id:"));
+    EXPECT_EQ(server.data()->movesStored, 0U);
+    release.set_value();
+    mover.join();
+    EXPECT_EQ(server.data()->movesStored, 1U);
+
+    // One move in five.
+    for (int next = 0; next < 5; ++next)
+        server.serve(MOVE, move);
+    EXPECT_EQ(server.data()->movesStored, 6U);
+    EXPECT_THAT(waits, testing::ElementsAre(2500ms, 2500ms));
 }
 
 } // namespace

@@ -61,11 +61,14 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
         newConnection<ProbeConnection>().submitCheck(found);
     }
     [[nodiscard]] bool arrived() const override { return found > 0; }
+    [[nodiscard]] bool arrivalRuledOut() const override { return rulesOut; }
     [[nodiscard]] bool checkReadsOn() const override { return checksMade < checkLength; }
 
     bool polls = false;
     bool checks = false;
     std::uint32_t found = 0;
+    /// Whether a check that does not find the probe shows that it can no longer take effect.
+    bool rulesOut = false;
     /// How many attempts the check reads on for.
     int checkLength = 1;
     int checksMade = 0;
@@ -237,6 +240,32 @@ TEST_F(RequestBaseTest, ACheckThatReadsOnGoesOnAtOnceWithoutUsingARetry) {
             fresh.maxRetries = 2;
         });
     }
+}
+
+TEST_F(RequestBaseTest, ACheckThatRulesTheRequestOutEndsItAsARefusalAndTheNextRunSendsIt) {
+    request->checks = true;
+    request->rulesOut = true;
+    answerAs(server, PROBE, "LW");
+    answerAs(server, CHECK, "W");
+    request->start();
+    clock.advance(1min);
+    // Found, so not ruled out.
+    EXPECT_EQ(reports, "C");
+
+    server.clearFaults();
+    answerAs(server, PROBE, "LW");
+    answerAs(server, CHECK, "E");
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "CE");
+    EXPECT_EQ(server.requests(PROBE).size(), 2U);
+    EXPECT_EQ(server.requests(CHECK).size(), 2U);
+
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "CEC");
+    EXPECT_EQ(server.requests(PROBE).size(), 3U);
+    EXPECT_EQ(server.requests(CHECK).size(), 2U);
 }
 
 TEST_F(RequestBaseTest, TheCheckWaitsAsARetryAndTheRequestAgainFollowsAtOnce) {

@@ -8,11 +8,14 @@
 
 namespace fennick::online {
 
-/// Sends a move of the local player. `taskError` runs if the server does not give it an id.
+/// Sends a move of the local player. `taskError` runs if the server does not give it an id, or has another move in
+/// its place.
 ///
-/// To learn whether a move without an answer has arrived, it asks for the moves that another seat is handed, which are
-/// everybody else's: during the own turn nobody else moves, so a move found is the one sent, and its id becomes the
-/// last one.
+/// To learn whether a move without an answer has arrived, it asks for the first move behind the last one, as the seat
+/// behind the user's is handed it: of any seat but that one. The other devices take that move for the one sent. So the
+/// move has arrived if it is the one sent, and its id becomes the last one. Another move there has no place in the
+/// game, since nobody else moves during the own turn: a copy of an earlier move that the server stored late, or a seat
+/// out of step. The devices can then no longer play alike, and sending the move behind it would not mend that.
 class ActivityCreateRequest final : public SessionRequest {
 public:
     ActivityCreateRequest(std::shared_ptr<Session> session, const game::Move& move)
@@ -22,7 +25,8 @@ private:
     void submit() override;
     [[nodiscard]] bool checksArrival() const override { return true; }
     void submitArrivalCheck() override;
-    [[nodiscard]] bool arrived() const override { return found_.has_value(); }
+    [[nodiscard]] bool arrived() const override { return found_ == move_; }
+    [[nodiscard]] bool arrivalRuledOut() const override { return found_.has_value(); }
 
     game::Move move_;
     std::optional<game::Move> found_;

@@ -51,9 +51,11 @@ void EmbeddedServer::connectApp() const {
 }
 
 void EmbeddedServer::exchange(const HttpRequest& request, Task<const HttpReply&> done) {
-    HttpReply reply;
-    if (request.url.startsWith(url_))
-        reply = network_ ? postOverSockets(request) : postDirectly(request);
+    const auto reply = std::make_shared<HttpReply>();
+    if (request.url.startsWith(url_) && network_)
+        *reply = postOverSockets(request);
+    else if (request.url.startsWith(url_))
+        postDirectly(request, reply);
 
     const Hold held = takeHold();
     const bool silent = latency + held.longest >= request.idleTimeout;
@@ -61,13 +63,25 @@ void EmbeddedServer::exchange(const HttpRequest& request, Task<const HttpReply&>
     Milliseconds due = std::min(arrival, request.deadline);
     if (silent)
         due = std::min(due, request.idleTimeout);
-    if (silent || arrival >= request.deadline)
-        reply.reset();
-    service<Clock>().schedule(due, {processOwner(), [done = std::move(done), reply] { done(reply); }});
+    const bool lost = silent || arrival >= request.deadline;
+    service<Clock>().schedule(
+        due, {processOwner(), [done = std::move(done), reply, lost] { done(lost ? std::nullopt : *reply); }});
 }
 
-HttpReply EmbeddedServer::postDirectly(const HttpRequest& request) {
-    const Answer answer = serve(request.url.sliced(url_.size()), {request.fields});
+/// A stall counts as a hold, so the reply comes after the work.
+void EmbeddedServer::postDirectly(const HttpRequest& request, std::shared_ptr<HttpReply> reply) {
+    const Admission admission = admit(request.url.sliced(url_.size()), {request.fields});
+    const std::optional<Milliseconds> stall = admission.stall();
+    if (!stall) {
+        *reply = replyOf(act(admission));
+        return;
+    }
+    hold(*stall);
+    service<Clock>().schedule(
+        *stall, {lifetime_, [this, admission, reply = std::move(reply)] { *reply = replyOf(act(admission)); }});
+}
+
+HttpReply EmbeddedServer::replyOf(const Answer& answer) {
     if (answer.status != Answer::OK)
         return std::nullopt;
     switch (answer.delivery) {

@@ -3,7 +3,9 @@
 // A GameServer that the app of this process talks to, on the app's own clock. With a manual clock nothing happens
 // until that is advanced: the server sees a request when it goes out, and the reply arrives `latency` later. A fault
 // that holds the reply up makes it later on that clock, and lost when it passes the request's idle time-out or
-// deadline.
+// deadline. A stall holds up the work as well, directly: the server acts once the clock has passed it, whether or not
+// the app still waits, and serves other requests meanwhile. Over sockets it holds up only the reply, since the
+// listener's thread cannot wait for a manual clock.
 
 #include "test-server/GameServer.h"
 
@@ -36,7 +38,9 @@ private:
     class Transport;
 
     void exchange(const platform::HttpRequest& request, Task<const platform::HttpReply&> done);
-    platform::HttpReply postDirectly(const platform::HttpRequest& request);
+    /// Fills the reply once the server has acted.
+    void postDirectly(const platform::HttpRequest& request, std::shared_ptr<platform::HttpReply> reply);
+    platform::HttpReply replyOf(const Answer& answer);
     platform::HttpReply postOverSockets(const platform::HttpRequest& request);
 
     /// What faults have held up the exchange under way: in all, and the longest silence.

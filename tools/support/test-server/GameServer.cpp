@@ -20,20 +20,29 @@ GameServer::GameServer(Environment environment) : environment_(std::move(environ
         routes_.merge(group());
 }
 
+std::optional<Milliseconds> GameServer::Admission::stall() const {
+    if (fault && fault->kind == Fault::Kind::STALL)
+        return fault->duration;
+    return std::nullopt;
+}
+
 Answer GameServer::serve(const QString& route, const Form& form) {
-    const std::optional<Fault> fault = admit(route, form);
+    const Admission admission = admit(route, form);
+    if (const auto stall = admission.stall())
+        environment_.wait(*stall);
+    return act(admission);
+}
+
+Answer GameServer::act(const Admission& admission) {
+    const std::optional<Fault>& fault = admission.fault;
     if (!fault)
-        return run(route, form);
+        return run(admission.route, admission.form);
     if (fault->kind == Fault::Kind::UNAVAILABLE)
         return {.status = SERVICE_UNAVAILABLE};
     if (fault->kind == Fault::Kind::ANSWER)
         return {.text = fault->text};
-    if (fault->kind == Fault::Kind::STALL) {
-        environment_.wait(fault->duration);
-        return run(route, form);
-    }
 
-    Answer answer = run(route, form);
+    Answer answer = run(admission.route, admission.form);
     switch (fault->kind) {
     case Fault::Kind::DROP_REPLY:
         answer.delivery = Answer::Delivery::DROPPED;
@@ -96,8 +105,7 @@ std::optional<Form> GameServer::lastRequest(const QString& route) const {
     return last == requests_.rend() ? std::nullopt : std::optional(last->second);
 }
 
-/// Notes a request, and uses up the fault that it meets.
-std::optional<Fault> GameServer::admit(const QString& route, const Form& form) {
+GameServer::Admission GameServer::admit(const QString& route, const Form& form) {
     const std::scoped_lock lock(mutex_);
     requests_.emplace_back(route, form);
     std::optional<Fault> met;
@@ -111,7 +119,7 @@ std::optional<Fault> GameServer::admit(const QString& route, const Form& form) {
         if (injection.timesLeft != ALWAYS)
             --injection.timesLeft;
     }
-    return met;
+    return {route, form, met};
 }
 
 Answer GameServer::run(const QString& route, const Form& form) {

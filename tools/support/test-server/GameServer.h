@@ -24,7 +24,7 @@ struct Fault {
     /// The reply loses its second half.
     static Fault cutReply() { return {Kind::CUT_REPLY}; }
     static Fault delay(Milliseconds duration) { return {.kind = Kind::DELAY, .duration = duration}; }
-    /// The server waits before it does the work.
+    /// The server waits before it does the work, and serves other requests meanwhile.
     static Fault stall(Milliseconds duration) { return {.kind = Kind::STALL, .duration = duration}; }
     /// The reply goes out one byte at a time, this long apart.
     static Fault trickle(Milliseconds interval) { return {.kind = Kind::TRICKLE, .duration = interval}; }
@@ -74,9 +74,25 @@ public:
         Database& database;
     };
 
+    /// A request that the server has noted, with the fault that it meets.
+    struct Admission {
+        QString route;
+        Form form;
+        std::optional<Fault> fault;
+
+        /// How long the server waits before it acts, if it does.
+        [[nodiscard]] std::optional<Milliseconds> stall() const;
+    };
+
     explicit GameServer(Environment environment = {});
 
+    /// Waits as a stall says, without holding up other requests, and acts.
     Answer serve(const QString& route, const Form& form);
+    /// The halves of serve() for a server that waits on a clock of its own: notes the request and uses up the fault
+    /// that it meets,
+    Admission admit(const QString& route, const Form& form);
+    /// and acts on it, with the fault but without the stall's wait.
+    Answer act(const Admission& admission);
     /// Holds up the thread that sends a reply, as the environment waits.
     void pause(Milliseconds duration) const { environment_.wait(duration); }
 
@@ -103,7 +119,6 @@ private:
         int seen = 0;
     };
 
-    std::optional<Fault> admit(const QString& route, const Form& form);
     Answer run(const QString& route, const Form& form);
 
     const Environment environment_;
