@@ -51,13 +51,13 @@ void GameOverTaskManager::runUpdateOnlineScore() {
     upload_->taskAbort = then([this] {
         endUpload();
         if (!scoreArrived_)
-            upload_->start();
+            upload_->resume();
     });
     upload_->taskError = then([this] {
         endUpload();
         view_.askToRepeat(toolkit::ServerConnectionProblem::SCORE_UPDATING,
                           translate("The update of the user account statistics has failed!"),
-                          {this, [this] { upload_->start(); }});
+                          {this, [this] { upload_->resume(); }});
     });
     upload_->start();
     runWatchBookings();

@@ -1,12 +1,19 @@
 #include "online/results/OnlineScoreUpload.h"
 
+#include "accounts/Authentication.h"
 #include "online/session/SessionConnection.h"
 
 namespace fennick::online {
 
 OnlineScoreUpload::OnlineScoreUpload(std::shared_ptr<Session> session)
-    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)) {
+    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)),
+      account_(accounts::Authentication::userAccount().generation()) {
     assert(session_);
+}
+
+void OnlineScoreUpload::resume() {
+    if (accounts::Authentication::userAccount().generation() == account_)
+        start();
 }
 
 void OnlineScoreUpload::submitArrivalCheck() {

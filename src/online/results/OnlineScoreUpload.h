@@ -17,6 +17,9 @@ class OnlineScoreUpload final : public accounts::ScoreUpdateRequest {
 public:
     explicit OnlineScoreUpload(std::shared_ptr<Session> session = Session::instance());
 
+    /// Begins another run, unless the account signed on is no longer the one whose game it books.
+    void resume();
+
     Task<> taskError;
 
 private:
@@ -26,6 +29,7 @@ private:
     void onResponseError() override { taskError(); }
 
     std::shared_ptr<Session> session_;
+    std::uint64_t account_;
 };
 
 } // namespace fennick::online
