@@ -397,6 +397,18 @@ TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsSentAgainWhenTheServerIsBack) {
     EXPECT_EQ(uploaded().number("total_games"), 1U);
 }
 
+// A sign-on that an earlier screen left under way has changed the account: the game is not the new one's.
+TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsNotBegunAgainForAnotherAccount) {
+    server.inject(Fault::unavailable());
+    match->finish({3, 0, 4});
+    wait(4s);
+    ASSERT_FALSE(active<OnlineGameOver>()->busy());
+    accounts::Authentication::signOff();
+    server.clearFaults();
+    wait(10s);
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 1U);
+}
+
 TEST_F(OnlineGameOverTest, ARefusedUploadIsToldAndCanBeRepeated) {
     ann().bookResult();
     ben().bookResult();

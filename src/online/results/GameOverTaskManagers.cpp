@@ -35,7 +35,7 @@ SessionFigures figuresAtDeal() {
 } // namespace
 
 GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
-    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()) {}
+    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), mySeat_(PlayerSet::instance().myIndex()) {}
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 // While the screen watches, a run of the upload that ends not knowing is begun again, and its first attempt is the
@@ -75,7 +75,7 @@ void GameOverTaskManager::endUpload() {
 void GameOverTaskManager::noteScoreArrived() {
     scoreArrived_ = true;
     upload_->stop();
-    bookings_.noteBooked(PlayerSet::instance().myIndex());
+    bookings_.noteBooked(mySeat_);
     endUpload();
 }
 
@@ -111,7 +111,7 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
 /// upload that is still in flight: a copy that the server acted on after the reset would mark the player inactive
 /// again, and the others would start the next game without the player.
 bool GameOverTaskManager::takeNoteOfBookings() {
-    if (bookings_.of(PlayerSet::instance().myIndex()) && !scoreArrived_ && !upload_->inFlight())
+    if (bookings_.of(mySeat_) && !scoreArrived_ && !upload_->inFlight())
         noteScoreArrived();
     fillRows();
     if (!bookings_.all() || !scoreArrived_)

@@ -6,7 +6,7 @@
 namespace fennick::online {
 
 OnlineScoreUpload::OnlineScoreUpload(std::shared_ptr<Session> session)
-    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)),
+    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)), seat_(session_->playerSet().myIndex()),
       account_(accounts::Authentication::userAccount().generation()) {
     assert(session_);
 }
@@ -22,8 +22,7 @@ void OnlineScoreUpload::submitArrivalCheck() {
 }
 
 bool OnlineScoreUpload::arrived() const {
-    const game::PlayerSet& players = session_->playerSet();
-    const game::RanvelPlayer* me = players.getPlayerAt(players.myIndex());
+    const game::RanvelPlayer* me = session_->playerSet().getPlayerAt(seat_);
     return me && me->userAccount.state == accounts::UserState::INACTIVE;
 }
 

@@ -29,6 +29,8 @@ private:
     void onResponseError() override { taskError(); }
 
     std::shared_ptr<Session> session_;
+    /// The seat and the account of the game that it books.
+    int seat_;
     std::uint64_t account_;
 };
 
