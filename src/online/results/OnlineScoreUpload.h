@@ -12,7 +12,7 @@
 namespace fennick::online {
 
 /// `taskComplete` once the score is known to have arrived; `taskError` for a refusal; `taskAbort` when the run ends not
-/// knowing, and then the next run checks first.
+/// knowing, and then the next run checks first, or when the account has changed.
 class OnlineScoreUpload final : public accounts::ScoreUpdateRequest {
 public:
     explicit OnlineScoreUpload(std::shared_ptr<Session> session = Session::instance());
