@@ -1,9 +1,9 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play two games of a
 // session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
-// the app waits, a server that is slow to act, a player held up before it books. Every player must see both games end
-// alike, the server must have stored the session and each move and reset once, and everybody must have booked both
-// games. Each run prints how long the server waited from the last booking of the first game to the first move of the
-// second.
+// the app waits, a server that is slow to act on moves, resets and scores, a player held up before it books, a player
+// who cannot reach the server for a while after the first game. Every player must see both games end alike, the server
+// must have stored the session and each move and reset once, and everybody must have booked both games. Each run prints
+// how long the server waited from the last booking of the first game to the first move of the second.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <csignal>
 #include <deque>
@@ -33,6 +34,8 @@ constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
 /// How long the held player stays stopped at the end of the first game.
 constexpr Milliseconds HOLD = 30s;
+/// How long the unreachable player's server is out of its reach from the end of the first game.
+constexpr Milliseconds OUTAGE = 8s;
 constexpr int POLL_MILLISECONDS = 5;
 /// Longer than the app waits for the silence of a read, shorter than it waits for the answer to a write.
 constexpr Milliseconds SLOW_ACT = 2500ms;
@@ -54,9 +57,13 @@ struct Trouble {
     /// Every answer to a move comes 1.5 s late, past the silence that the app allows a read, and the app keeps its own
     /// time-outs.
     bool lateMoves = false;
-    /// From the first on, the server waits SLOW_ACT before it acts on one move and one reset in five, while it serves
-    /// the other requests, and the app keeps its own time-outs.
+    /// From the first on, the server waits SLOW_ACT before it acts on one move, one reset and one upload in five, while
+    /// it serves the other requests, and the app keeps its own time-outs.
     bool actsLate = false;
+    /// The app keeps its own time-outs.
+    bool appTimeouts = false;
+    /// The player whose way to the server is cut for OUTAGE once it has seen the first game end; -1 for none.
+    int unreachable = -1;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -78,6 +85,37 @@ std::uint32_t movesIn(const std::string& output) {
         moves += match.captured(1).toUInt();
     return moves;
 }
+
+/// A player's own way to the server, which can be cut for a while: what cannot connect there fails at once.
+class OwnRoute {
+public:
+    explicit OwnRoute(test_server::GameServer& server)
+        : server_(server), listener_(std::make_unique<test_server::HttpListener>(server)), url_(listener_->url()) {}
+
+    [[nodiscard]] const QString& url() const { return url_; }
+
+    void cut(Milliseconds span) {
+        listener_.reset();
+        reopenAt_ = RealClock::now() + span;
+    }
+
+    /// Opens the way again on the same port once the span is over.
+    void look() {
+        if (listener_ || RealClock::now() < reopenAt_)
+            return;
+        listener_ = std::make_unique<test_server::HttpListener>(server_, QUrl(url_).port());
+        reopened_ = RealClock::now();
+    }
+
+    [[nodiscard]] std::optional<RealClock::time_point> reopened() const { return reopened_; }
+
+private:
+    test_server::GameServer& server_;
+    std::unique_ptr<test_server::HttpListener> listener_;
+    const QString url_;
+    RealClock::time_point reopenAt_;
+    std::optional<RealClock::time_point> reopened_;
+};
 
 /// What the server has been asked, as the test sees it come in.
 class ServerWatch {
@@ -107,12 +145,15 @@ public:
 
     [[nodiscard]] int bookingsOfFirstGame() const { return static_cast<int>(firstGameBooked_.size()); }
 
+    [[nodiscard]] RealClock::time_point lastBookingOfFirstGame() const {
+        return std::ranges::max(firstGameBooked_ | std::views::values);
+    }
+
     /// From the last booking of the first game to the first move of the second.
     [[nodiscard]] std::optional<Milliseconds> waitForTheSecondGame() const {
         if (!secondGameBegun_)
             return std::nullopt;
-        const auto lastBooking = std::ranges::max(firstGameBooked_ | std::views::values);
-        return std::chrono::duration_cast<Milliseconds>(*secondGameBegun_ - lastBooking);
+        return std::chrono::duration_cast<Milliseconds>(*secondGameBegun_ - lastBookingOfFirstGame());
     }
 
 private:
@@ -129,24 +170,23 @@ protected:
     std::vector<std::string> play(const Trouble& trouble) {
         server.data()->lastSessionId = trouble.sessionId - 1;
         QStringList options;
-        if (trouble.lateMoves) {
+        if (trouble.lateMoves)
             server.inject(Fault::delay(1500ms), MOVE);
+        if (trouble.lateMoves || trouble.appTimeouts || trouble.actsLate)
             options << "--app-timeouts";
-        }
         if (trouble.losesEveryTenth) {
             for (const char* route : {MOVE, RESET})
                 server.injectEvery(10, Fault::dropReply(), route);
         }
         if (trouble.actsLate) {
-            for (const char* route : {MOVE, RESET})
+            for (const char* route : {MOVE, RESET, UPLOAD})
                 server.injectEvery(5, Fault::stall(SLOW_ACT), route);
-            options << "--app-timeouts";
         }
         std::deque<QProcess> players(trouble.numPlayers);
         for (int player = 0; player < trouble.numPlayers; ++player) {
             QStringList arguments =
                 QStringList{player == 0 ? "online-create" : "online-join", "--games", "2"} + options;
-            if (player == trouble.held)
+            if (player == trouble.held || player == trouble.unreachable)
                 arguments << "--stop-at"
                           << "advert";
             test::startAutoplay(players[player], prepareStorage(player, trouble.numPlayers), arguments);
@@ -170,15 +210,21 @@ protected:
                 server.inject(trouble.fault, trouble.faultRoute, trouble.faultTimes);
                 injected = true;
             }
-            if (trouble.held < 0)
+            if (ownRoute)
+                ownRoute->look();
+            const int stopping = std::max(trouble.held, trouble.unreachable);
+            if (stopping < 0)
                 continue;
 
-            QProcess& held = players[trouble.held];
-            std::string& printed = outputs[trouble.held];
+            QProcess& held = players[stopping];
+            std::string& printed = outputs[stopping];
             printed += held.readAllStandardOutput().toStdString();
             if (resumeAt == NOT_HELD && countStops(printed) > stops) {
-                // Only the first stop lasts.
-                resumeAt = RealClock::now() + (stops++ == 0 ? HOLD : 0ms);
+                // Only the first stop lasts, and only for the held player; the unreachable one's way is cut then.
+                const bool first = stops++ == 0;
+                resumeAt = RealClock::now() + (first && trouble.held >= 0 ? HOLD : 0ms);
+                if (first && ownRoute)
+                    ownRoute->cut(OUTAGE);
             }
             if (RealClock::now() >= resumeAt && isStopped(held.processId())) {
                 if (stops == 1)
@@ -197,7 +243,7 @@ protected:
                 output += "failed: " + players[player].readAllStandardError().toStdString();
         }
         EXPECT_TRUE(injected);
-        EXPECT_EQ(stops, trouble.held < 0 ? 0 : 2);
+        EXPECT_EQ(stops, std::max(trouble.held, trouble.unreachable) < 0 ? 0 : 2);
         return outputs;
     }
 
@@ -211,11 +257,14 @@ protected:
     test_server::GameServer server;
     ServerWatch watch{server, GetParam().numPlayers};
     std::optional<int> bookingsWhenResumed;
+    std::optional<OwnRoute> ownRoute;
 
 private:
     QString prepareStorage(int player, int numPlayers) {
+        if (player == GetParam().unreachable)
+            ownRoute.emplace(server);
         return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers,
-                                         listener_.url());
+                                         player == GetParam().unreachable ? ownRoute->url() : listener_.url());
     }
 
     test_server::HttpListener listener_{server};
@@ -252,7 +301,32 @@ INSTANTIATE_TEST_SUITE_P(
                 .sessionId = 162,
                 .fault = Fault::dropReply(),
                 .faultRoute = UPLOAD,
-                .faultTimes = 12}),
+                .faultTimes = 12},
+        // Longer than the app waits in silence for an answer, and long enough for a quick player to reset first.
+        Trouble{.name = "TwoPlayersWithUploadsActedOnLate",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .fault = Fault::stall(2500ms),
+                .faultRoute = UPLOAD,
+                .faultTimes = test_server::GameServer::ALWAYS,
+                .appTimeouts = true},
+        Trouble{.name = "ThreePlayersWithUploadsActedOnLate",
+                .numPlayers = 3,
+                .sessionId = 199,
+                .fault = Fault::stall(2500ms),
+                .faultRoute = UPLOAD,
+                .faultTimes = test_server::GameServer::ALWAYS,
+                .appTimeouts = true},
+        Trouble{.name = "TwoPlayersTheJoinerOutOfReachAtTheFirstEnd",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .appTimeouts = true,
+                .unreachable = 1},
+        Trouble{.name = "ThreePlayersAJoinerOutOfReachAtTheFirstEnd",
+                .numPlayers = 3,
+                .sessionId = 199,
+                .appTimeouts = true,
+                .unreachable = 2}),
     [](const auto& trouble) { return trouble.param.name; });
 
 TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveOnce) {
@@ -275,6 +349,10 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
 
     const auto wait = watch.waitForTheSecondGame();
     ASSERT_TRUE(wait);
+    if (ownRoute) {
+        ASSERT_TRUE(ownRoute->reopened());
+        EXPECT_GE(watch.lastBookingOfFirstGame(), *ownRoute->reopened()) << "it booked once it could reach the server";
+    }
     std::cout << "From the last booking to the next game's first move: " << wait->count() << " ms\n";
     RecordProperty("waitForTheSecondGameMs", std::to_string(wait->count()));
 }

@@ -47,6 +47,11 @@ protected:
     tools::RemotePeer& ben() { return match->peers[1]; }
     Account& me() { return *server.data()->findAccount(accounts::Authentication::userAccount().id); }
     const test_server::Form& uploaded() { return me().score(test_server::ONLINE_APP); }
+    std::size_t myUploads() {
+        const QString email = me().email;
+        return std::ranges::count(server.requests(UPDATE_SCORE), email,
+                                  [](const test_server::Form& form) { return form.text("email"); });
+    }
     bool sessionExists() { return !server.data()->sessions.empty(); }
     bool offersPlayAgain() { return active<OnlineGameOver>()->playAgainButton().enabled(); }
     bool hasRow(const QString& name) { return findText(name, find<screens::ResultTable>().get()) != nullptr; }
@@ -111,13 +116,20 @@ TEST_F(OnlineGameOverTest, ARefusedRankingAddsNoPlate) {
     EXPECT_TRUE(offersPlayAgain());
 }
 
-TEST_F(OnlineGameOverTest, AFailedPollFillsTheRowsFromWhatIsKnownHere) {
+// The refusal ends the poll of the states, which tells nothing of who has booked; the session record still does.
+TEST_F(OnlineGameOverTest, ARefusedStatePollLeavesTheRowsToTheFacts) {
     server.inject(Fault::refuse(), Routes::ROUTE_GET_USER_STATES);
     match->finish({3, 0, 4});
     wait(3s);
+    EXPECT_TRUE(hasRow("Me"));
+    EXPECT_FALSE(hasRow("Ann") || hasRow("Ben") || offersPlayAgain());
+
+    server.clearFaults();
+    ann().bookResult();
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
     EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
-    EXPECT_TRUE(server.requests(GET_RANKING).empty());
-    EXPECT_FALSE(offersPlayAgain());
+    EXPECT_EQ(numRanks(), 2U);
 }
 
 TEST_F(OnlineGameOverTest, TheScreenCannotBeLeftUntilTheUploadHasEnded) {
@@ -128,12 +140,14 @@ TEST_F(OnlineGameOverTest, TheScreenCannotBeLeftUntilTheUploadHasEnded) {
     wait(10s);
     ASSERT_TRUE(active<OnlineGameOver>());
     EXPECT_FALSE(active<OnlineGameOver>()->busy() || hasRow("Me") || offersPlayAgain());
-    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 6U);
+    // Without an answer it may have arrived, so only the check is made again.
+    EXPECT_EQ(myUploads(), 1U);
 
     tap(findId("back"));
     wait(10s);
     EXPECT_EQ(navigator().length(), 1);
     EXPECT_TRUE(server.requests(Routes::ROUTE_REMOVE_SESSION).empty());
+    EXPECT_TRUE(isQuiet());
 }
 
 TEST_F(OnlineGameOverTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessionOnce) {
@@ -325,6 +339,111 @@ TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
+struct SlowUpload {
+    const char* name;
+    Fault fault;
+};
+
+void PrintTo(const SlowUpload& upload, std::ostream* out) {
+    *out << upload.name;
+}
+
+class OnlineGameOverUploadTest : public OnlineGameOverTest, public testing::WithParamInterface<SlowUpload> {};
+
+INSTANTIATE_TEST_SUITE_P(Answers, OnlineGameOverUploadTest,
+                         testing::Values(SlowUpload{"Lost", Fault::dropReply()}, SlowUpload{"Cut", Fault::cutReply()},
+                                         SlowUpload{"ComingLate", Fault::delay(2500ms)}),
+                         [](const auto& upload) { return upload.param.name; });
+
+// The server books the score at once, whatever becomes of its answer. It is sent once, and "Play again" waits while
+// the answer is on its way: an attempt in flight could be acted on after the reset.
+TEST_P(OnlineGameOverUploadTest, TheScoreIsSentOnceAndPlayAgainWaitsForTheAttemptInFlight) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(GetParam().fault, UPDATE_SCORE, 1);
+    match->finish({3, 0, 4});
+    wait(1500ms);
+    EXPECT_EQ(me().state, Account::INACTIVE);
+    if (GetParam().fault.kind == Fault::Kind::DELAY) {
+        EXPECT_FALSE(offersPlayAgain());
+    }
+
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    EXPECT_EQ(myUploads(), 1U);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+    playAgain();
+    ann().playAgain();
+    ben().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(me().state, Account::ACTIVE);
+}
+
+// Longer than a run of the upload lasts. The busy indicator goes when the first run gives up, and the next runs check
+// before they send.
+TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsSentAgainWhenTheServerIsBack) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::unavailable());
+    match->finish({3, 0, 4});
+    wait(8s);
+    EXPECT_FALSE(active<OnlineGameOver>()->busy() || offersPlayAgain());
+    EXPECT_EQ(myUploads(), 1U);
+
+    server.clearFaults();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    EXPECT_EQ(myUploads(), 2U);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+}
+
+// A sign-on that an earlier screen left under way has changed the account: the game is not the new one's.
+TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsNotBegunAgainForAnotherAccount) {
+    server.inject(Fault::unavailable());
+    match->finish({3, 0, 4});
+    wait(4s);
+    ASSERT_FALSE(active<OnlineGameOver>()->busy());
+    accounts::Authentication::signOff();
+    server.clearFaults();
+    wait(10s);
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 1U);
+}
+
+TEST_F(OnlineGameOverTest, ARefusedUploadIsToldAndCanBeRepeated) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::refuse(), UPDATE_SCORE, 1);
+    match->finish({3, 0, 4});
+    wait(2s);
+    ASSERT_TRUE(showsText("The update of the user account statistics has failed!"));
+    EXPECT_FALSE(offersPlayAgain());
+
+    tapText("Repeat");
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+}
+
+// Seconds without the server, first with "Play again" offered and then while the others' resets are awaited.
+TEST_F(OnlineGameOverTest, MissingAnswersNeitherWithdrawPlayAgainNorLeaveTheSession) {
+    const auto outage = [this] {
+        server.inject(Fault::unavailable());
+        wait(8s);
+        server.clearFaults();
+    };
+    finishTogether();
+    ASSERT_TRUE(offersPlayAgain());
+    outage();
+    EXPECT_TRUE(offersPlayAgain());
+
+    playAgain();
+    outage();
+    EXPECT_TRUE(sessionExists());
+    EXPECT_EQ(me().state, Account::ACTIVE);
+    ann().playAgain();
+    ben().playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+}
+
 // Ann and Ben have one game more on the server than at the first deal. What counts for the second game is what the
 // record said when it was dealt.
 TEST_F(OnlineGameOverTest, TheNextGameIsJudgedByTheFiguresAtItsDeal) {
@@ -344,17 +463,38 @@ TEST_F(OnlineGameOverTest, TheNextGameIsJudgedByTheFiguresAtItsDeal) {
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
-// The next game waits for its figures, which a server that has gone quiet for a while gives only later.
-TEST_F(OnlineGameOverTest, TheNextGameWaitsForItsFigures) {
+// The next game waits for its figures, which a server that has gone quiet for a moment gives only later.
+TEST_F(OnlineGameOverTest, TheNextGameWaitsForItsFiguresWithinTheirRetries) {
     finishTogether();
     ann().playAgain();
     ben().playAgain();
-    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 8);
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 5);
     playAgain();
-    wait(3s);
+    wait(2s);
     EXPECT_FALSE(active<table::Game>());
     ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
     EXPECT_EQ(Session::instance()->figuresAtDeal.size(), 3U);
+}
+
+// The others deal without waiting for this device. Its result screen then goes by the states alone: the figures of the
+// first deal would take every seat for booked at once.
+TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheStates) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    EXPECT_TRUE(Session::instance()->figuresAtDeal.empty());
+    server.clearFaults();
+
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    wait(1min);
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann"));
+    EXPECT_FALSE(hasRow("Ben") || offersPlayAgain());
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {
@@ -371,12 +511,35 @@ TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen)
     EXPECT_EQ(navigator().length(), 1);
 }
 
-TEST_F(OnlineGameOverTest, AFailedResetLeavesTheSession) {
+// A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.
+TEST_F(OnlineGameOverTest, AResetWithoutAnAnswerOffersRepeatAndStaysInTheSession) {
     finishTogether();
     server.inject(Fault::unavailable(), Routes::ROUTE_RESET_SESSION);
     playAgain();
     EXPECT_TRUE(isQuiet());
+    EXPECT_TRUE(sessionExists());
+    EXPECT_TRUE(showsText("There was a problem with the server connection!"));
+
+    server.clearFaults();
+    ann().playAgain();
+    ben().playAgain();
+    const std::size_t resets = server.requests(Routes::ROUTE_RESET_SESSION).size();
+    tapText("Repeat");
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(server.requests(Routes::ROUTE_RESET_SESSION).size(), resets + 1);
+    EXPECT_EQ(Session::instance()->seed(), 2 * 777);
+}
+
+TEST_F(OnlineGameOverTest, CancelAfterAResetWithoutAnAnswerLeavesTheSession) {
+    finishTogether();
+    server.inject(Fault::unavailable(), Routes::ROUTE_RESET_SESSION);
+    playAgain();
+    EXPECT_TRUE(isQuiet());
+    server.clearFaults();
+    tapText("Cancel");
+    EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(sessionExists() || offersPlayAgain());
+    EXPECT_EQ(me().state, Account::INACTIVE);
 }
 
 TEST_F(OnlineGameOverTest, ADamagedReplyToTheResetStillLeadsToTheNextGame) {

@@ -13,10 +13,15 @@ bool AccountRequest::stale() const {
 }
 
 void ScoreUpdateRequest::submit() {
-    if (AccountRequest::stale())
-        taskAbort();
-    else
+    if (!abortedForAnotherAccount())
         connect().submitUpdateScore(scoreType_);
+}
+
+bool ScoreUpdateRequest::abortedForAnotherAccount() {
+    if (!AccountRequest::stale())
+        return false;
+    taskAbort();
+    return true;
 }
 
 void RankingGetRequest::onStart() {

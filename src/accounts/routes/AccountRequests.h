@@ -112,12 +112,16 @@ class UserStateUpdateRequest final : public AwaitedAccountRequest {
 /// Uploads one of the account's scores. A refusal runs `taskAbort` at once, so that the games are not given up.
 /// For the same reason it always reports: once the account has changed, it awaits the reply that is due but aborts
 /// in place of another attempt.
-class ScoreUpdateRequest final : public AccountRequest {
+class ScoreUpdateRequest : public AccountRequest {
 public:
     explicit ScoreUpdateRequest(ScoreType scoreType) : scoreType_(scoreType) {}
 
-private:
+protected:
     void submit() override;
+    /// Whether the account is no longer the one that the run began for. The attempt has then aborted the run.
+    bool abortedForAnotherAccount();
+
+private:
     [[nodiscard]] bool stale() const override { return false; }
 
     ScoreType scoreType_;

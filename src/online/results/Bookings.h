@@ -17,6 +17,8 @@ public:
     /// The states of the players, as a reply of the server has just left them.
     void noteStates(const game::PlayerSet& players);
     void noteFigures(const SessionFigures& figures);
+    /// A seat whose score is known to have arrived by other means, such as the answer to its upload.
+    void noteBooked(int seat) { booked_.at(seat) = true; }
 
     [[nodiscard]] bool of(int seat) const { return booked_.at(seat); }
     [[nodiscard]] bool all() const { return std::ranges::all_of(booked_, std::identity()); }

@@ -2,14 +2,16 @@
 
 #include "accounts/Authentication.h"
 #include "accounts/PendingOnlineScore.h"
-#include "accounts/routes/AccountRequests.h"
 #include "display/navigation/ViewNavigator.h"
+#include "foundation/localization/Localization.h"
 #include "online/UserState.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/OnlineGameOver.h"
+#include "online/results/OnlineScoreUpload.h"
 #include "online/session/SessionFiguresRequest.h"
 #include "screens/results/ResultBoxes.h"
 #include "table/controllers/GameMode.h"
+#include "toolkit/popups/ServerConnectionProblem.h"
 
 namespace fennick::online {
 
@@ -35,17 +37,30 @@ SessionFigures figuresAtDeal() {
 } // namespace
 
 GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
-    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()) {}
+    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), mySeat_(PlayerSet::instance().myIndex()) {}
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
+// While the screen watches, a run of the upload that ends not knowing is begun again, and its first attempt is the
+// check; so a few seconds without the server do not keep the seat from booking.
 void GameOverTaskManager::runUpdateOnlineScore() {
-    upload_ = make<accounts::ScoreUpdateRequest>(Score::ONLINE);
+    upload_ = make<OnlineScoreUpload>();
     upload_->taskComplete = then([this] {
-        scoreArrived_ = true;
-        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
-        endUpload();
+        if (scoreArrived_)
+            return;
+        noteScoreArrived();
+        takeNoteOfBookings();
     });
-    upload_->taskAbort = then([this] { endUpload(); });
+    upload_->taskAbort = then([this] {
+        endUpload();
+        if (!scoreArrived_)
+            upload_->resume();
+    });
+    upload_->taskError = then([this] {
+        endUpload();
+        view_.askToRepeat(toolkit::ServerConnectionProblem::SCORE_UPDATING,
+                          translate("The update of the user account statistics has failed!"),
+                          {this, [this] { upload_->resume(); }});
+    });
     upload_->start();
     runWatchBookings();
 }
@@ -57,16 +72,22 @@ void GameOverTaskManager::endUpload() {
     fillRows();
 }
 
-// Both polls go on after a missing reply, which tells nothing; only a refusal, which means that the session is gone,
-// ends one.
+/// The one place where this device learns that the server has booked its score: from the upload's answer or check,
+/// or from the watch while no attempt is in flight. No attempt follows.
+void GameOverTaskManager::noteScoreArrived() {
+    scoreArrived_ = true;
+    upload_->stop();
+    accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
+    bookings_.noteBooked(mySeat_);
+    endUpload();
+}
+
+// Both polls go on after a missing reply, which tells nothing. A refusal, which means that the session is gone, ends
+// one; the other may still tell.
 void GameOverTaskManager::runWatchBookings() {
     const auto states = make<StatesRequest>(StatesRequest::STATE_FINISHED);
     states->taskIncomplete = states->taskComplete = {this, [this, poll = states.get()] { onStatesRead(*poll); }};
-    states->taskAbort = {this, [this, poll = states.get()] {
-                             onWatchOfStatesFailed();
-                             poll->start();
-                         }};
-    states->taskError = {this, &GameOverTaskManager::onWatchOfStatesFailed};
+    states->taskAbort = {this, [poll = states.get()] { poll->start(); }};
     run(states);
 
     const auto figures = make<SessionFiguresGetRequest>();
@@ -89,38 +110,22 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
         poll.start();
 }
 
+/// The rows show the seats known to have booked. "Play again" waits for all of them, and also for an attempt of the
+/// upload that is still in flight: a copy that the server acted on after the reset would mark the player inactive
+/// again, and the others would start the next game without the player.
 bool GameOverTaskManager::takeNoteOfBookings() {
-    // The score has arrived: it is not sent again, whatever became of the answers. Another attempt could arrive after
-    // a reset for the next game, and mark the player inactive once more.
-    if (bookings_.of(PlayerSet::instance().myIndex()) && !scoreArrived_) {
-        upload_->stop();
-        scoreArrived_ = true;
-        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
-        endUpload();
-    }
+    if (bookings_.of(mySeat_) && !scoreArrived_ && !upload_->inFlight())
+        noteScoreArrived();
     fillRows();
-    if (!bookings_.all())
+    if (!bookings_.all() || !scoreArrived_)
         return true;
     run(nullptr);
-    if (watchOfStatesFailed_)
-        offerPlayAgain();
-    else
-        runGetRanks();
+    runGetRanks();
     return false;
 }
 
-void GameOverTaskManager::onWatchOfStatesFailed() {
-    watchOfStatesFailed_ = true;
-    fillRows();
-}
-
-/// Once the watch of the states has failed, the rows show what this device has booked for each seat, though "Play
-/// again" still waits for the facts. They stay empty while the server may not have this player's score.
 void GameOverTaskManager::fillRows() {
-    if (watchOfStatesFailed_ && scoreArrived_)
-        view_.fillAllRows();
-    else
-        view_.fillRows(bookings_);
+    view_.fillRows(bookings_);
 }
 
 void GameOverTaskManager::runGetRanks() {
@@ -128,27 +133,39 @@ void GameOverTaskManager::runGetRanks() {
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
-/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves.
+/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves. A
+/// missing reply tells nothing.
 void GameOverTaskManager::offerPlayAgain() {
     view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
-    request->taskAbort = request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
+    request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
+    request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
     run(request);
 }
 
 void GameOverTaskManager::runDeactivateUser() {
     stopAllRequests();
+    if (upload_)
+        upload_->stop();
     leaveSession(then([this] { view_.navigator()->popToFirstView(); }));
 }
 
+/// The same request is started again after "Repeat", so that it checks first whether the reset has arrived.
 void PlayAgainTaskManager::runResetSession() {
-    const auto request = make<SessionResetRequest>();
-    request->taskComplete = {this, &PlayAgainTaskManager::runMonitorStateStarted};
-    request->taskAbort = {this, &PlayAgainTaskManager::runDeactivateUser};
-    run(request);
+    if (!reset_) {
+        reset_ = make<SessionResetRequest>();
+        reset_->taskComplete = {this, &PlayAgainTaskManager::runMonitorStateStarted};
+        reset_->taskAbort = {this, [this] {
+                                 view_.askToRepeat(toolkit::ServerConnectionProblem::SESSION_RESETTING, {},
+                                                   {this, &PlayAgainTaskManager::runResetSession},
+                                                   {this, &PlayAgainTaskManager::runDeactivateUser});
+                             }};
+    }
+    run(reset_);
 }
 
-/// Everybody has booked, so a player who is active again has reset the session for the next game.
+/// Everybody has booked, so a player who is active again has reset the session for the next game. Only a refusal,
+/// which means that the session has gone, leaves it; a missing reply tells nothing.
 void PlayAgainTaskManager::runMonitorStateStarted() {
     SessionTable& table = view_.showSessionTable();
     table.addEventListener(SessionTableEvent::CLICK_SESSION_EXIT, this, &PlayAgainTaskManager::runDeactivateUser);
@@ -157,26 +174,26 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskIncomplete = {&table, [&table] { table.updateUsersAfterSubscriptionPhase(); }};
     request->taskComplete = {this, &PlayAgainTaskManager::runReadFiguresAtDeal};
-    request->taskAbort = request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
-    run(request);
-}
-
-/// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
-/// next result screen would have only the states to go by, which a quicker player's reset hides; so a missing reply
-/// is asked for again, for as long as the player stays.
-void PlayAgainTaskManager::runReadFiguresAtDeal() {
-    const auto request = make<SessionFiguresGetRequest>();
-    request->taskComplete = {this, [this, read = request.get()] {
-                                 Session::instance()->figuresAtDeal = read->figures();
-                                 startGame();
-                             }};
-    request->taskAbort = {this, [read = request.get()] { read->start(); }};
+    request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
     request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
 }
 
-/// The screen goes before the next frame, so the last tick is not drawn.
-void PlayAgainTaskManager::startGame() {
+/// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
+/// next result screen has only the states to go by, which a quicker player's reset hides; but a server that gives
+/// none within the retries must not keep this player from the game that the others deal.
+void PlayAgainTaskManager::runReadFiguresAtDeal() {
+    const auto request = make<SessionFiguresGetRequest>();
+    request->taskComplete = {this, [this, read = request.get()] { startGame(read->figures()); }};
+    request->taskAbort = {this, [this] { startGame({}); }};
+    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
+    run(request);
+}
+
+/// The screen goes before the next frame, so the last tick is not drawn. The figures of the deal before are of no use
+/// for this one.
+void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
+    Session::instance()->figuresAtDeal = std::move(atDeal);
     table::GameMode::navigateToGame(table::GameMode::RESTART_ONLINE_GAME);
 }
 

@@ -1,20 +1,20 @@
 #pragma once
 
-// The two chains of the online result screen, which owns them. Neither shows a message: a failed step ends quietly.
-// Both rely on the server to mark a player inactive when the score arrives, and active when the session is reset.
+// The two chains of the online result screen, which owns them. Both rely on the server to mark a player inactive when
+// the score arrives, and active when the session is reset. A missing reply never ends a step: the chains ask again,
+// or, where the player has to choose, offer "Repeat". Only a refusal, which means that the session has gone, ends
+// one quietly.
 
 #include "online/TaskChain.h"
 #include "online/results/Bookings.h"
 
-namespace fennick::accounts {
-class ScoreUpdateRequest;
-}
-
 namespace fennick::online {
 
 class OnlineGameOver;
+class OnlineScoreUpload;
 class SessionFiguresGetRequest;
 class SessionGetUserStatesRequest;
+class SessionResetRequest;
 
 /// Uploads the score and meanwhile watches who has booked the game, from the players' states and from the games that
 /// the session record counts for them. Once every seat has booked it fetches the ranks and offers "Play again", for as
@@ -32,23 +32,24 @@ public:
 private:
     /// Hides the busy indicator, once.
     void endUpload();
+    void noteScoreArrived();
     void runWatchBookings();
     void onStatesRead(SessionGetUserStatesRequest& poll);
     void onFiguresRead(SessionFiguresGetRequest& poll);
-    /// Returns whether some seat is still awaited.
+    /// Returns whether some seat, or the end of the upload, is still awaited.
     bool takeNoteOfBookings();
-    void onWatchOfStatesFailed();
     void fillRows();
     void runGetRanks();
     void offerPlayAgain();
 
     OnlineGameOver& view_;
     Bookings bookings_;
-    std::shared_ptr<accounts::ScoreUpdateRequest> upload_;
+    /// The seat of the account that played, whichever is signed on by the time of a reply.
+    const int mySeat_;
+    std::shared_ptr<OnlineScoreUpload> upload_;
     bool uploadEnded_ = false;
-    /// Answered, or seen in the server's figures or states.
+    /// Answered, or seen in the server's figures or states, with no attempt left in flight.
     bool scoreArrived_ = false;
-    bool watchOfStatesFailed_ = false;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it. It begins only once every seat is
@@ -62,11 +63,12 @@ public:
 private:
     void runMonitorStateStarted();
     void runReadFiguresAtDeal();
-    void startGame();
+    void startGame(SessionFigures atDeal);
     /// Leaves the session, but not the screen.
     void runDeactivateUser();
 
     OnlineGameOver& view_;
+    std::shared_ptr<SessionResetRequest> reset_;
 };
 
 } // namespace fennick::online

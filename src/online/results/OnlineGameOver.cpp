@@ -85,18 +85,22 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
 }
 
 void OnlineGameOver::fillRows(const Bookings& bookings) {
-    fillRowsWhere([&bookings](int seat) { return bookings.of(seat); });
-}
-
-void OnlineGameOver::fillAllRows() {
-    fillRowsWhere([](int) { return true; });
-}
-
-void OnlineGameOver::fillRowsWhere(const std::function<bool(int seat)>& filled) {
     for (const auto& player : PlayerSet::instance().players()) {
-        if (filled(player->order))
+        if (bookings.of(player->order))
             resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
     }
+}
+
+void OnlineGameOver::askToRepeat(toolkit::ServerConnectionProblem::Request request, const QString& message,
+                                 Task<> repeat, Task<> cancel) {
+    using Problem = toolkit::ServerConnectionProblem;
+    openPopup(make<Problem>(request, message),
+              {this, [repeat = std::move(repeat), cancel = std::move(cancel)](const display::PopUpEvent& closed) {
+                   if (Problem::choiceOf(closed) == Problem::CANCEL)
+                       cancel();
+                   else
+                       repeat();
+               }});
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {

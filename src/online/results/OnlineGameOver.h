@@ -4,6 +4,7 @@
 // as the others report theirs, and after "Play again" it shows who is ready for the next game.
 
 #include "screens/results/ResultScreen.h"
+#include "toolkit/popups/ServerConnectionProblem.h"
 
 namespace fennick::screens {
 class MyRanks;
@@ -27,7 +28,9 @@ public:
     [[nodiscard]] screens::MyRanks& myRanks() const { return *myRanks_; }
     /// Fills the rows of the seats that have booked the game, each with what this device has booked for it.
     void fillRows(const Bookings& bookings);
-    void fillAllRows();
+    /// Tells of a step that could not be done, with "Repeat" and "Cancel"; an empty message stands for the general one.
+    void askToRepeat(toolkit::ServerConnectionProblem::Request request, const QString& message, Task<> repeat,
+                     Task<> cancel = {});
     void setPlayAgainEnabled(bool enabled);
     /// Puts the joined session in the place of "Play again".
     SessionTable& showSessionTable();
@@ -40,7 +43,6 @@ private:
     void leave() override;
     void onDeactivate() override { stopAllRequests(); }
 
-    void fillRowsWhere(const std::function<bool(int seat)>& filled);
     void fitSessionTable();
     void stopAllRequests();
 

@@ -17,6 +17,7 @@ public:
         MESSAGE_RECEIVING,
         SCORE_UPDATING,
         USER_ACCOUNT_UPDATING,
+        SESSION_RESETTING,
     };
 
     /// What the user chose; CANCEL if the pop-up was closed in another way.
