@@ -1,8 +1,10 @@
 // Real processes, each with a storage folder of its own, meet in the lobby of one server and play two games of a
 // session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
 // the app waits, a player held up before it books. Every player must see both games end alike, the server must have
-// stored the session and each move and reset once, and everybody must have booked both games. Each run prints how long
-// the server waited from the last booking of the first game to the first move of the second.
+// stored the session and each seat, move and reset once, and everybody must have booked both games. Each run prints how
+// long the server waited from the last booking of the first game to the first move of the second. Where the lobby may
+// not learn whether its new session was opened, each player may instead be told that the game cannot be started, and
+// leave with nothing left on the server.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -28,11 +30,24 @@ constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto MOVE = "/activities/createActivity";
 constexpr auto RESET = "/sessions/resetSession";
 constexpr auto CREATE_SESSION = "/sessions/createSession";
+constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
 constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
 /// How long the held player stays stopped at the end of the first game.
 constexpr Milliseconds HOLD = 30s;
 constexpr int POLL_MILLISECONDS = 5;
+/// How long the others may take to end once one player has been told that the game cannot be started.
+constexpr auto TOLD_WITHIN = 2min;
+constexpr auto TOLD = "fennick-autoplay: The game cannot be started!\n";
+
+enum class Lobby {
+    CALM,
+    /// From the first on, one answer in ten to a new session and to a seat is lost after the server has acted.
+    LOSES_EVERY_TENTH,
+    /// The answer to the new session comes later than the app waits, while the other player takes its seat: the
+    /// server lists only sessions with a free seat, so the creator cannot find it.
+    ANSWERS_THE_NEW_SESSION_TOO_LATE,
+};
 
 struct Trouble {
     const char* name;
@@ -51,6 +66,8 @@ struct Trouble {
     /// Every answer to a move comes 1.5 s late, and the app keeps its own time-outs, which give up after 1 s of
     /// silence.
     bool lateMoves = false;
+    /// Injected before the players start.
+    Lobby lobby = Lobby::CALM;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -131,6 +148,14 @@ protected:
             for (const char* route : {MOVE, RESET})
                 server.injectEvery(10, Fault::dropReply(), route);
         }
+        if (trouble.lobby == Lobby::LOSES_EVERY_TENTH) {
+            for (const char* route : {CREATE_SESSION, SUBSCRIBE})
+                server.injectEvery(10, Fault::dropReply(), route);
+        }
+        if (trouble.lobby == Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE) {
+            server.inject(Fault::delay(12s), CREATE_SESSION, 1);
+            options << "--app-timeouts";
+        }
         std::deque<QProcess> players(trouble.numPlayers);
         for (int player = 0; player < trouble.numPlayers; ++player) {
             QStringList arguments =
@@ -147,12 +172,19 @@ protected:
         constexpr auto NOT_HELD = RealClock::time_point::max();
         RealClock::time_point resumeAt = NOT_HELD;
         const auto ended = [](QProcess& player) { return player.state() == QProcess::NotRunning; };
-        // When one fails, the others would wait for it for ever.
         const auto failed = [&](QProcess& player) {
             return ended(player) && (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0);
         };
-        for (std::size_t turn = 0; std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended);
-             ++turn) {
+        // When one fails, the others would wait for it for ever, unless they are to be told too.
+        std::optional<RealClock::time_point> firstFailure;
+        const auto goesOn = [&] {
+            if (std::ranges::all_of(players, ended))
+                return false;
+            if (!firstFailure && std::ranges::any_of(players, failed))
+                firstFailure = RealClock::now();
+            return !firstFailure || (trouble.lobby != Lobby::CALM && RealClock::now() < *firstFailure + TOLD_WITHIN);
+        };
+        for (std::size_t turn = 0; goesOn(); ++turn) {
             players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
             watch.look();
             if (!injected && watch.allPlaying()) {
@@ -182,8 +214,13 @@ protected:
             output += players[player].readAllStandardOutput().toStdString();
             for (std::size_t stop; (stop = output.find(STOPPED)) != std::string::npos;)
                 output.erase(stop, std::strlen(STOPPED));
-            if (failed(players[player]))
+            if (!ended(players[player])) {
+                players[player].kill();
+                players[player].waitForFinished();
+                output += "still waiting\n";
+            } else if (failed(players[player])) {
                 output += "failed: " + players[player].readAllStandardError().toStdString();
+            }
         }
         EXPECT_TRUE(injected);
         EXPECT_EQ(stops, trouble.held < 0 ? 0 : 2);
@@ -239,12 +276,31 @@ INSTANTIATE_TEST_SUITE_P(
                 .sessionId = 162,
                 .fault = Fault::dropReply(),
                 .faultRoute = UPLOAD,
-                .faultTimes = 12}),
+                .faultTimes = 12},
+        Trouble{.name = "TwoPlayersLosingLobbyAnswers",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .lobby = Lobby::LOSES_EVERY_TENTH},
+        Trouble{.name = "FourPlayersLosingLobbyAnswers",
+                .numPlayers = 4,
+                .sessionId = 599,
+                .lobby = Lobby::LOSES_EVERY_TENTH},
+        Trouble{.name = "TwoPlayersFillingANewSessionWhoseAnswerIsTooLate",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .lobby = Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE}),
     [](const auto& trouble) { return trouble.param.name; });
 
 TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveOnce) {
     const Trouble& trouble = GetParam();
     const std::vector<std::string> outputs = play(trouble);
+    EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    if (trouble.lobby != Lobby::CALM && outputs.front().ends_with(TOLD)) {
+        std::cout << "Each player was told that the game cannot be started.\n";
+        EXPECT_THAT(outputs, testing::Each(testing::EndsWith(TOLD)));
+        EXPECT_TRUE(server.data()->sessions.empty());
+        return;
+    }
     EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
     EXPECT_THAT(outputs, testing::Each(outputs.front()));
     {
@@ -254,7 +310,7 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
         for (const auto& [id, account] : data->accounts)
             EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
     }
-    EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    EXPECT_EQ(server.requests(SUBSCRIBE).size(), static_cast<std::size_t>(trouble.numPlayers - 1));
     EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers));
     if (trouble.held >= 0) {
         EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";

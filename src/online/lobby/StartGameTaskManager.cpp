@@ -121,12 +121,12 @@ void StartGameTaskManager::runMonitorStateStarted() {
     startWait_.startOnce(START_PATIENCE, {this, &StartGameTaskManager::giveUpTheStart});
 }
 
-/// The session cannot begin without the players who have not come, so it goes for all.
+/// The session cannot begin without the players who have not come, so it goes for all before the player is told.
 void StartGameTaskManager::giveUpTheStart() {
     stopAllRequests();
     view_.sessionTable().updateUsersAfterSubscriptionPhase(true);
-    removeSession(Session::instance(), {});
-    openGameCannotBeStarted();
+    view_.sessionTable().disableControls();
+    removeSession(Session::instance(), then([this] { openGameCannotBeStarted(); }));
 }
 
 void StartGameTaskManager::playTheGame() {
