@@ -10,6 +10,7 @@ void RequestBase::start() {
     onStart();
     retries_ = 0;
     stopped_ = false;
+    sentInRun_ = false;
     if (!running())
         arm(lastDelay_.value_or(delayBeforeStart));
 }
@@ -57,9 +58,9 @@ void RequestBase::makeAttempt() {
         return;
     checking_ = arrivalUnknown_;
     if (checking_)
-        submitArrivalCheck();
-    else
-        submit();
+        return submitArrivalCheck();
+    sentInRun_ = true;
+    submit();
 }
 
 void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply, bool check) {
@@ -107,6 +108,10 @@ void RequestBase::settleArrival(Outcome checked) {
     if (complete && arrivalRuledOut())
         return onResponseError();
     arrivalUnknown_ = complete && checkReadsOn();
+    if (!arrivalUnknown_ && sentInRun_ && !notFoundMeansNotArrived()) {
+        arrivalUnknown_ = true;
+        return onRetriesExhausted();
+    }
     makeAttempt();
 }
 

@@ -31,6 +31,8 @@ public:
     /// Whether it waits for its next attempt.
     [[nodiscard]] bool running() const { return timer_.running(); }
     [[nodiscard]] bool inFlight() const { return !connections_.empty(); }
+    /// Whether an attempt may have arrived without the check having told yet; the next run then begins with the check.
+    [[nodiscard]] bool arrivalUnknown() const { return arrivalUnknown_; }
 
     /// Also the pause between a poll's cycles.
     Milliseconds delayBeforeStart = 0ms;
@@ -95,6 +97,10 @@ protected:
     /// After a whole answer to the check that did not find the request: whether the check has more to read. Then it
     /// makes its next attempt at once, without counting a retry.
     [[nodiscard]] virtual bool checkReadsOn() const { return false; }
+    /// Whether a check that has not found the request shows that it has not arrived. One that cannot (a list that
+    /// leaves out what the request may have become) lets a run send the request once: when it finds nothing after an
+    /// attempt of this run, the run ends not knowing, as if the retries were used up, and the next run checks first.
+    [[nodiscard]] virtual bool notFoundMeansNotArrived() const { return true; }
 
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }
@@ -126,6 +132,8 @@ private:
     bool arrivalUnknown_ = false;
     /// Whether the attempt being made is the arrival check.
     bool checking_ = false;
+    /// Whether this run has made an attempt of the request itself.
+    bool sentInRun_ = false;
     std::vector<std::shared_ptr<GameServerConnection>> connections_;
 };
 

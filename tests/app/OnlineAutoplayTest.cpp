@@ -2,8 +2,10 @@
 // session, in good conditions and in trouble: answers lost after the server has acted, answers that come later than
 // the app waits, a server that is slow to act on moves, resets and scores, a player held up before it books, a player
 // who cannot reach the server for a while after the first game. Every player must see both games end alike, the server
-// must have stored the session and each move and reset once, and everybody must have booked both games. Each run prints
-// how long the server waited from the last booking of the first game to the first move of the second.
+// must have stored the session and each seat, move and reset once, and everybody must have booked both games. Each run
+// prints how long the server waited from the last booking of the first game to the first move of the second. Where the
+// lobby may not learn whether its new session was opened, each player may instead be told that the game cannot be
+// started, and leave with nothing left on the server.
 
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
@@ -30,6 +32,7 @@ constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto MOVE = "/activities/createActivity";
 constexpr auto RESET = "/sessions/resetSession";
 constexpr auto CREATE_SESSION = "/sessions/createSession";
+constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
 constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
 /// How long the held player stays stopped at the end of the first game.
@@ -39,6 +42,18 @@ constexpr Milliseconds OUTAGE = 8s;
 constexpr int POLL_MILLISECONDS = 5;
 /// Longer than the app waits for the silence of a read, shorter than it waits for the answer to a write.
 constexpr Milliseconds SLOW_ACT = 2500ms;
+/// How long the others may take to end once one player has been told that the game cannot be started.
+constexpr auto TOLD_WITHIN = 2min;
+constexpr auto TOLD = "fennick-autoplay: The game cannot be started!\n";
+
+enum class Lobby {
+    CALM,
+    /// From the first on, one answer in ten to a new session and to a seat is lost after the server has acted.
+    LOSES_EVERY_TENTH,
+    /// The answer to the new session comes later than the app waits, while the other player takes its seat: the
+    /// server lists only sessions with a free seat, so the creator cannot find it.
+    ANSWERS_THE_NEW_SESSION_TOO_LATE,
+};
 
 struct Trouble {
     const char* name;
@@ -64,6 +79,8 @@ struct Trouble {
     bool appTimeouts = false;
     /// The player whose way to the server is cut for OUTAGE once it has seen the first game end; -1 for none.
     int unreachable = -1;
+    /// Injected before the players start.
+    Lobby lobby = Lobby::CALM;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -182,6 +199,12 @@ protected:
             for (const char* route : {MOVE, RESET, UPLOAD})
                 server.injectEvery(5, Fault::stall(SLOW_ACT), route);
         }
+        if (trouble.lobby == Lobby::LOSES_EVERY_TENTH) {
+            for (const char* route : {CREATE_SESSION, SUBSCRIBE})
+                server.injectEvery(10, Fault::dropReply(), route);
+        }
+        if (trouble.lobby == Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE)
+            server.inject(Fault::delay(12s), CREATE_SESSION, 1);
         std::deque<QProcess> players(trouble.numPlayers);
         for (int player = 0; player < trouble.numPlayers; ++player) {
             QStringList arguments =
@@ -198,12 +221,19 @@ protected:
         constexpr auto NOT_HELD = RealClock::time_point::max();
         RealClock::time_point resumeAt = NOT_HELD;
         const auto ended = [](QProcess& player) { return player.state() == QProcess::NotRunning; };
-        // When one fails, the others would wait for it for ever.
         const auto failed = [&](QProcess& player) {
             return ended(player) && (player.exitStatus() != QProcess::NormalExit || player.exitCode() != 0);
         };
-        for (std::size_t turn = 0; std::ranges::none_of(players, failed) && !std::ranges::all_of(players, ended);
-             ++turn) {
+        // When one fails, the others would wait for it for ever, unless they are to be told too.
+        std::optional<RealClock::time_point> firstFailure;
+        const auto goesOn = [&] {
+            if (std::ranges::all_of(players, ended))
+                return false;
+            if (!firstFailure && std::ranges::any_of(players, failed))
+                firstFailure = RealClock::now();
+            return !firstFailure || (trouble.lobby != Lobby::CALM && RealClock::now() < *firstFailure + TOLD_WITHIN);
+        };
+        for (std::size_t turn = 0; goesOn(); ++turn) {
             players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
             watch.look();
             if (!injected && watch.allPlaying()) {
@@ -239,8 +269,13 @@ protected:
             output += players[player].readAllStandardOutput().toStdString();
             for (std::size_t stop; (stop = output.find(STOPPED)) != std::string::npos;)
                 output.erase(stop, std::strlen(STOPPED));
-            if (failed(players[player]))
+            if (!ended(players[player])) {
+                players[player].kill();
+                players[player].waitForFinished();
+                output += "still waiting\n";
+            } else if (failed(players[player])) {
                 output += "failed: " + players[player].readAllStandardError().toStdString();
+            }
         }
         EXPECT_TRUE(injected);
         EXPECT_EQ(stops, std::max(trouble.held, trouble.unreachable) < 0 ? 0 : 2);
@@ -326,12 +361,32 @@ INSTANTIATE_TEST_SUITE_P(
                 .numPlayers = 3,
                 .sessionId = 199,
                 .appTimeouts = true,
-                .unreachable = 2}),
+                .unreachable = 2},
+        Trouble{.name = "TwoPlayersLosingLobbyAnswers",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .lobby = Lobby::LOSES_EVERY_TENTH},
+        Trouble{.name = "FourPlayersLosingLobbyAnswers",
+                .numPlayers = 4,
+                .sessionId = 599,
+                .lobby = Lobby::LOSES_EVERY_TENTH},
+        Trouble{.name = "TwoPlayersFillingANewSessionWhoseAnswerIsTooLate",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .appTimeouts = true,
+                .lobby = Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE}),
     [](const auto& trouble) { return trouble.param.name; });
 
 TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveOnce) {
     const Trouble& trouble = GetParam();
     const std::vector<std::string> outputs = play(trouble);
+    EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    if (trouble.lobby != Lobby::CALM && outputs.front().ends_with(TOLD)) {
+        std::cout << "Each player was told that the game cannot be started.\n";
+        EXPECT_THAT(outputs, testing::Each(testing::EndsWith(TOLD)));
+        EXPECT_TRUE(server.data()->sessions.empty());
+        return;
+    }
     EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
     EXPECT_THAT(outputs, testing::Each(outputs.front()));
     {
@@ -341,7 +396,7 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
         for (const auto& [id, account] : data->accounts)
             EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
     }
-    EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    EXPECT_EQ(server.requests(SUBSCRIBE).size(), static_cast<std::size_t>(trouble.numPlayers - 1));
     EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers));
     if (trouble.held >= 0) {
         EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";

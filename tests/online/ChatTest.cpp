@@ -119,6 +119,37 @@ TEST_F(ChatTest, ADamagedReplyShowsAMessageOnceAndEndsNoGame) {
     }
 }
 
+TEST_F(ChatTest, NoMessageGoesWhileTheLastOneIsUnsettledAndEachIsShownOnce) {
+    const auto shownIds = [] {
+        std::vector<std::uint32_t> ids;
+        for (const Message& message : Session::instance()->messageSet.messages())
+            ids.push_back(message.id);
+        return ids;
+    };
+    openChat();
+    server.inject(Fault::dropReply(), CREATE_MESSAGE, 2);
+    write("Hi");
+    send();
+    // The same text typed anew before the first answer is missed
+    tap(find<toolkit::ChatTextInputArea>());
+    pressKey(Qt::Key_Backspace);
+    paste("i");
+    EXPECT_FALSE(canSend());
+    send();
+    wait(3s);
+    EXPECT_EQ(server.requests(CREATE_MESSAGE).size(), 1U);
+
+    write("Hi");
+    send();
+    wait(3s);
+    EXPECT_EQ(server.requests(CREATE_MESSAGE).size(), 2U);
+    std::vector<std::uint32_t> posts;
+    for (const test_server::Post& post : server.data()->findSession(777)->messages)
+        posts.push_back(post.id);
+    EXPECT_EQ(shownIds(), posts);
+    EXPECT_EQ(texts(chat().get()).count("Hi"), 2);
+}
+
 TEST_F(ChatTest, UnsentTextIsKeptUntilItIsSent) {
     openChat();
     write("Hello");

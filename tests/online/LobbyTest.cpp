@@ -2,7 +2,9 @@
 #include "online-match/RemotePeer.h"
 #include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
+#include "online/lobby/StartGameTaskManager.h"
 #include "online/lobby/StartOnlineGame.h"
+#include "online/session/Session.h"
 #include "online/session/SessionConnection.h"
 #include "screens/setup/AdminGameOptions.h"
 #include "screens/setup/GameOptionsGroup.h"
@@ -132,6 +134,104 @@ TEST_F(LobbyTest, ASeatOrASessionWhoseAnswerIsLostIsTakenOnceAndTheGameStarts) {
     EXPECT_TRUE(active<table::Game>());
 }
 
+TEST_F(LobbyTest, ASessionFilledBeforeItsLostAnswerIsLookedForIsOpenedOncePerTapAndTheCreatorIsTold) {
+    enter();
+    const std::uint32_t before = server.data()->lastSessionId;
+    server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1);
+    click(SessionTable::BUTTON_CREATE);
+    ASSERT_TRUE(waitUntil([&] { return server.data()->lastSessionId > before; }));
+    const std::uint32_t first = server.data()->lastSessionId;
+    ann.join(first);
+
+    // The page of pending sessions leaves the full one out, which tells nothing.
+    closeError();
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), 1U);
+    EXPECT_THAT(server.data()->findSession(first)->players, testing::ElementsAre(me.id, ann.id()));
+    EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE));
+
+    // The next tap looks first, and then opens one.
+    const std::size_t pages = count(Routes::ROUTE_GET_PENDING_SESSIONS);
+    const std::uint32_t second = create();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), 2U);
+    EXPECT_EQ(count(Routes::ROUTE_GET_PENDING_SESSIONS) - pages, 1U);
+    EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT));
+}
+
+TEST_F(LobbyTest, ANewSessionWhoseRunEndedNotKnowingIsTakenUpByTheNextTap) {
+    enter();
+    server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1);
+    // The look after the lost answer and the page after the pop-up
+    server.inject(Fault::refuse(), Routes::ROUTE_GET_PENDING_SESSIONS, 2);
+    const std::uint32_t session = create();
+    closeError();
+    EXPECT_FALSE(findId(SessionTable::BUTTON_EXIT));
+
+    click(SessionTable::BUTTON_CREATE);
+    wait(2s);
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), 1U);
+    EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT));
+    EXPECT_EQ(Session::instance()->id, session);
+    ann.join(session);
+    ann.activate();
+    wait(3s);
+    EXPECT_TRUE(active<table::Game>());
+}
+
+TEST_F(LobbyTest, LeavingWhileANewSessionIsUnsettledRemovesTheOneItFinds) {
+    struct Case {
+        const char* name;
+        std::function<void()> injectFaults;
+        /// Whether the creator has been told by the time it leaves.
+        bool told;
+    };
+    const Case cases[] = {
+        {"answered late", [this] { server.inject(Fault::delay(3s), Routes::ROUTE_CREATE_SESSION, 1); }, false},
+        {"answer lost", [this] { server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1); }, false},
+        {"answer lost and the look refused",
+         [this] {
+             server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1);
+             server.inject(Fault::refuse(), Routes::ROUTE_GET_PENDING_SESSIONS, 1);
+         },
+         true},
+    };
+    for (const auto& [name, injectFaults, told] : cases) {
+        SCOPED_TRACE(name);
+        enter();
+        const std::uint32_t before = server.data()->lastSessionId;
+        const std::size_t removals = count(Routes::ROUTE_REMOVE_SESSION);
+        injectFaults();
+        click(SessionTable::BUTTON_CREATE);
+        ASSERT_TRUE(waitUntil([&] { return server.data()->lastSessionId > before; }));
+        if (told) {
+            ASSERT_TRUE(waitUntil([this] { return find<GameServerError>() != nullptr; }));
+        }
+        navigator().popView();
+
+        EXPECT_TRUE(isQuiet());
+        EXPECT_TRUE(server.data()->sessions.empty());
+        EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION) - removals, 1U);
+        EXPECT_EQ(navigator().length(), 1);
+        server.clearFaults();
+    }
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), std::size(cases));
+}
+
+TEST_F(LobbyTest, APlayerWhoNeverBecomesActiveEndsTheWaitForTheStartWithAWord) {
+    const std::uint32_t session = ann.create();
+    enter();
+    click(joinButton(session));
+    ASSERT_TRUE(waitUntil([this] { return me.state == Account::ACTIVE; }));
+    wait(StartGameTaskManager::START_PATIENCE - 2s);
+    EXPECT_FALSE(find<GameServerError>());
+    EXPECT_TRUE(exists(session));
+
+    closeError();
+    EXPECT_FALSE(exists(session));
+    EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE));
+    EXPECT_TRUE(isQuiet());
+}
+
 TEST_F(LobbyTest, AJoinedSessionShowsItsOptionsAndSeatsUntilTheExit) {
     const std::uint32_t session = ann.create({.numPlayers = 4, .numReserveCards = 7});
     enter();
@@ -241,6 +341,8 @@ TEST_F(LobbyTest, EveryFailureOnTheWayEndsInOnePopUpAndALivingLobby) {
     for (const auto& [route, fault] : failures) {
         SCOPED_TRACE(route);
         me.state = 0;
+        // A new session is tried once.
+        server.clearFaults();
         server.inject(fault, route, fault.kind == Fault::Kind::UNAVAILABLE ? 6 : 1);
         ann.join(create());
         closeError();

@@ -357,6 +357,9 @@ TEST_F(SessionRequestsTest, ASessionASeatOrAMessageWithoutAnAnswerIsSentAgainOnl
         std::function<std::shared_ptr<server::RequestBase>()> start;
         /// What the server and the model hold after the run, alike after a whole answer and a found one.
         std::function<std::string()> outcome;
+        /// Whether a check that finds nothing shows that the request has not arrived. The page of pending sessions
+        /// leaves out a session that has filled up.
+        bool notFoundMeansNotArrived = true;
     };
     const Kind kinds[] = {
         {"create", Route::ROUTE_CREATE_SESSION, Route::ROUTE_GET_PENDING_SESSIONS,
@@ -378,7 +381,8 @@ TEST_F(SessionRequestsTest, ASessionASeatOrAMessageWithoutAnAnswerIsSentAgainOnl
              return text + (server.data()->findSession(joined->id) ? " listed" : " unknown") +
                     (joined->gameOptions.equalTo(options) ? " as sent" : " other options") + " seat " +
                     std::to_string(players.myIndex()) + " of " + std::to_string(players.length());
-         }},
+         },
+         false},
         {"subscribe", Route::ROUTE_SUBSCRIBE_TO_SESSION, Route::ROUTE_GET_SESSION,
          [&] {
              seeking->reset();
@@ -439,7 +443,19 @@ TEST_F(SessionRequestsTest, ASessionASeatOrAMessageWithoutAnAnswerIsSentAgainOnl
         for (const auto& [name, send, check, sends, checks] : cases) {
             SCOPED_TRACE(name);
             const auto [request, sent, checked] = run(send, check, 1);
-            EXPECT_EQ(std::pair(sent, checked), std::pair(sends, checks));
+            if (sends > 1 && !kind.notFoundMeansNotArrived) {
+                // Sent once in a run: it ends not knowing, and the next run looks again before it sends.
+                EXPECT_EQ(std::pair(sent, checked), (std::pair<std::size_t, std::size_t>(1, checks)));
+                EXPECT_EQ(reports, "A");
+                reports.clear();
+                const auto before = std::pair(count(kind.route), count(kind.check));
+                request->start();
+                awaitRetries();
+                EXPECT_EQ(std::pair(count(kind.route), count(kind.check)),
+                          std::pair(before.first + sends - 1, before.second + checks));
+            } else {
+                EXPECT_EQ(std::pair(sent, checked), std::pair(sends, checks));
+            }
             EXPECT_EQ(reports, "C");
             EXPECT_EQ(kind.outcome(), whole);
         }

@@ -63,9 +63,12 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
     [[nodiscard]] bool arrived() const override { return found > 0; }
     [[nodiscard]] bool arrivalRuledOut() const override { return rulesOut; }
     [[nodiscard]] bool checkReadsOn() const override { return checksMade < checkLength; }
+    [[nodiscard]] bool notFoundMeansNotArrived() const override { return absenceShown; }
 
     bool polls = false;
     bool checks = false;
+    /// Whether a check that does not find the probe shows that it has not arrived.
+    bool absenceShown = true;
     std::uint32_t found = 0;
     /// Whether a check that does not find the probe shows that it can no longer take effect.
     bool rulesOut = false;
@@ -312,6 +315,41 @@ TEST_F(RequestBaseTest, AfterARunThatLeftItUnknownTheNextRunChecksFirst) {
     EXPECT_EQ(reports, "ACC");
     EXPECT_EQ(server.requests(PROBE).size(), 2U);
     EXPECT_EQ(server.requests(CHECK).size(), 2U);
+}
+
+TEST_F(RequestBaseTest, ACheckThatCannotRuleTheRequestOutLetsEachRunSendItOnce) {
+    struct Case {
+        const char* probe;
+        const char* check;
+        const char* reports;
+        std::size_t probes;
+        std::size_t checks;
+    };
+    for (const auto& [probe, check, expected, probes, checks] : {
+             Case{"LR", "W", "C", 1, 1},
+             // Nothing found after its own attempt: the run ends not knowing.
+             {"LW", "E", "A", 1, 1},
+             {"LW", "R", "A", 1, 1},
+             {"L", "LLE", "A", 1, 3},
+         }) {
+        SCOPED_TRACE(std::string(probe) + " " + check);
+        server.clearFaults();
+        answerAs(server, PROBE, probe);
+        answerAs(server, CHECK, check);
+        expectFreshCheckedRun(expected, probes, checks, [](auto& fresh) { fresh.absenceShown = false; });
+    }
+
+    // The next run looks first, and sends it when it finds nothing.
+    server.clearFaults();
+    answerAs(server, PROBE, "W");
+    answerAs(server, CHECK, "E");
+    reports.clear();
+    const auto before = std::pair(server.requests(PROBE).size(), server.requests(CHECK).size());
+    request->start();
+    clock.advance(1min);
+    EXPECT_EQ(reports, "C");
+    EXPECT_EQ(std::pair(server.requests(PROBE).size(), server.requests(CHECK).size()),
+              std::pair(before.first + 1, before.second + 1));
 }
 
 TEST_F(RequestBaseTest, WithoutABaseUrlItAbortsOnTheNextTurn) {

@@ -129,8 +129,13 @@ void Chat::setMessageText(const QString& text) {
     updateSendButton();
 }
 
+void Chat::setSending(bool sending) {
+    sending_ = sending;
+    updateSendButton();
+}
+
 void Chat::updateSendButton() {
-    sendButton_->setEnabled(!messageText().isEmpty());
+    sendButton_->setEnabled(!sending_ && !messageText().isEmpty());
 }
 
 void Chat::updateMessages() {

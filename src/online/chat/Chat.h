@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] QString messageText() const;
     void setMessageText(const QString& text);
+    /// While a message is on its way, or may have arrived without the server having shown it, no other is sent.
+    void setSending(bool sending);
 
     /// Shows the session's messages anew, scrolled to the latest, and counts them all as read.
     void updateMessages();
@@ -56,6 +58,7 @@ private:
     std::shared_ptr<toolkit::ChatTextInputArea> input_;
     std::shared_ptr<toolkit::SendMessageButton> sendButton_;
     QRectF safeArea_;
+    bool sending_ = false;
 };
 
 } // namespace fennick::online

@@ -20,6 +20,7 @@ void MessageTransfer::openTheChat() {
     if (chat_)
         return;
     chat_ = make<Chat>(session_, cachedMessageText_);
+    chat_->setSending(sending_ != nullptr);
     chat_->taskSendMessage = {this, &MessageTransfer::startCreationOfMessage};
     const auto keepUnsentText = [this] { cachedMessageText_ = std::exchange(chat_, nullptr)->messageText(); };
     controller_.openPopup(chat_, {this, keepUnsentText}, false);
@@ -42,21 +43,28 @@ void MessageTransfer::onNothingReceived() {
         taskAfterReceiving();
 }
 
+/// A run that ends not knowing is offered again with "Repeat", and stays the one being sent.
 void MessageTransfer::startCreationOfMessage(const QString& text) {
-    const auto request = make<MessageCreateRequest>(session_, text);
-    request->taskComplete = {this, [this, text] { onMessageCreated(text); }};
-    controller_.watch(request, Problem::MESSAGE_CREATION);
-    request->start();
+    if (sending_)
+        return;
+    sending_ = make<MessageCreateRequest>(session_, text);
+    sending_->taskComplete = {this, [this, text] { onMessageCreated(text); }};
+    controller_.watch(sending_, Problem::MESSAGE_CREATION);
+    if (chat_)
+        chat_->setSending(true);
+    sending_->start();
 }
 
 /// What the user has typed since stays.
 void MessageTransfer::onMessageCreated(const QString& text) {
+    sending_.reset();
     if (cachedMessageText_ == text)
         cachedMessageText_.clear();
     if (!chat_)
         return;
     if (chat_->messageText() == text)
         chat_->setMessageText({});
+    chat_->setSending(false);
     chat_->updateMessages();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The chat of one game. From its making on it polls for the others' messages; it sends the user's, opens the chat
-// pop-up, and keeps the unsent text while that is closed.
+// The chat of one game. From its making on it polls for the others' messages; it sends the user's, one at a time,
+// opens the chat pop-up, and keeps the unsent text while that is closed.
 
 #include "online/session/Session.h"
 
@@ -9,6 +9,7 @@ namespace fennick::online {
 
 class Chat;
 class IOnlineGameController;
+class MessageCreateRequest;
 
 class MessageTransfer final : public Object {
 public:
@@ -33,6 +34,9 @@ private:
     std::shared_ptr<Session> session_;
     std::shared_ptr<Chat> chat_;
     QString cachedMessageText_;
+    /// The message sent last, until the server has shown that it has it. A second message sent meanwhile could be
+    /// taken by its arrival check for the first, or the first for it.
+    std::shared_ptr<MessageCreateRequest> sending_;
 };
 
 } // namespace fennick::online

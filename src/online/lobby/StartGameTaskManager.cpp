@@ -12,15 +12,33 @@ namespace fennick::online {
 
 namespace {
 
-/// A server need not mark the player's own session; its seats tell as well.
-void joinListedSession() {
-    const auto& sessions = SessionSet::instance().sessions;
-    const auto own = std::ranges::find_if(sessions, [](const auto& each) { return each->playerSet().myIndex() >= 0; });
-    if (own != sessions.end())
-        Session::setInstance(*own);
+// Both go on after the lobby has gone.
+
+/// Ends the session for all its players, which is no longer the joined one.
+void removeSession(std::shared_ptr<Session> session, const Task<>& then) {
+    const auto request = make<SessionRemoveRequest>(std::move(session));
+    request->taskComplete = request->taskAbort = then;
+    request->start();
+    Session::setInstance(nullptr);
+}
+
+/// Settles a new session that may have been opened: removes the one that the page of the user's own row shows.
+void removeOwnListedSession(const Task<>& then) {
+    SessionSet::instance().paginator.requestedPage = 0;
+    const auto page = make<PendingSessionsGetRequest>();
+    page->taskComplete = {processOwner(), [then] {
+                              if (const auto own = SessionSet::instance().ownSession())
+                                  return removeSession(own, then);
+                              then();
+                          }};
+    page->taskAbort = then;
+    page->start();
 }
 
 } // namespace
+
+StartGameTaskManager::StartGameTaskManager(StartOnlineGame& view)
+    : view_(view), create_(make<SessionCreateRequest>()) {}
 
 void StartGameTaskManager::initialize() {
     // What an earlier visit or game has left may be another account's by now.
@@ -42,7 +60,7 @@ void StartGameTaskManager::runGetPendingSessionsAt(std::uint32_t page) {
     const auto request = make<PendingSessionsGetRequest>();
     const auto showPage = [this] {
         if (!Session::joined())
-            joinListedSession();
+            Session::setInstance(SessionSet::instance().ownSession());
         updateTableWithPendingSessions(true);
     };
     request->taskComplete = {this, showPage};
@@ -63,11 +81,12 @@ void StartGameTaskManager::runOrGiveUp(const std::shared_ptr<server::RequestBase
     run(request);
 }
 
+/// Outside the chain's requests, so that leaving lets it end and learns from it what to remove.
 void StartGameTaskManager::runCreateSession() {
     view_.setChangeButtonEnabled(false);
-    const auto request = make<SessionCreateRequest>();
-    request->taskComplete = {this, [this] { updateTableWithPendingSessions(true); }};
-    runOrGiveUp(request);
+    create_->taskComplete = then([this] { updateTableWithPendingSessions(true); });
+    create_->taskAbort = create_->taskError = then([this] { openGameCannotBeStarted(); });
+    create_->start();
 }
 
 void StartGameTaskManager::runSubscribeToSession(const SessionTableEvent& click) {
@@ -99,14 +118,25 @@ void StartGameTaskManager::runMonitorStateStarted() {
     const auto request = make<SessionGetUserStatesRequest>(SessionGetUserStatesRequest::STATE_STARTED);
     request->taskComplete = {this, &StartGameTaskManager::playTheGame};
     runOrGiveUp(request);
+    startWait_.startOnce(START_PATIENCE, {this, &StartGameTaskManager::giveUpTheStart});
+}
+
+/// The session cannot begin without the players who have not come, so it goes for all before the player is told.
+void StartGameTaskManager::giveUpTheStart() {
+    stopAllRequests();
+    view_.sessionTable().updateUsersAfterSubscriptionPhase(true);
+    view_.sessionTable().disableControls();
+    removeSession(Session::instance(), then([this] { openGameCannotBeStarted(); }));
 }
 
 void StartGameTaskManager::playTheGame() {
+    startWait_.stop();
     playing_ = true;
     table::GameMode::navigateToGame(table::GameMode::START_ONLINE_GAME);
 }
 
 void StartGameTaskManager::openGameCannotBeStarted() {
+    startWait_.stop();
     // A session that the server no longer knows has been emptied, and there is nothing to return to or to remove.
     if (Session::joined() && !Session::instance()->valid())
         Session::setInstance(nullptr);
@@ -123,13 +153,25 @@ void StartGameTaskManager::returnToList() {
 
 void StartGameTaskManager::runRemoveSessionAndQuit(Task<> quit) {
     stopAllRequests();
-    if (!Session::joined() || playing_)
+    startWait_.stop();
+    if (playing_)
         return quit();
 
-    const auto request = make<SessionRemoveRequest>();
-    request->taskComplete = request->taskAbort = then(std::move(quit));
-    request->start();
-    Session::setInstance(nullptr);
+    const Task<> done = then(std::move(quit));
+    const bool creating = create_->running() || create_->inFlight();
+    if (creating) {
+        create_->taskComplete = {processOwner(), [done] { removeSession(Session::instance(), done); }};
+        create_->taskError = done;
+        create_->taskAbort = {processOwner(), [done] { removeOwnListedSession(done); }};
+    } else if (Session::joined()) {
+        removeSession(Session::instance(), done);
+    } else if (create_->arrivalUnknown()) {
+        removeOwnListedSession(done);
+    } else {
+        return done();
+    }
+    // What there was to settle is settled by now or on its way.
+    create_ = make<SessionCreateRequest>();
 }
 
 } // namespace fennick::online

@@ -5,6 +5,7 @@
 // because leaving removes the joined session for all its players.
 
 #include "online/TaskChain.h"
+#include "platform/core/Timer.h"
 
 namespace fennick::server {
 class RequestBaseIncludingErrorResponse;
@@ -12,17 +13,23 @@ class RequestBaseIncludingErrorResponse;
 
 namespace fennick::online {
 
+class SessionCreateRequest;
 class StartOnlineGame;
 struct SessionTableEvent;
 
 class StartGameTaskManager final : public TaskChain {
 public:
+    /// How long the players of a full session wait for all of them to be active. One whose device has gone, or who
+    /// never learnt that the session had been opened, would otherwise keep the others waiting for ever.
+    static constexpr Milliseconds START_PATIENCE = 60s;
+
     /// The screen owns the chain, which listens to its table.
-    explicit StartGameTaskManager(StartOnlineGame& view) : view_(view) {}
+    explicit StartGameTaskManager(StartOnlineGame& view);
 
     /// Page 0 is the one that holds the player's own session.
     void runGetPendingSessionsAt(std::uint32_t page = 0);
-    /// Stops the chain and removes the joined session, unless its game has begun. The task runs when that has ended.
+    /// Stops the chain and removes the joined session, unless its game has begun. A new session that may have been
+    /// opened is settled first, and removed if it is found. The task runs when that has ended.
     void runRemoveSessionAndQuit(Task<> quit);
 
 private:
@@ -36,12 +43,17 @@ private:
     void runGetSession();
     void runActivateUser();
     void runMonitorStateStarted();
+    void giveUpTheStart();
     void playTheGame();
 
     void openGameCannotBeStarted();
     void returnToList();
 
     StartOnlineGame& view_;
+    /// One for the lobby's whole visit, so that a tap after a run that ended not knowing whether the session was
+    /// opened looks for it before it opens another.
+    std::shared_ptr<SessionCreateRequest> create_;
+    Timer startWait_;
     bool playing_ = false;
 };
 

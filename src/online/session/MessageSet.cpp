@@ -11,6 +11,11 @@ bool Message::isOwn() const {
 }
 
 void MessageSet::addMessage(Message message) {
+    const auto same = [&message](const Message& known) {
+        return known.id == message.id && known.senderId == message.senderId;
+    };
+    if (message.id > 0 && std::ranges::any_of(messages_, same))
+        return;
     const auto place = std::ranges::upper_bound(messages_, message.created, std::less<>(), &Message::created);
     messages_.insert(place, std::move(message));
 }

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] int indexOf(std::uint32_t id) const;
     /// The highest id; 0 if none has one.
     [[nodiscard]] std::uint32_t lastId() const;
+    /// Leaves out one that is known already by its id and sender: each message is shown once, however often it is read.
     void addMessage(Message message);
 
     [[nodiscard]] int numSent() const;

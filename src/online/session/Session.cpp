@@ -92,6 +92,11 @@ int SessionSet::indexOf(std::uint32_t id) const {
     return found == sessions.end() ? -1 : static_cast<int>(found - sessions.begin());
 }
 
+std::shared_ptr<Session> SessionSet::ownSession() const {
+    const auto own = std::ranges::find_if(sessions, [](const auto& each) { return each->playerSet().myIndex() >= 0; });
+    return own == sessions.end() ? nullptr : *own;
+}
+
 void SessionSet::sort() {
     std::ranges::sort(sessions, {}, &Session::id);
 }

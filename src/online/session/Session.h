@@ -82,6 +82,9 @@ struct SessionSet {
     [[nodiscard]] std::shared_ptr<Session> getSessionAt(int index) const;
     /// -1 if no session of the page has this id.
     [[nodiscard]] int indexOf(std::uint32_t id) const;
+    /// The first session of the page with a seat of the signed-on user, or null. A server need not mark the user's
+    /// own row; its seats tell as well.
+    [[nodiscard]] std::shared_ptr<Session> ownSession() const;
     /// By ascending id.
     void sort();
 

@@ -11,16 +11,19 @@ namespace fennick::online {
 
 /// Opens a session with the online options of the settings, and makes it the joined one.
 ///
-/// A session opened twice would wait in the lobby for players while its creator sits in the other one, so it is sent
-/// again only when the page of the user's own row shows that the server counts no session as the user's. The lobby
-/// creates only while the user is in none, so a session found there is the one opened, and it becomes the joined one
-/// as the page's reply makes it. Should the server count one as the user's without listing it on that page, the run
-/// ends as one without an answer, and the lobby's next page finds it.
+/// A session opened twice would wait in the lobby for players while its creator sits in the other one. After an attempt
+/// without a whole answer it looks at the page of the user's own row. The lobby creates only while the user is in none,
+/// so a session of the user found there is the one opened, and it becomes the joined one. The page lists only sessions
+/// with a free seat, and one that another player has filled in the meantime is not on it, so a page without it does not
+/// show that it was never opened: a run sends the request once, and ends not knowing if the page does not show it; the
+/// next run looks again before it sends. Should the server count one as the user's without listing it on that page, the
+/// run ends as one without an answer, and the lobby's next page finds it.
 class SessionCreateRequest final : public server::RequestBaseIncludingErrorResponse {
     void submit() override;
     [[nodiscard]] bool checksArrival() const override { return true; }
     void submitArrivalCheck() override;
     [[nodiscard]] bool arrived() const override;
+    [[nodiscard]] bool notFoundMeansNotArrived() const override { return false; }
     void onDelivered() override;
 };
 

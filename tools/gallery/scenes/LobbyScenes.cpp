@@ -4,6 +4,7 @@
 #include "gallery/Scene.h"
 #include "online-match/OnlineMatch.h"
 #include "online/lobby/SessionTable.h"
+#include "online/lobby/StartGameTaskManager.h"
 #include "online/lobby/StartOnlineGame.h"
 #include "test-server/EmbeddedServer.h"
 #include "toolkit/buttons/ActionButtons.h"
@@ -48,6 +49,19 @@ const Scene lobby("lobby", [](Studio& studio) {
     ann.leave();
     studio.wait(1s);
     studio.shoot("lobby-error");
+});
+
+/// Ann has taken no notice of the full session.
+const Scene lobbyNobodyCame("lobby-nobody-came", [](Studio& studio) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    signOn(studio, server);
+    RemotePeer ann(server, "Annabelle");
+    const std::uint32_t id = ann.create();
+    tools::openScreen<StartOnlineGame>(studio);
+    studio.wait(1s);
+    studio.tap(studio.findId(SessionTable::BUTTON_JOIN + QString::number(id)));
+    studio.wait(online::StartGameTaskManager::START_PATIENCE + 2s);
 });
 
 const Scene lobbyUnreachable("lobby-unreachable", [](Studio& studio) {
