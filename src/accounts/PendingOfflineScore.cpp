@@ -161,6 +161,13 @@ void PendingOfflineScore::settleUpload(const UserAccount& account) {
     exportToSettings();
 }
 
+void PendingOfflineScore::forgetAccount(std::uint32_t accountId) {
+    if (!upload_ || upload_->accountId != accountId)
+        return;
+    upload_.reset();
+    exportToSettings();
+}
+
 void PendingOfflineScore::importFromSettings() {
     forgetBookings();
     visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),

@@ -66,6 +66,9 @@ public:
     /// has arrived, and the record lets its games go. The games stay if it has not. An upload that still awaits its
     /// answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
+    /// The account has been removed on this device, and what the server held of it has gone with it. A note of its
+    /// upload ends, and the games that the upload carried stay on the device, which now alone holds them.
+    void forgetAccount(std::uint32_t accountId);
     /// Whether the games may be credited to an account: there are some, and none may be on the server already.
     [[nodiscard]] bool awaitsCredit() const { return !empty() && !upload_; }
 
