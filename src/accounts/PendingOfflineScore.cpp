@@ -78,6 +78,8 @@ void PendingOfflineScore::handOver(const Booking& booking) {
     const Score rest = without(booking);
     if (std::erase_if(booked_, [&](const Booking& each) { return each.number == booking.number; }) != 0)
         static_cast<Score&>(*this) = rest;
+    // Should this fail, the disk keeps the note of the upload, which the next sign-on settles by the figures; any
+    // later store writes the record as it is now.
     exportToSettings();
 }
 
@@ -99,8 +101,13 @@ bool PendingOfflineScore::expectUpload(const UserAccount& account, const Booking
         return true;
     }
     upload_ = {.accountId = account.id, .sent = sent, .rest = carried ? without(*carried) : Score(OFFLINE)};
+    if (exportToSettings())
+        return true;
+    // An upload that the disk has no note of could never be settled after a restart; its games would then be on the
+    // server and on the device as well. They wait on the device instead.
+    upload_.reset();
     exportToSettings();
-    return true;
+    return false;
 }
 
 void PendingOfflineScore::uploadUnanswered() {
@@ -116,6 +123,13 @@ void PendingOfflineScore::settleUpload(const UserAccount& account) {
         forgetBookings();
         static_cast<Score&>(*this) = upload.rest;
     }
+    exportToSettings();
+}
+
+void PendingOfflineScore::forgetAccount(std::uint32_t accountId) {
+    if (!upload_ || upload_->accountId != accountId)
+        return;
+    upload_.reset();
     exportToSettings();
 }
 

@@ -57,7 +57,8 @@ public:
     /// null), what the record is to become once the server has it. An answer that never comes, say because the app
     /// was killed, leaves that to settleUpload(). Until then this note admits no other upload: each replaces the
     /// whole score on the server, and so the figures that tell. Only the same figures of the same account may be sent
-    /// again, which leaves the server as either upload would. Returns whether the upload may go.
+    /// again, which leaves the server as either upload would. Returns whether the upload may go, which it may not
+    /// either if the note cannot be stored.
     [[nodiscard]] bool expectUpload(const UserAccount& account, const Booking* carried);
     /// The upload under way has ended without an answer, so that the next sign-on of its account can settle it.
     void uploadUnanswered();
@@ -65,6 +66,9 @@ public:
     /// has arrived, and the record lets its games go. The games stay if it has not. An upload that still awaits its
     /// answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
+    /// The account has been removed on this device, and what the server held of it has gone with it. A note of its
+    /// upload ends, and the games that the upload carried stay on the device, which now alone holds them.
+    void forgetAccount(std::uint32_t accountId);
     /// Whether the games may be credited to an account: there are some, and none may be on the server already.
     [[nodiscard]] bool awaitsCredit() const { return !empty() && !upload_; }
 

@@ -3,9 +3,9 @@
 // Moves games against the computer from the device to the signed-on account by uploading the account's offline score
 // with them in it. An upload replaces the account's whole score on the server, so once one has gone without an answer
 // only the server's figures can tell whether it arrived. The device therefore notes each upload before it goes
-// (PendingOfflineScore::expectUpload()) and lets its games go once the server has them: at the answer, or else at the
-// next sign-on of that account, which settles the note. Until then an upload with other figures is not made, and its
-// games wait on the device. This needs no screen to finish.
+// (PendingOfflineScore::expectUpload()), makes none whose note the disk cannot take, and lets its games go once the
+// server has them: at the answer, or else at the next sign-on of that account, which settles the note. Until then an
+// upload with other figures is not made, and its games wait on the device. This needs no screen to finish.
 //
 //     ScoreUpload::uploadGame(booking, {processOwner(), [](bool uploaded) { ... }});
 

@@ -7,8 +7,12 @@
 #include "display/style/StyleManager.h"
 #include "display/style/StylesheetSet.h"
 #include "foundation/appearance/BaseColors.h"
+#include "game/log/GameLogging.h"
 #include "platform/Files.h"
 #include "theme/StyleSheet.h"
+
+#include <QCoreApplication>
+#include <QWidget>
 
 namespace fennick::app {
 
@@ -39,6 +43,10 @@ void Main::onAddedToStage() {
     stage()->setBackgroundColor(foundation::BaseColors::FENNICK_PRIMARY);
     AspectRatio::setInstance(make<AspectRatio>(*stage()));
     Notch::determine(*stage());
+    // The power button and the closed window both end here. A game that has ended on a full disk is stored at this
+    // last chance, or else lost.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &stage()->widget(),
+                     [] { game::GameLogging::instance().storeUnstoredBooking(); });
 }
 
 } // namespace fennick::app

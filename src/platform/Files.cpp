@@ -20,11 +20,12 @@ struct Writes {
     QSet<QString> failed;
 };
 
-/// A process that is killed while it writes leaves QSaveFile's temporary file: the name and six random letters.
-/// A person's own copy, such as ".backup", must stay, so only endings that are spelled as no word is are taken.
+/// A process that is killed while it replaces a file leaves QSaveFile's copy: the name, a dot and six random ASCII
+/// letters, any six, so an ending that reads as a word may be one too. Other names, such as those of files set aside,
+/// stay.
 void removeUnfinishedCopies(const QFileInfo& file) {
-    const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + R"(\.(?![A-Z]+$|.[a-z]+$)[A-Za-z]{6})"));
+    const QRegularExpression unfinished(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) + R"(\.[A-Za-z]{6})"));
     QDir folder = file.dir();
     for (const QString& name : folder.entryList(QDir::Files).filter(unfinished))
         folder.remove(name);

@@ -2,6 +2,7 @@
 // after a restart, either still to be continued or booked, on the device or in the account, and never twice.
 
 #include "app-state/AppPlayer.h"
+#include "app/SmallDisk.h"
 #include "app/StoredGames.h"
 #include "display/controls/ToggleSwitch.h"
 #include "foundation/settings/SaveFailures.h"
@@ -14,11 +15,16 @@
 #include "table/play/Game.h"
 #include "toolkit/buttons/ActionButtons.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace fennick {
 namespace {
 
 using game::GameLogging;
 using tools::AppPlayer;
+
+constexpr auto RESULT_NOT_STORED = "The settings could not be saved! The result of the game is not stored yet.";
 
 /// The offline games that the server has booked into the accounts.
 int gamesOnServer(test_server::EmbeddedServer& server) {
@@ -37,14 +43,17 @@ public:
     std::optional<QString> replace(const QString& path, const QByteArray& content) override {
         if (full && full(path))
             return "No space left on device";
+        if (beforeWrite)
+            beforeWrite(path);
         const auto failure = device_->replace(path, content);
         if (afterWrite)
-            afterWrite();
+            afterWrite(path);
         return failure;
     }
 
     std::function<bool(const QString& path)> full;
-    std::function<void()> afterWrite;
+    std::function<void(const QString& path)> beforeWrite;
+    std::function<void(const QString& path)> afterWrite;
 
 private:
     std::unique_ptr<platform::FileWriter> device_ = makeDefault();
@@ -71,6 +80,11 @@ protected:
         AppPlayer player{*this};
     };
 
+    /// The games that the files of the world's storage and its server hold, as a restart finds them.
+    static int gamesHeld(test::World& world) {
+        return test::storedGames(world.memory->storage.path()).games() + test::offlineGamesIn(world.database);
+    }
+
     static bool gameOver() {
         return std::ranges::any_of(game::PlayerSet::instance().players(),
                                    [](const auto& player) { return player->repository.reserve.empty(); });
@@ -84,7 +98,7 @@ TEST_F(BookingTest, AtNoMomentIsAGameNeitherSavedNorBookedNorEverBookedTwice) {
     // Nothing is written between the server's answer to an upload and the device's letting go of the game.
     const auto count = [&] { return gamesInStorage() + gamesOnServer(run.server); };
     std::vector<int> counts{count()};
-    run.disk.afterWrite = [&] {
+    run.disk.afterWrite = [&](const QString&) {
         if (counts.back() != count())
             counts.push_back(count());
     };
@@ -138,7 +152,7 @@ TEST_F(BookingTest, AFullDiskIsToldAndNoFinishedGameIsOfferedAgain) {
         // The booking is stored and the saved game cannot be emptied, so it goes.
         {"logging/", {"The game could not be saved!"}, false},
         // The booking is not stored, so the saved game stays; after a restart the game is continued from it.
-        {"", {"The settings could not be saved!"}, true},
+        {"", {RESULT_NOT_STORED}, true},
     };
     for (const auto& [fullFor, warnings, continuableAfterRestart] : disks) {
         SCOPED_TRACE(fullFor);
@@ -217,6 +231,138 @@ TEST_F(BookingTest, WhileTheSettingsCannotHoldAnEndedGameTheNextGameIsNotSavedOv
     Run next(device);
     EXPECT_EQ(next.bookedGames(), 0);
     EXPECT_TRUE(next.showsText("Continue"));
+}
+
+TEST_F(BookingTest, OnADiskThatFillsUpAroundAnUploadEachGameIsHeldOnceAfterARestart) {
+    const struct {
+        const char* name;
+        /// The write of the settings file, from the end of the game on, that finds the disk full. The first holds the
+        /// booking.
+        int fullAt;
+    } cases[] = {
+        {"full for the note of the upload", 2},
+        {"full for the record once the upload has been answered", 3},
+    };
+    for (const auto& [name, fullAt] : cases) {
+        SCOPED_TRACE(name);
+        test::World device;
+        test::SmallDisk disk(device.memory->storage.path());
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.refusal().toStdString();
+        {
+            Run run(device);
+            int writes = 0;
+            run.disk.beforeWrite = [&](const QString& path) {
+                if (gameOver() && path.endsWith(foundation::SettingsKeys::SETTINGS_FILE) && ++writes == fullAt)
+                    disk.fill();
+            };
+            ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && run.player.startGame() &&
+                        run.player.playToResult())
+                << run.player.problem().toStdString();
+            run.pressBack();
+            run.wait(1s);
+            disk.makeRoom();
+        }
+        // The sign-on of the restart settles an upload whose answer the disk could not take.
+        { const Run restart(device); }
+        EXPECT_EQ(gamesHeld(device), 1);
+    }
+}
+
+TEST_F(BookingTest, OnADiskThatIsFullForTheCreditAtTheStartTheGamesAreHeldOnceAfterARestart) {
+    test::World device;
+    test::SmallDisk disk(device.memory->storage.path());
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.refusal().toStdString();
+    constexpr int PLAYED = 2;
+    {
+        // Nobody is signed on, so the games wait on the device.
+        test::AppRun run(device,
+                         [](test_server::EmbeddedServer& server) { server.inject(test_server::Fault::refuse()); });
+        run.server.clearFaults();
+        for (int game = 0; game < PLAYED; ++game)
+            ASSERT_NO_FATAL_FAILURE(test::playAGameAgainstTheComputer(run));
+    }
+    ASSERT_EQ(gamesHeld(device), PLAYED);
+    {
+        Run run(device);
+        disk.fill();
+        run.click("OK");
+        EXPECT_TRUE(run.showsText("The update of the user account statistics has failed!"));
+        run.click("Cancel");
+        disk.makeRoom();
+    }
+    EXPECT_EQ(gamesHeld(device), PLAYED) << "after the run";
+    {
+        Run run(device);
+        EXPECT_EQ(gamesHeld(device), PLAYED) << "after a restart";
+        run.click("OK");
+    }
+    EXPECT_EQ(test::offlineGamesIn(device.database), PLAYED) << "credited at last";
+    EXPECT_EQ(gamesHeld(device), PLAYED);
+}
+
+TEST_F(BookingTest, AGameThatEndsOnAFullDiskIsStoredAtTheNextChanceAndOutlivesARestart) {
+    const struct {
+        const char* name;
+        /// Where space has come back, and how the run ends.
+        bool roomAtTheResult;
+        bool quitByThePowerButton;
+    } cases[] = {
+        {"space back at the result, which is left", true, false},
+        {"space back at home, and the power button quits", false, true},
+    };
+    for (const auto& [name, roomAtTheResult, quitByThePowerButton] : cases) {
+        SCOPED_TRACE(name);
+        test::World device;
+        test::SmallDisk disk(device.memory->storage.path());
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.refusal().toStdString();
+        {
+            Run run(device);
+            ASSERT_TRUE(run.player.goToSetUp(AppPlayer::Opponents::COMPUTER) && run.player.startGame())
+                << run.player.problem().toStdString();
+            // The whole game lives in memory only.
+            disk.fill();
+            QStringList told;
+            const auto note = [&] {
+                for (const QString& text : run.texts()) {
+                    if (text.contains("could not be saved") && !told.contains(text))
+                        told << text;
+                }
+            };
+            // Over the table and the result screen; the advert between hides what it covers.
+            const auto acknowledge = [&] {
+                for (run.wait(1s), note(); run.showsText("OK"); run.click("OK"))
+                    note();
+            };
+            while (run.player.awaitTurn()) {
+                while (AppPlayer::myTurn())
+                    run.player.play(run.player.nextMove());
+                acknowledge();
+            }
+            run.wait(1s);
+            note();
+            ASSERT_TRUE(run.player.reach<toolkit::PlayAgainButton>("Play again")) << run.player.problem().toStdString();
+            acknowledge();
+            EXPECT_THAT(told, testing::ElementsAre("The game could not be saved!", RESULT_NOT_STORED));
+            if (roomAtTheResult)
+                disk.makeRoom();
+            run.pressBack();
+            run.wait(1s);
+            ASSERT_TRUE(run.showsText("Start game"));
+            disk.makeRoom();
+            if (quitByThePowerButton) {
+                const QObject context;
+                QTimer::singleShot(0, &context, [&run] { run.choose(run.findId("exit")); });
+                QTimer::singleShot(60s, &context, [] { QCoreApplication::exit(1); });
+                EXPECT_EQ(QCoreApplication::exec(), 0);
+            }
+        }
+        EXPECT_EQ(gamesHeld(device), 1) << "after the run";
+        { const Run restart(device); }
+        EXPECT_EQ(gamesHeld(device), 1) << "after a restart";
+    }
 }
 
 } // namespace

@@ -127,5 +127,36 @@ TEST_F(UnansweredUploadTest, AReconnectSettlesIt) {
     expectEachGameOnceAfterARestart();
 }
 
+TEST_F(UnansweredUploadTest, RemovingTheAccountEndsItAndTheGamesGoToTheNextAccount) {
+    {
+        AppRun app(world);
+        signOnThroughTheForm(app, TOM, "password");
+        app.server.inject(Fault::dropReply(), UPLOAD);
+        ASSERT_NO_FATAL_FAILURE(playAGame(app));
+        app.server.clearFaults();
+        ASSERT_EQ(onDevice(), 1);
+
+        app.click("T");
+        app.click("Remove account");
+        app.click("Remove account");
+        ASSERT_FALSE(app.server.data()->findAccount(TOM)) << app.texts().join(" | ").toStdString();
+        EXPECT_EQ(onDevice(), 1) << "the device alone holds Tom's game now";
+
+        signOnThroughTheForm(app, ANN, "password");
+        ASSERT_THAT(app.texts(), Contains("Signed on as Annie"));
+        ASSERT_NO_FATAL_FAILURE(playAGame(app));
+        EXPECT_EQ(onServer(app), 1) << "Ann's game goes up";
+        EXPECT_EQ(onDevice(), 1);
+    }
+    expectEachGameOnceAfterARestart();
+    {
+        AppRun app(world);
+        ASSERT_THAT(app.texts(), Contains("Signed on as Annie"));
+        app.click("OK");
+        EXPECT_EQ(onServer(app), played) << "Ann has taken over the game of the device";
+        EXPECT_EQ(onDevice(), 0);
+    }
+}
+
 } // namespace
 } // namespace fennick

@@ -46,12 +46,17 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFileWholeAndIsReportedOnce) {
 }
 
 TEST_F(FilesTest, TheFirstWriteRemovesWhatAKilledProcessHasLeftAndNothingElse) {
-    const QStringList kept{"file.BACKUP", "file.Backup", "file.backup", "file.damaged", "other.DkPlRV"};
-    for (const QString& name : kept + QStringList{"file.DkPlRV", "file.aaaaaZ"})
+    // Six letters of either case are what QSaveFile puts after the name, words and capitals included.
+    const QStringList left{"file.DkPlRV", "file.aaaaaZ", "file.BACKUP", "file.Backup", "file.backup"};
+    const QStringList kept{"file.DkPl1V",   "file.DkPlR", "file.DkPlRVx", "file.damaged",
+                           "file.damaged2", "file.xml",   "other.DkPlRV", "xfile.DkPlRV"};
+    for (const QString& name : left + kept)
         writeFile(storage.filePath(name), "left");
 
     ASSERT_TRUE(writeFile(storage.filePath("file"), "new"));
-    EXPECT_EQ(QDir(storage.path()).entryList(QDir::Files, QDir::Name), QStringList{"file"} + kept);
+    QStringList expected = kept + QStringList{"file"};
+    expected.sort();
+    EXPECT_EQ(QDir(storage.path()).entryList(QDir::Files, QDir::Name), expected);
 }
 
 TEST_F(FilesTest, AFileSetAsideOverwritesNoEarlierOne) {

@@ -116,7 +116,9 @@ XmlDocument GameLogging::toXml() const {
 }
 
 bool GameLogging::exportGameOptionsAndActivities() {
-    return SaveFailures::note(SavedFile::GAME, bookingIsStored() && XMLFile(FILE_PATH).write(toXml()));
+    // Until the settings hold the last booking, the saved game that it came from is all that the disk holds of that
+    // game, and must stay.
+    return SaveFailures::note(SavedFile::GAME, storeUnstoredBooking() && XMLFile(FILE_PATH).write(toXml()));
 }
 
 void GameLogging::emptySavedGame() {
@@ -125,7 +127,7 @@ void GameLogging::emptySavedGame() {
         QFile::remove(XMLFile(FILE_PATH).path());
 }
 
-bool GameLogging::bookingIsStored() {
+bool GameLogging::storeUnstoredBooking() {
     bookingUnstored_ = bookingUnstored_ && !Settings::storeToDevice();
     return !bookingUnstored_;
 }
@@ -133,6 +135,8 @@ bool GameLogging::bookingIsStored() {
 PendingOfflineScore::Booking GameLogging::bookAndEmpty(const FinishedGame& result) {
     // Stored with the booking, in the same write.
     Settings::set(SettingsKeys::BOOKED_SAVED_GAME, markOfSavedGame());
+    // So it is while the booking is written, for whoever is told that the write has failed.
+    bookingUnstored_ = true;
     const auto booking = PendingOfflineScore::instance().book(result);
     // Each store writes all bookings, so this one settles any earlier one too.
     bookingUnstored_ = !booking.stored;

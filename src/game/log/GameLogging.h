@@ -46,6 +46,11 @@ public:
     /// the settings again. The saved game that the booking came from is no saved game any more, even where it is
     /// kept. So the game is always either to be continued or booked, and never booked twice.
     accounts::PendingOfflineScore::Booking bookAndEmpty(const accounts::FinishedGame& result);
+    /// Stores the settings again while they lack the last booking, as every later chance to do so should: when the
+    /// result screen is left, when the app quits, before the next save. Returns whether they hold it now.
+    bool storeUnstoredBooking();
+    /// Whether the last booking is held only in memory so far.
+    [[nodiscard]] bool bookingUnstored() const { return bookingUnstored_; }
     /// Replays the file onto a fresh table, up to the human's last turn. Before it returns, it dispatches
     /// GAME_IS_READY or RESTORING_THE_GAME_ABORT on the player set.
     void restoreGame();
@@ -62,10 +67,6 @@ public:
     GameOptions gameOptions;
 
 private:
-    /// Whether the settings file holds the last booking, now or after storing the settings again. Until it does, the
-    /// saved game that the booking came from is all that the disk holds of that game, and must stay.
-    bool bookingIsStored();
-
     ActivityLog log_;
     bool bookingUnstored_ = false;
     std::optional<Activity> undoneActivity_;

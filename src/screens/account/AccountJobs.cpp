@@ -1,6 +1,7 @@
 #include "screens/account/AccountJobs.h"
 
 #include "accounts/Authentication.h"
+#include "accounts/PendingOfflineScore.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/DateTime.h"
 
@@ -121,9 +122,11 @@ void update(const Profile& profile, const Report& report) {
 }
 
 void remove(const Report& report) {
-    const auto settle = [](bool accepted) {
-        if (accepted)
-            account().exportAuthentication();
+    const auto settle = [id = account().id](bool accepted) {
+        if (!accepted)
+            return;
+        account().exportAuthentication();
+        PendingOfflineScore::instance().forgetAccount(id);
     };
     const auto removed = [] { return account().emptyAuthentication(); };
     run(make<UserAccountRemoveRequest>(), removed, report, settle);

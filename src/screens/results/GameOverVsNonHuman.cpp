@@ -64,6 +64,8 @@ void GameOverVsNonHuman::showRating() {
 void GameOverVsNonHuman::onDeactivate() {
     // A player who does not wait for the rating has earned the new level all the same.
     booking_->grantLevelReward();
+    // Space may have come back since the game ended.
+    game::GameLogging::instance().storeUnstoredBooking();
 }
 
 void GameOverVsNonHuman::playAgain() {

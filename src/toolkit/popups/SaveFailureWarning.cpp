@@ -2,6 +2,7 @@
 
 #include "display/navigation/ViewNavigator.h"
 #include "foundation/localization/Localization.h"
+#include "game/log/GameLogging.h"
 #include "toolkit/frame/Screen.h"
 #include "toolkit/popups/Warning.h"
 
@@ -17,8 +18,12 @@ struct Installed {
 };
 
 QString messageOf(SavedFile file) {
-    return file == SavedFile::GAME ? translate("The game could not be saved!")
-                                   : translate("The settings could not be saved!");
+    if (file == SavedFile::GAME)
+        return translate("The game could not be saved!");
+    // The settings hold the results, and the player should know that one is at stake.
+    return game::GameLogging::instance().bookingUnstored()
+               ? translate("The settings could not be saved! The result of the game is not stored yet.")
+               : translate("The settings could not be saved!");
 }
 
 } // namespace
