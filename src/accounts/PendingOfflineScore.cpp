@@ -31,9 +31,44 @@ void visitStoredCounters(auto& score, const std::vector<int>& slots, auto visit)
     visit(SettingsKeys::LONGEST_STREAK_OF_BAD_LUCK, score.longestStreakOfBadLuck);
 }
 
+/// One game as a record of its own, of the running month.
+Score recordOf(const FinishedGame& game) {
+    Score record(Score::OFFLINE);
+    record.addAt(game.points, Score::slotOfPlayers(game.numPlayers), game.draw);
+    return record;
+}
+
+/// The record without the counters of these games, which it holds. The best game and the streaks cannot be taken
+/// apart: they stay as they are until a slot is left without games, and a record left without any starts afresh. The
+/// month's counters go only if both count the same month: the record's month has started anew since otherwise.
+Score withoutGames(Score record, const Score& games) {
+    const int month = record.monthlyIndex();
+    for (int slot = 0; slot <= month; ++slot) {
+        if (slot == month && record.utcMonthAndYear != games.utcMonthAndYear)
+            continue;
+        Games& played = record.games[slot];
+        Points& points = record.points[slot];
+        played.total -= std::min(played.total, games.games[slot].total);
+        played.won -= std::min(played.won, games.games[slot].won);
+        played.won = std::min(played.won, played.total);
+        points.total -= std::min(points.total, games.points[slot].total);
+        if (played.total == 0) {
+            played = {};
+            points = {};
+        }
+    }
+    if (record.totalGames() == 0)
+        record.reset();
+    return record;
+}
+
 constexpr int ALL_PLAYER_COUNTS = 0;
 
+constexpr QChar NOTE_SEPARATOR = u'|';
 constexpr QChar PART_SEPARATOR = u';';
+/// Leads the stored notes. Without it the key holds one note in the form of earlier versions, whose last part is the
+/// record as it was to become, not the games carried.
+const QString NOTES_FORMAT = "2";
 
 } // namespace
 
@@ -52,11 +87,7 @@ PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
 bool PendingOfflineScore::exportToSettings(int players) const {
     visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
     Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
-    QString upload;
-    if (upload_)
-        upload =
-            QStringList{QString::number(upload_->accountId), upload_->sent, textOf(upload_->rest)}.join(PART_SEPARATOR);
-    Settings::set(SettingsKeys::SCORE_UPLOAD, upload);
+    Settings::set(SettingsKeys::SCORE_UPLOAD, uploadsText());
     return Settings::storeToDevice();
 }
 
@@ -64,23 +95,11 @@ PendingOfflineScore::Booking PendingOfflineScore::book(const FinishedGame& game)
     if (booked_.empty())
         beforeBooked_ = *this;
     addAt(game.points, slotOfPlayers(game.numPlayers), game.draw);
-    if (upload_)
-        upload_->rest.addAt(game.points, slotOfPlayers(game.numPlayers), game.draw);
     Booking booking{.number = ++numBookings_, .game = game};
     booking.stored = exportToSettings(game.numPlayers);
     booked_.push_back(booking);
     unclaimed_ = booking;
     return booking;
-}
-
-void PendingOfflineScore::handOver(const Booking& booking) {
-    upload_.reset();
-    const Score rest = without(booking);
-    if (std::erase_if(booked_, [&](const Booking& each) { return each.number == booking.number; }) != 0)
-        static_cast<Score&>(*this) = rest;
-    // Should this fail, the disk keeps the note of the upload, which the next sign-on settles by the figures; any
-    // later store writes the record as it is now.
-    exportToSettings();
 }
 
 Score PendingOfflineScore::without(const Booking& booking) const {
@@ -94,43 +113,114 @@ Score PendingOfflineScore::without(const Booking& booking) const {
 
 bool PendingOfflineScore::expectUpload(const UserAccount& account, const Booking* carried) {
     const QString sent = textOf(account.offlineScore);
-    if (upload_) {
-        if (upload_->accountId != account.id || upload_->sent != sent)
+    if (const auto open = uploadOf(account.id); open != uploads_.end()) {
+        if (open->sent != sent)
             return false;
-        upload_->answerDue = true;
+        open->answerDue = true;
         return true;
     }
-    upload_ = {.accountId = account.id, .sent = sent, .rest = carried ? without(*carried) : Score(OFFLINE)};
+    const bool credit = credit_ && credit_->accountId == account.id;
+    const Score games = carried ? recordOf(carried->game) : credit ? credit_->credited : creditable();
+    uploads_.push_back(
+        {.accountId = account.id, .sent = sent, .carried = games, .booking = carried ? carried->number : 0});
     if (exportToSettings())
         return true;
     // An upload that the disk has no note of could never be settled after a restart; its games would then be on the
     // server and on the device as well. They wait on the device instead.
-    upload_.reset();
+    uploads_.pop_back();
     exportToSettings();
     return false;
 }
 
-void PendingOfflineScore::uploadUnanswered() {
-    if (upload_)
-        upload_->answerDue = false;
+void PendingOfflineScore::uploadArrived(std::uint32_t accountId) {
+    const auto open = uploadOf(accountId);
+    if (open == uploads_.end())
+        return;
+    const Upload upload = *open;
+    uploads_.erase(open);
+    letGo(upload);
+    // Should this fail, the disk keeps the note of the upload, which the next sign-on settles by the figures; any
+    // later store writes the record as it is now.
+    exportToSettings();
+}
+
+void PendingOfflineScore::uploadUnanswered(std::uint32_t accountId) {
+    if (const auto open = uploadOf(accountId); open != uploads_.end())
+        open->answerDue = false;
 }
 
 void PendingOfflineScore::settleUpload(const UserAccount& account) {
-    if (!upload_ || upload_->answerDue || upload_->accountId != account.id)
+    const auto open = uploadOf(account.id);
+    if (open == uploads_.end() || open->answerDue)
         return;
-    const Upload upload = *std::exchange(upload_, std::nullopt);
-    if (textOf(account.offlineScore) == upload.sent) {
-        forgetBookings();
-        static_cast<Score&>(*this) = upload.rest;
-    }
+    const Upload upload = *open;
+    uploads_.erase(open);
+    if (textOf(account.offlineScore) == upload.sent)
+        letGo(upload);
     exportToSettings();
 }
 
 void PendingOfflineScore::forgetAccount(std::uint32_t accountId) {
-    if (!upload_ || upload_->accountId != accountId)
+    if (std::erase_if(uploads_, [accountId](const Upload& upload) { return upload.accountId == accountId; }) != 0)
+        exportToSettings();
+}
+
+Score PendingOfflineScore::creditable() const {
+    Score rest = *this;
+    for (const Upload& upload : uploads_)
+        rest = withoutGames(rest, upload.carried);
+    return rest;
+}
+
+std::vector<PendingOfflineScore::Upload>::iterator PendingOfflineScore::uploadOf(std::uint32_t accountId) {
+    return std::ranges::find(uploads_, accountId, &Upload::accountId);
+}
+
+void PendingOfflineScore::letGo(const Upload& upload) {
+    const auto booked = std::ranges::find(booked_, upload.booking, &Booking::number);
+    if (upload.booking != 0 && booked != booked_.end()) {
+        // Played again without the game, the record keeps its best games and streaks exact.
+        const Score rest = without(*booked);
+        booked_.erase(booked);
+        static_cast<Score&>(*this) = rest;
         return;
-    upload_.reset();
-    exportToSettings();
+    }
+    static_cast<Score&>(*this) = withoutGames(*this, upload.carried);
+    // The bookings left no longer add up to the record.
+    booked_.clear();
+}
+
+QString PendingOfflineScore::uploadsText() const {
+    if (uploads_.empty())
+        return {};
+    QStringList notes{NOTES_FORMAT};
+    for (const Upload& upload : uploads_)
+        notes << QStringList{QString::number(upload.accountId), upload.sent, textOf(upload.carried)}.join(
+            PART_SEPARATOR);
+    return notes.join(NOTE_SEPARATOR);
+}
+
+/// Reads the notes after the record, from which those of earlier versions take their games. A note that does not read
+/// whole, or a second one of an account, is left out.
+void PendingOfflineScore::importUploads(const QString& text) {
+    uploads_.clear();
+    QStringList notes = text.split(NOTE_SEPARATOR);
+    const bool earlier = notes.size() == 1;
+    if (!earlier && notes.takeFirst() != NOTES_FORMAT)
+        return;
+    for (const QString& note : notes) {
+        const QStringList parts = note.split(PART_SEPARATOR);
+        bool isNumber = false;
+        const std::uint32_t accountId = parts.value(0).toUInt(&isNumber);
+        const std::optional<Score> games = scoreOf(parts.value(2), OFFLINE);
+        if (parts.size() != 3 || !isNumber || !scoreOf(parts[1], OFFLINE) || !games ||
+            uploadOf(accountId) != uploads_.end())
+            continue;
+        uploads_.push_back({.accountId = accountId,
+                            .sent = parts[1],
+                            .carried = earlier ? withoutGames(*this, *games) : *games,
+                            .answerDue = false});
+    }
 }
 
 void PendingOfflineScore::importFromSettings() {
@@ -138,19 +228,12 @@ void PendingOfflineScore::importFromSettings() {
     visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),
                         [](auto key, std::uint32_t& counter) { counter = Settings::get(key); });
     utcMonthAndYear = DateTime::convertDbStringToDate(Settings::get(SettingsKeys::UTC_MONTH_AND_YEAR));
-
-    const QStringList upload = Settings::get(SettingsKeys::SCORE_UPLOAD).split(PART_SEPARATOR);
-    bool isNumber = false;
-    const std::uint32_t accountId = upload.value(0).toUInt(&isNumber);
-    const std::optional<Score> rest = scoreOf(upload.value(2), OFFLINE);
-    upload_.reset();
-    if (upload.size() == 3 && isNumber && scoreOf(upload[1], OFFLINE) && rest)
-        upload_ = Upload{.accountId = accountId, .sent = upload[1], .rest = *rest, .answerDue = false};
+    importUploads(Settings::get(SettingsKeys::SCORE_UPLOAD));
 }
 
 void PendingOfflineScore::resetAndStoreToDevice() {
     forgetBookings();
-    upload_.reset();
+    uploads_.clear();
     reset();
     exportToSettings();
 }
@@ -158,18 +241,19 @@ void PendingOfflineScore::resetAndStoreToDevice() {
 void PendingOfflineScore::creditToUserAccount() {
     UserAccount& account = Authentication::userAccount();
     Score& score = account.offlineScore;
-    credit_ = {.accountId = account.id, .previousScore = score};
+    const Score credited = creditable();
+    credit_ = {.accountId = account.id, .previousScore = score, .credited = credited};
     for (const int slot : slotsOf(ALL_PLAYER_COUNTS)) {
         if (slot == monthlyIndex()) {
-            if (!countsCurrentMonth())
+            if (!credited.countsCurrentMonth())
                 continue;
             score.enterCurrentMonth();
         }
-        score.points[slot].add(points[slot]);
-        score.games[slot].add(games[slot]);
+        score.points[slot].add(credited.points[slot]);
+        score.games[slot].add(credited.games[slot]);
     }
-    score.longestStreakOfLuck = std::max(score.longestStreakOfLuck, longestStreakOfLuck);
-    score.longestStreakOfBadLuck = std::max(score.longestStreakOfBadLuck, longestStreakOfBadLuck);
+    score.longestStreakOfLuck = std::max(score.longestStreakOfLuck, credited.longestStreakOfLuck);
+    score.longestStreakOfBadLuck = std::max(score.longestStreakOfBadLuck, credited.longestStreakOfBadLuck);
 }
 
 void PendingOfflineScore::undoUserAccountScore() {

@@ -49,31 +49,34 @@ public:
     Booking book(const FinishedGame& game);
     /// The game booked last, once: for whoever moves it to an account.
     [[nodiscard]] std::optional<Booking> claim() { return std::exchange(unclaimed_, std::nullopt); }
-    /// Takes a booked game out again and stores the record, now that the server holds it in the account. The games
-    /// booked after it stay.
-    void handOver(const Booking& booking);
 
-    /// Stores, before the account's offline score is uploaded with this booking in it (or with the whole record if
-    /// null), what the record is to become once the server has it. An answer that never comes, say because the app
-    /// was killed, leaves that to settleUpload(). Until then this note admits no other upload: each replaces the
-    /// whole score on the server, and so the figures that tell. Only the same figures of the same account may be sent
-    /// again, which leaves the server as either upload would. Returns whether the upload may go, which it may not
-    /// either if the note cannot be stored.
+    /// Stores, before the account's offline score is uploaded with this booking in it (or with the games credited to
+    /// it if null), a note of the figures sent and of the games that the upload carries. An answer that never comes,
+    /// say because the app was killed, leaves the note to settleUpload(). Each upload replaces the whole score on the
+    /// server, so only the figures can tell whether it arrived: while a note is open, the same account may send only
+    /// the same figures again, which leaves the server as either upload would. Other accounts upload games outside the
+    /// open notes meanwhile, each with a note of its own. Returns whether the upload may go, which it may not either if
+    /// the note cannot be stored.
     [[nodiscard]] bool expectUpload(const UserAccount& account, const Booking* carried);
+    /// The account's upload under way has been answered: the server holds its games, which leave the record. The games
+    /// booked before and after them stay.
+    void uploadArrived(std::uint32_t accountId);
     /// The upload under way has ended without an answer, so that the next sign-on of its account can settle it.
-    void uploadUnanswered();
+    void uploadUnanswered(std::uint32_t accountId);
     /// After a sign-on: if the account holds the figures of an upload of its own that was not answered, that upload
-    /// has arrived, and the record lets its games go. The games stay if it has not. An upload that still awaits its
-    /// answer, or one of another account, is left as it is.
+    /// has arrived, and the record lets the games that it carried go. The games stay if it has not. An upload that
+    /// still awaits its answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
     /// The account has been removed on this device, and what the server held of it has gone with it. A note of its
     /// upload ends, and the games that the upload carried stay on the device, which now alone holds them.
     void forgetAccount(std::uint32_t accountId);
-    /// Whether the games may be credited to an account: there are some, and none may be on the server already.
-    [[nodiscard]] bool awaitsCredit() const { return !empty() && !upload_; }
+    /// Whether there are games that may be credited to an account: any outside the open notes, whose games may be on
+    /// the server already.
+    [[nodiscard]] bool awaitsCredit() const { return creditable().totalGames() != 0; }
 
-    /// Adds this record to the current account's offline score. Games of the running month go into the account's month
-    /// as a booking would put them, those of an earlier month into the totals only.
+    /// Adds the games of this record outside the open notes to the current account's offline score. Games of the
+    /// running month go into the account's month as a booking would put them, those of an earlier month into the
+    /// totals only.
     void creditToUserAccount();
     /// Takes the last credit back, unless the account has been signed off or changed since.
     void undoUserAccountScore();
@@ -83,8 +86,10 @@ private:
         std::uint32_t accountId;
         /// The figures sent, as text.
         QString sent;
-        /// The record as it is to be once the server holds them.
-        Score rest;
+        /// The games that the upload carries, which leave the record once the server holds them.
+        Score carried;
+        /// The booking of this run that it carries; 0 for a credit, or after a restart.
+        std::uint64_t booking = 0;
         /// Whether a request of this run still waits for the answer. Not stored: after a restart none does.
         bool answerDue = true;
     };
@@ -92,22 +97,34 @@ private:
     struct Credit {
         std::uint32_t accountId;
         Score previousScore;
+        /// The games credited, which its upload carries.
+        Score credited;
     };
 
     [[nodiscard]] std::vector<int> slotsOf(int players) const;
+    /// This record without the games of the open notes.
+    [[nodiscard]] Score creditable() const;
+    [[nodiscard]] std::vector<Upload>::iterator uploadOf(std::uint32_t accountId);
+    /// Takes the games that the upload carried out of the record.
+    void letGo(const Upload& upload);
     /// This record without a booking of this run.
     [[nodiscard]] Score without(const Booking& booking) const;
+    [[nodiscard]] QString uploadsText() const;
+    void importUploads(const QString& text);
     void forgetBookings();
 
     int numMinPlayers_;
     int numMaxPlayers_;
     std::optional<Credit> credit_;
-    /// The games booked in this run that no account has taken over yet, and the record from before the first one.
+    /// The games booked in this run that no account has taken over yet, and the record from before the first one. The
+    /// record is their sum as long as no other games have left it; then a booking's games are taken out by their
+    /// counters as those of a note are.
     std::vector<Booking> booked_;
     Score beforeBooked_{OFFLINE};
     std::uint64_t numBookings_ = 0;
     std::optional<Booking> unclaimed_;
-    std::optional<Upload> upload_;
+    /// At most one for each account.
+    std::vector<Upload> uploads_;
 };
 
 } // namespace fennick::accounts

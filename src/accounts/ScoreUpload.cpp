@@ -16,16 +16,20 @@ void log(const QString& text) {
     foundation::SystemLogging::addEntry(text, "System start");
 }
 
-/// Uploads the account's offline score, unless the device's note of an earlier upload forbids it. `carried` as for
-/// PendingOfflineScore::expectUpload().
+/// Uploads the account's offline score, unless the device's note of an earlier upload forbids it, and lets the games
+/// that it carries go from the device once the server has them. `carried` as for PendingOfflineScore::expectUpload().
 void send(const PendingOfflineScore::Booking* carried, const std::function<void(bool delivered)>& done) {
     if (!pending().expectUpload(Authentication::userAccount(), carried))
         return done(false);
-    // The request keeps itself, and so these, alive until it has ended.
+    // The request keeps itself, and so these, alive until it has ended. The account signed on may change meanwhile.
     const auto request = make<ScoreUpdateRequest>(Score::OFFLINE);
-    request->taskComplete = {request, [done] { done(true); }};
-    request->taskAbort = {request, [done] {
-                              pending().uploadUnanswered();
+    const std::uint32_t accountId = Authentication::userAccount().id;
+    request->taskComplete = {request, [done, accountId] {
+                                 pending().uploadArrived(accountId);
+                                 done(true);
+                             }};
+    request->taskAbort = {request, [done, accountId] {
+                              pending().uploadUnanswered(accountId);
                               done(false);
                           }};
     request->start();
@@ -42,9 +46,7 @@ void uploadGame(const PendingOfflineScore::Booking& booked, const Task<bool>& re
     const FinishedGame& game = booked.game;
     account.offlineScore.addAt(game.points, Score::slotOfPlayers(game.numPlayers), game.draw);
     send(&booked, [=](bool delivered) {
-        if (delivered)
-            pending().handOver(booked);
-        else
+        if (!delivered)
             rollBack();
         report(delivered);
     });
@@ -57,10 +59,8 @@ void uploadDeviceGames(const Task<bool>& report) {
 
 void repeatUploadOfDeviceGames(const Task<bool>& report) {
     send(nullptr, [=](bool delivered) {
-        if (delivered) {
+        if (delivered)
             log("Add the pending score to the user account '" + Authentication::userAccount().userName + "'");
-            pending().resetAndStoreToDevice();
-        }
         report(delivered);
     });
 }

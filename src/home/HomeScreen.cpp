@@ -185,8 +185,9 @@ void HomeScreen::runIdleMode() {
     hideBusyIndicator();
     homeScreenBar_->enableButtons();
     startMenu_->update();
-    // The sign-on has settled an upload of its account that a killed app left without an answer. One of another
-    // account keeps the games on the device until that account signs on.
+    // The sign-on has settled an upload of its account that a killed app left without an answer. The games that one of
+    // another account carries stay on the device until that account signs on or is removed here; the offer holds the
+    // others.
     if (justStarted_ && Authentication::successfullySignedOn() && PendingOfflineScore::instance().awaitsCredit())
         offerUpdatingScore();
 }

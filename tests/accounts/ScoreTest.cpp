@@ -1,6 +1,7 @@
 #include "accounts/Authentication.h"
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
+#include "accounts/ScoreText.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
 #include "support/TimeZone.h"
@@ -9,11 +10,26 @@ namespace fennick::accounts {
 namespace {
 
 using foundation::Settings;
+using foundation::SettingsKeys;
 using ScoreTest = test::Fixture;
 
 auto streaksOf(const Score& score) {
     return std::tuple(score.currentStreakOfLuck, score.longestStreakOfLuck, score.currentStreakOfBadLuck,
                       score.longestStreakOfBadLuck);
+}
+
+Score recordOf(const FinishedGame& game) {
+    Score record(Score::OFFLINE);
+    record.addAt(game.points, Score::slotOfPlayers(game.numPlayers), game.draw);
+    return record;
+}
+
+/// What games taken out of a record change in it: the games and the points of each slot.
+auto countersOf(const Score& score) {
+    std::vector<std::uint32_t> points;
+    for (const Points& slot : score.points)
+        points.push_back(slot.total);
+    return std::pair(score.games, points);
 }
 
 TEST_F(ScoreTest, BooksWinsLossesAndDraws) {
@@ -132,6 +148,7 @@ TEST_F(PendingOfflineScoreTest, ACreditCanBeTakenBackFromTheSameAccountOnly) {
 }
 
 TEST_F(PendingOfflineScoreTest, AGameHandedOverLeavesTheGamesBookedBeforeAndAfterIt) {
+    account.id = 17;
     pending.addAt(5, 0);
     std::vector<PendingOfflineScore::Booking> bookings;
     for (const FinishedGame& game : {FinishedGame{.numPlayers = 3, .points = 12}, FinishedGame{.numPlayers = 4},
@@ -145,14 +162,19 @@ TEST_F(PendingOfflineScoreTest, AGameHandedOverLeavesTheGamesBookedBeforeAndAfte
     expected.addAt(5, 0);
     expected.addAt(12, 1);
     expected.addAt(0, 0, true);
-    pending.handOver(bookings[1]);
-    pending.handOver(bookings[1]);
+    ASSERT_TRUE(pending.expectUpload(account, &bookings[1]));
+    pending.uploadArrived(account.id);
+    pending.uploadArrived(account.id);
     EXPECT_EQ(static_cast<Score>(pending), expected);
 
-    // After a restart the games wait for the offer of the next start.
+    // After a restart the bookings of the run are gone, and the game's counters leave the record. Its best game and
+    // the streaks stay as they were.
     restart();
-    pending.handOver(bookings[0]);
-    EXPECT_EQ(static_cast<Score>(pending), expected);
+    ASSERT_TRUE(pending.expectUpload(account, &bookings[0]));
+    pending.uploadArrived(account.id);
+    EXPECT_EQ(pending.games, (std::vector<Games>{{2, 1}, {}, {}, {2, 1}}));
+    EXPECT_EQ(pending.points, (std::vector<Points>{{5, 5}, {}, {}, {5, 12}}));
+    EXPECT_EQ(streaksOf(pending), streaksOf(expected));
 }
 
 TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFiguresOfTheNextSignOn) {
@@ -195,45 +217,101 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFigures
         account.offlineScore = found;
         pending.settleUpload(account);
         restart();
-        EXPECT_EQ(static_cast<Score>(pending), left);
+        EXPECT_EQ(countersOf(pending), countersOf(left));
 
         // Settled once: another sign-on with the figures sent changes nothing; unsettled, it still can.
         account.id = 17;
         account.offlineScore = sent;
         pending.settleUpload(account);
-        EXPECT_EQ(static_cast<Score>(pending), accountId == 17 ? left : rest);
+        EXPECT_EQ(countersOf(pending), countersOf(accountId == 17 ? left : rest));
     }
 }
 
-TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerAdmitsNoOtherUntilASignOnOfItsAccountSettlesIt) {
+TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerHoldsBackOnlyItsGamesAndOtherFiguresOfItsAccount) {
     account.id = 17;
+    pending.book({.numPlayers = 2, .points = 7});
     const auto booking = pending.book({.numPlayers = 3, .points = 12});
     account.offlineScore.addAt(12, 1);
-    const Score sent = account.offlineScore;
+    const UserAccount tom = account;
     ASSERT_TRUE(pending.expectUpload(account, &booking));
     // The account's figures may have been read before the upload under way arrives.
     pending.settleUpload(account);
-    EXPECT_FALSE(pending.empty());
-    pending.uploadUnanswered();
-    EXPECT_FALSE(pending.awaitsCredit());
+    EXPECT_EQ(pending.totalGames(), 2U);
+    pending.uploadUnanswered(tom.id);
+    EXPECT_TRUE(pending.awaitsCredit()) << "the first game is in no note";
 
+    UserAccount later = tom;
+    later.offlineScore.addAt(0, 0);
     UserAccount other;
     other.id = 18;
-    UserAccount later = account;
-    later.offlineScore.addAt(0, 0);
     for (int run = 0; run < 2; ++run) {
-        EXPECT_FALSE(pending.expectUpload(other, nullptr)) << "another account";
         EXPECT_FALSE(pending.expectUpload(later, nullptr)) << "other figures";
-        EXPECT_TRUE(pending.expectUpload(account, &booking)) << "the same figures again";
-        pending.uploadUnanswered();
+        EXPECT_TRUE(pending.expectUpload(tom, &booking)) << "the same figures again";
+        pending.uploadUnanswered(tom.id);
         pending.settleUpload(other);
         restart();
     }
 
-    account.offlineScore = sent;
+    // Another account is credited with the game outside the note alone, and its upload is noted beside Tom's.
+    account = other;
+    pending.creditToUserAccount();
+    EXPECT_EQ(countersOf(account.offlineScore), countersOf(recordOf({.points = 7})));
+    ASSERT_TRUE(pending.expectUpload(account, nullptr));
+    EXPECT_FALSE(pending.awaitsCredit());
+    pending.uploadUnanswered(other.id);
+    restart();
+    EXPECT_FALSE(pending.awaitsCredit());
     pending.settleUpload(account);
+    EXPECT_EQ(countersOf(pending), countersOf(recordOf({.numPlayers = 3, .points = 12})));
+    pending.settleUpload(tom);
     EXPECT_TRUE(pending.empty());
-    EXPECT_TRUE(pending.expectUpload(other, nullptr));
+    EXPECT_TRUE(pending.expectUpload(tom, nullptr));
+}
+
+TEST_F(PendingOfflineScoreTest, ANoteOfAnEarlierVersionIsSettledByTheGamesThatItCarried) {
+    account.id = 17;
+    pending.addAt(5, 0);
+    pending.addAt(12, 1);
+    pending.exportToSettings();
+    // Then the note held the record as it was to become, and a game booked meanwhile went into both.
+    Score rest(Score::OFFLINE);
+    rest.addAt(5, 0);
+    account.offlineScore.addAt(12, 1);
+    Settings::set(SettingsKeys::SCORE_UPLOAD, QStringList{"17", textOf(account.offlineScore), textOf(rest)}.join(';'));
+    ASSERT_TRUE(Settings::storeToDevice());
+
+    restart();
+    EXPECT_TRUE(pending.awaitsCredit());
+    pending.book({.numPlayers = 4});
+    rest.addAt(0, 2);
+    pending.settleUpload(account);
+    restart();
+    EXPECT_EQ(countersOf(pending), countersOf(rest));
+    EXPECT_EQ(Settings::get(SettingsKeys::SCORE_UPLOAD), "");
+}
+
+TEST_F(PendingOfflineScoreTest, OnlyWholeNotesOfDistinctAccountsAreRead) {
+    const QString figures = textOf(recordOf({.points = 12}));
+    const QString note = "17;" + figures + ';' + figures;
+    const QString cases[][2] = {
+        {"2|" + note + "|18;" + figures + ';' + figures, "2|" + note + "|18;" + figures + ';' + figures},
+        {"2|" + note + "|" + note, "2|" + note},
+        {"2|" + note + "|x;" + figures + ';' + figures + "|18;" + figures + ";1,2", "2|" + note},
+        {"3|" + note, ""},
+        {"17;" + figures, ""},
+        {"|||", ""},
+    };
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        pending.addAt(12, 0);
+        pending.exportToSettings();
+        Settings::set(SettingsKeys::SCORE_UPLOAD, stored);
+        ASSERT_TRUE(Settings::storeToDevice());
+        restart();
+        pending.exportToSettings();
+        EXPECT_EQ(Settings::get(SettingsKeys::SCORE_UPLOAD), read);
+        pending.resetAndStoreToDevice();
+    }
 }
 
 TEST_F(PendingOfflineScoreTest, ACreditPutsTheGamesOfThisMonthIntoTheAccountsMonthAndThoseOfAnEarlierOneIntoItsTotals) {

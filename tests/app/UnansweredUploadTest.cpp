@@ -14,6 +14,7 @@ namespace {
 using accounts::PendingOfflineScore;
 using test::AppRun;
 using test_server::Fault;
+using test_server::OFFLINE_APP;
 using testing::Contains;
 
 constexpr auto UPLOAD = accounts::UserAccountConnection::ROUTE_UPDATE_SCORE;
@@ -23,9 +24,14 @@ const QString CHANGED = "changed elsewhere";
 
 class UnansweredUploadTest : public testing::Test {
 protected:
-    UnansweredUploadTest() {
+    UnansweredUploadTest() { startAfresh(); }
+
+    /// A new device and server, for each case of a table.
+    void startAfresh() {
+        world = test::World();
         world.database.addAccount({.email = TOM, .userName = "Tommy"});
         world.database.addAccount({.email = ANN, .userName = "Annie"});
+        played = 0;
     }
 
     /// Games against the computer, small ones.
@@ -60,6 +66,9 @@ protected:
     }
 
     static int onServer(AppRun& app) { return test::offlineGamesIn(app.server.data().database); }
+    static int onServer(AppRun& app, const QString& email) {
+        return static_cast<int>(app.server.data()->findAccount(email)->score(OFFLINE_APP).number("total_games"));
+    }
     static int onDevice() { return static_cast<int>(PendingOfflineScore::instance().totalGames()); }
 
     /// After a restart, read from the storage and the server.
@@ -86,30 +95,71 @@ TEST_F(UnansweredUploadTest, ASignOnThroughTheFormAfterAFailedStartSettlesIt) {
     expectEachGameOnceAfterARestart();
 }
 
-TEST_F(UnansweredUploadTest, AnotherAccountsUploadWaitsUntilTheAccountHasSignedOn) {
-    ASSERT_NO_FATAL_FAILURE(playAGameWithoutAnswer());
-    world.database.findAccount(TOM)->password = CHANGED;
-    {
-        AppRun app(world);
-        ASSERT_THAT(app.texts(), Contains("Sign on failed"));
-        signOnThroughTheForm(app, ANN, "password");
-        ASSERT_THAT(app.texts(), Contains("Signed on as Annie"));
-        ASSERT_NO_FATAL_FAILURE(playAGame(app));
-        EXPECT_EQ(onServer(app), 1) << "Ann's game waits";
-        EXPECT_EQ(onDevice(), 2);
-
-        app.click("Sign off");
-        ASSERT_THAT(app.texts(), Contains("Signed on as guest"));
-        signOnThroughTheForm(app, TOM, CHANGED);
-        ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
-        EXPECT_EQ(onDevice(), 1);
-    }
-    expectEachGameOnceAfterARestart();
-    {
-        AppRun app(world);
-        app.click("OK");
-        EXPECT_EQ(onServer(app), played) << "Tom has taken over the games of the device";
-        EXPECT_EQ(onDevice(), 0);
+TEST_F(UnansweredUploadTest, AnotherAccountUploadsItsGamesAndTakesOverTheRestOfTheDeviceMeanwhile) {
+    const struct {
+        const char* name;
+        Fault toms;
+        bool arrived;
+        bool tomComesBack;
+    } cases[] = {
+        {"Tom's upload arrived, and Tom never comes back", Fault::dropReply(), true, false},
+        {"Tom's upload arrived, and Tom comes back later", Fault::dropReply(), true, true},
+        {"Tom's upload never arrived, and Tom never comes back", Fault::unavailable(), false, false},
+        {"Tom's upload never arrived, and Tom comes back later", Fault::unavailable(), false, true},
+    };
+    for (const auto& [name, toms, arrived, tomComesBack] : cases) {
+        SCOPED_TRACE(name);
+        startAfresh();
+        {
+            // Nobody is signed on for the first game, which stays on the device; Tom's game then gets no answer.
+            AppRun app(world, [](test_server::EmbeddedServer& server) { server.inject(Fault::refuse()); });
+            app.server.clearFaults();
+            ASSERT_NO_FATAL_FAILURE(playAGame(app));
+            signOnThroughTheForm(app, TOM, "password");
+            ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
+            app.server.inject(toms, UPLOAD);
+            ASSERT_NO_FATAL_FAILURE(playAGame(app));
+            ASSERT_EQ(onServer(app), arrived ? 1 : 0);
+            ASSERT_EQ(onDevice(), 2);
+        }
+        world.database.findAccount(TOM)->password = CHANGED;
+        {
+            AppRun app(world);
+            ASSERT_THAT(app.texts(), Contains("Sign on failed"));
+            signOnThroughTheForm(app, ANN, "password");
+            ASSERT_THAT(app.texts(), Contains("Signed on as Annie"));
+            ASSERT_NO_FATAL_FAILURE(playAGame(app));
+            EXPECT_EQ(onServer(app, ANN), 1) << "Ann's game goes up";
+            EXPECT_EQ(onDevice(), 2);
+        }
+        {
+            AppRun app(world);
+            ASSERT_THAT(app.texts(), Contains("Signed on as Annie"));
+            ASSERT_THAT(app.texts(), Contains("Your user account will now be updated!"));
+            app.click("OK");
+            EXPECT_EQ(onServer(app, ANN), 2) << "Ann has taken over the game of nobody, and not Tom's";
+            EXPECT_EQ(onDevice(), 1);
+            EXPECT_EQ(onServer(app), played - (arrived ? 0 : 1));
+        }
+        if (!tomComesBack)
+            continue;
+        {
+            AppRun app(world);
+            app.click("Sign off");
+            ASSERT_THAT(app.texts(), Contains("Signed on as guest"));
+            signOnThroughTheForm(app, TOM, CHANGED);
+            ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
+            EXPECT_EQ(onDevice(), arrived ? 0 : 1);
+        }
+        {
+            AppRun app(world);
+            ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
+            if (!arrived)
+                app.click("OK");
+            EXPECT_EQ(onServer(app), played);
+            EXPECT_EQ(onDevice(), 0);
+        }
+        expectEachGameOnceAfterARestart();
     }
 }
 
