@@ -59,7 +59,8 @@ public:
     /// the note cannot be stored.
     [[nodiscard]] bool expectUpload(const UserAccount& account, const Booking* carried);
     /// The account's upload under way has been answered: the server holds its games, which leave the record. The games
-    /// booked before and after them stay.
+    /// booked before and after them stay. A game booked in this run leaves exactly; other games leave by their
+    /// counters, and the best game and the streaks stay as they were until no game is left.
     void uploadArrived(std::uint32_t accountId);
     /// The upload under way has ended without an answer, so that the next sign-on of its account can settle it.
     void uploadUnanswered(std::uint32_t accountId);
