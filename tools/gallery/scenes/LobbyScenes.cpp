@@ -60,7 +60,7 @@ const Scene lobbyNobodyCame("lobby-nobody-came", [](Studio& studio) {
     const std::uint32_t id = ann.create();
     tools::openScreen<StartOnlineGame>(studio);
     studio.wait(1s);
-    studio.tap(studio.findId(SessionTable::BUTTON_JOIN + QString::number(id)));
+    studio.scrollAndTap(studio.findId(SessionTable::BUTTON_JOIN + QString::number(id)));
     studio.wait(online::StartGameTaskManager::START_PATIENCE + 2s);
 });
 
