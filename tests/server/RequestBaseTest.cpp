@@ -117,6 +117,17 @@ protected:
         EXPECT_EQ(server.requests(CHECK).size() - checksBefore, checks);
     }
 
+    /// How the probe and its check are answered (as answerAs() spells it), and what a fresh checked run then does.
+    struct CheckedCase {
+        const char* probe;
+        const char* check;
+        const char* reports;
+        std::size_t probes;
+        std::size_t checks;
+    };
+    void expectCheckedRuns(std::initializer_list<CheckedCase> cases,
+                           const std::function<void(ProbeRequest&)>& setUp = {});
+
     test_server::EmbeddedServer server{test_server::Wire::SOCKETS};
     std::string reports;
     std::shared_ptr<ProbeRequest> request = reportingRequest();
@@ -188,61 +199,49 @@ void answerAs(test_server::GameServer& server, const QString& route, const std::
     }
 }
 
-TEST_F(RequestBaseTest, AnAttemptWithoutAWholeAnswerIsCheckedBeforeItIsSentAgain) {
-    struct Case {
-        const char* probe;
-        const char* check;
-        const char* reports;
-        std::size_t probes;
-        std::size_t checks;
-    };
-    for (const auto& [probe, check, expected, probes, checks] : {
-             Case{"W", "W", "C", 1, 0},
-             {"R", "W", "E", 1, 0},
-             // Found: done without sending it again, whatever the probe would answer now.
-             {"LR", "W", "C", 1, 1},
-             // Damaged, so it may have arrived as well.
-             {"DR", "W", "C", 1, 1},
-             // Not found, or the check refused: sent again at once.
-             {"LW", "E", "C", 2, 1},
-             {"LW", "R", "C", 2, 1},
-             // The check without an answer is made again.
-             {"LR", "LDW", "C", 1, 3},
-             // Each retry is a check, and the request again where that finds nothing.
-             {"L", "E", "A", 6, 5},
-             {"L", "L", "A", 1, 5},
-         }) {
+void RequestBaseTest::expectCheckedRuns(std::initializer_list<CheckedCase> cases,
+                                        const std::function<void(ProbeRequest&)>& setUp) {
+    for (const auto& [probe, check, expected, probes, checks] : cases) {
         SCOPED_TRACE(std::string(probe) + " " + check);
         server.clearFaults();
         answerAs(server, PROBE, probe);
         answerAs(server, CHECK, check);
-        expectFreshCheckedRun(expected, probes, checks);
+        expectFreshCheckedRun(expected, probes, checks, setUp);
     }
 }
 
+TEST_F(RequestBaseTest, AnAttemptWithoutAWholeAnswerIsCheckedBeforeItIsSentAgain) {
+    expectCheckedRuns({
+        {"W", "W", "C", 1, 0},
+        {"R", "W", "E", 1, 0},
+        // Found: done without sending it again, whatever the probe would answer now.
+        {"LR", "W", "C", 1, 1},
+        // Damaged, so it may have arrived as well.
+        {"DR", "W", "C", 1, 1},
+        // Not found, or the check refused: sent again at once.
+        {"LW", "E", "C", 2, 1},
+        {"LW", "R", "C", 2, 1},
+        // The check without an answer is made again.
+        {"LR", "LDW", "C", 1, 3},
+        // Each retry is a check, and the request again where that finds nothing.
+        {"L", "E", "A", 6, 5},
+        {"L", "L", "A", 1, 5},
+    });
+}
+
 TEST_F(RequestBaseTest, ACheckThatReadsOnGoesOnAtOnceWithoutUsingARetry) {
-    struct Case {
-        const char* check;
-        const char* reports;
-        std::size_t probes;
-        std::size_t checks;
-    };
-    for (const auto& [check, expected, probes, checks] : {
-             Case{"EEW", "C", 1, 3},
-             // Read to its end without finding it: sent again.
-             {"EEEW", "C", 2, 3},
-             // A check without an answer on the way is made again, as a retry.
-             {"ELW", "C", 1, 3},
-         }) {
-        SCOPED_TRACE(check);
-        server.clearFaults();
-        answerAs(server, PROBE, "LW");
-        answerAs(server, CHECK, check);
-        expectFreshCheckedRun(expected, probes, checks, [](auto& fresh) {
+    expectCheckedRuns(
+        {
+            {"LW", "EEW", "C", 1, 3},
+            // Read to its end without finding it: sent again.
+            {"LW", "EEEW", "C", 2, 3},
+            // A check without an answer on the way is made again, as a retry.
+            {"LW", "ELW", "C", 1, 3},
+        },
+        [](auto& fresh) {
             fresh.checkLength = 3;
             fresh.maxRetries = 2;
         });
-    }
 }
 
 TEST_F(RequestBaseTest, ACheckThatRulesTheRequestOutEndsItAsARefusalAndTheNextRunSendsIt) {
@@ -318,26 +317,15 @@ TEST_F(RequestBaseTest, AfterARunThatLeftItUnknownTheNextRunChecksFirst) {
 }
 
 TEST_F(RequestBaseTest, ACheckThatCannotRuleTheRequestOutLetsEachRunSendItOnce) {
-    struct Case {
-        const char* probe;
-        const char* check;
-        const char* reports;
-        std::size_t probes;
-        std::size_t checks;
-    };
-    for (const auto& [probe, check, expected, probes, checks] : {
-             Case{"LR", "W", "C", 1, 1},
-             // Nothing found after its own attempt: the run ends not knowing.
-             {"LW", "E", "A", 1, 1},
-             {"LW", "R", "A", 1, 1},
-             {"L", "LLE", "A", 1, 3},
-         }) {
-        SCOPED_TRACE(std::string(probe) + " " + check);
-        server.clearFaults();
-        answerAs(server, PROBE, probe);
-        answerAs(server, CHECK, check);
-        expectFreshCheckedRun(expected, probes, checks, [](auto& fresh) { fresh.absenceShown = false; });
-    }
+    expectCheckedRuns(
+        {
+            {"LR", "W", "C", 1, 1},
+            // Nothing found after its own attempt: the run ends not knowing.
+            {"LW", "E", "A", 1, 1},
+            {"LW", "R", "A", 1, 1},
+            {"L", "LLE", "A", 1, 3},
+        },
+        [](auto& fresh) { fresh.absenceShown = false; });
 
     // The next run looks first, and sends it when it finds nothing.
     server.clearFaults();
