@@ -12,7 +12,8 @@ namespace fennick::platform {
 
 namespace {
 
-/// The variables whose proxy cannot be used and have been told about, each with its value: once in a run is enough.
+/// The variables whose proxy cannot be used and have been told about, each with its value and the reason: once in a
+/// run is enough.
 struct UnusableProxies {
     std::set<QString> told;
 };
@@ -120,7 +121,7 @@ ProxyChoice proxyFrom(const QString& setting) {
 
 /// One line, once in a run for each setting, since every request meets it again.
 void tellUnusable(const Variable& variable, const char* refusal) {
-    if (!processWide<UnusableProxies>().told.insert(variable.name + '=' + variable.value).second)
+    if (!processWide<UnusableProxies>().told.insert(variable.name + '=' + variable.value + ' ' + refusal).second)
         return;
     qWarning("The proxy that %s names, %s, cannot be used: %s. The game plays offline.", qUtf8Printable(variable.name),
              qUtf8Printable(WrittenAddress(variable.value).shown()), refusal);
@@ -142,7 +143,11 @@ std::optional<QNetworkProxy> proxyFor(const QUrl& url) {
         setting = environmentVariable("all_proxy");
     if (setting.value.isEmpty())
         return QNetworkProxy::NoProxy;
-    const ProxyChoice choice = proxyFrom(setting.value);
+    ProxyChoice choice = proxyFrom(setting.value);
+    // Qt's CONNECT line names such an address without the brackets that set it apart from the port.
+    if (choice.proxy && choice.proxy->type() == QNetworkProxy::HttpProxy &&
+        QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol)
+        choice = {.refusal = "an http proxy cannot be asked for an address of IPv6"};
     if (choice.refusal)
         tellUnusable(setting, choice.refusal);
     return choice.proxy;

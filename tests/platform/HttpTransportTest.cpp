@@ -274,40 +274,40 @@ TEST_F(HttpTransportTest, OverTlsAnAnswerWithoutALengthEndsOnlyAtClosenotify) {
     }
 }
 
-TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
-    // A proxy that tunnels every CONNECT to the peer of the scheme, whatever it names, and notes what it was asked.
-    struct Proxy {
-        explicit Proxy(quint16 to) {
-            server.listen(QHostAddress::LocalHost);
-            QObject::connect(&server, &QTcpServer::newConnection, [this, to] {
-                QTcpSocket* from = server.nextPendingConnection();
-                auto* onward = new QTcpSocket(from);
-                QObject::connect(from, &QTcpSocket::readyRead, [this, from, onward, to] {
-                    const bool whole = from->peek(from->bytesAvailable()).contains("\r\n\r\n");
-                    if (onward->state() != QAbstractSocket::UnconnectedState || !whole)
-                        return;
-                    asked.append(from->readAll());
-                    onward->connectToHost(QHostAddress::LocalHost, to);
-                });
-                QObject::connect(onward, &QTcpSocket::connected, [from, onward] {
-                    from->write("HTTP/1.1 200 Connection established\r\n\r\n");
-                    QObject::connect(from, &QTcpSocket::readyRead, [from, onward] { onward->write(from->readAll()); });
-                    QObject::connect(onward, &QTcpSocket::readyRead,
-                                     [from, onward] { from->write(onward->readAll()); });
-                    QObject::connect(onward, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
-                    onward->write(from->readAll());
-                });
+/// A proxy that tunnels every CONNECT to one peer, whatever it names, and notes what it was asked.
+struct TunnellingProxy {
+    explicit TunnellingProxy(quint16 to) {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this, to] {
+            QTcpSocket* from = server.nextPendingConnection();
+            auto* onward = new QTcpSocket(from);
+            QObject::connect(from, &QTcpSocket::readyRead, [this, from, onward, to] {
+                const bool whole = from->peek(from->bytesAvailable()).contains("\r\n\r\n");
+                if (onward->state() != QAbstractSocket::UnconnectedState || !whole)
+                    return;
+                asked.append(from->readAll());
+                onward->connectToHost(QHostAddress::LocalHost, to);
             });
-        }
-        [[nodiscard]] QString url() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
+            QObject::connect(onward, &QTcpSocket::connected, [from, onward] {
+                from->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                QObject::connect(from, &QTcpSocket::readyRead, [from, onward] { onward->write(from->readAll()); });
+                QObject::connect(onward, &QTcpSocket::readyRead, [from, onward] { from->write(onward->readAll()); });
+                QObject::connect(onward, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
+                onward->write(from->readAll());
+            });
+        });
+    }
+    [[nodiscard]] QString url() const { return QString("127.0.0.1:%1").arg(server.serverPort()); }
 
-        QTcpServer server;
-        QByteArrayList asked;
-    };
+    QTcpServer server;
+    QByteArrayList asked;
+};
+
+TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
     listenAsTrustedPeer();
-    Proxy forHttps(trustedPeer.serverPort());
-    Proxy forHttp(peer.serverPort());
-    const std::map<QString, Proxy*> proxies{{"<https>", &forHttps}, {"<http>", &forHttp}};
+    TunnellingProxy forHttps(trustedPeer.serverPort());
+    TunnellingProxy forHttp(peer.serverPort());
+    const std::map<QString, TunnellingProxy*> proxies{{"<https>", &forHttps}, {"<http>", &forHttp}};
 
     struct Case {
         std::map<const char*, QString> environment;
@@ -359,6 +359,24 @@ TEST_F(HttpTransportTest, EachSchemeTakesItsOwnProxy) {
     }
 }
 
+// Qt's CONNECT line leaves out the brackets that an address of IPv6 needs before its port, which a proxy cannot read
+// or reads as another port. So such a server is not asked for through an http proxy, and that is told.
+TEST_F(HttpTransportTest, AServerAtAnAddressOfIpv6IsNotAskedForThroughAnHttpProxy) {
+    TunnellingProxy proxy(peer.serverPort());
+    unsetProxyVariables();
+    qputenv("https_proxy", proxy.url().toUtf8());
+    for (int request = 0; request < 2; ++request) {
+        post("https://[2001:db8::5]/route");
+        clock.advance(0ms);
+        EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+    }
+    EXPECT_TRUE(proxy.asked.empty());
+    EXPECT_EQ(warnings(),
+              QStringList{"The proxy that https_proxy names, " + proxy.url() +
+                          ", cannot be used: an http proxy cannot be asked for an address of IPv6. The game "
+                          "plays offline."});
+}
+
 TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt) {
     struct Case {
         const char* proxy;
@@ -368,13 +386,13 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
     };
     const QNetworkProxy direct(QNetworkProxy::NoProxy);
     const QNetworkProxy named(QNetworkProxy::HttpProxy, "proxy.test", 3128);
+    const QNetworkProxy socks(QNetworkProxy::Socks5Proxy, "proxy.test", 1080);
     for (const auto& [proxy, noProxy, url, expected] : {
              Case{"http://proxy.test:3128", "", "https://game.example", named},
              Case{"proxy.test:3128", "", "https://game.example", named},
              Case{"http://me:p%40ss@proxy.test:3128", "", "https://game.example",
                   QNetworkProxy(QNetworkProxy::HttpProxy, "proxy.test", 3128, "me", "p@ss")},
-             Case{"socks5://proxy.test", "", "https://game.example",
-                  QNetworkProxy(QNetworkProxy::Socks5Proxy, "proxy.test", 1080)},
+             Case{"socks5://proxy.test", "", "https://game.example", socks},
              // Neither to be followed nor to be passed by.
              Case{"https://proxy.test:3128", "", "https://game.example", std::nullopt},
              Case{"ftp://proxy.test", "", "https://game.example", std::nullopt},
@@ -391,8 +409,10 @@ TEST_F(HttpTransportTest, AProxyIsTakenAsItIsWrittenAndTheServerItselfBypassesIt
              Case{"http://proxy.test:3128", "2001:db8:0::1", "https://[2001:db8::1]", direct},
              Case{"http://proxy.test:3128", "[2001:db8::5]", "https://[2001:db8::5]:8443", direct},
              Case{"http://proxy.test:3128", "[2001:db8::5]:8443", "https://[2001:db8::5]:8443", direct},
-             Case{"http://proxy.test:3128", "[2001:db8::5]:8443", "https://[2001:db8::5]", named},
-             Case{"http://proxy.test:3128", "[2001:db8::5]", "https://[2001:db8::6]", named},
+             Case{"socks5://proxy.test", "[2001:db8::5]:8443", "https://[2001:db8::5]", socks},
+             Case{"socks5://proxy.test", "[2001:db8::5]", "https://[2001:db8::6]", socks},
+             // Which an http proxy cannot be asked for.
+             Case{"http://proxy.test:3128", "[2001:db8::5]", "https://[2001:db8::6]", std::nullopt},
              Case{"http://proxy.test:3128", "*", "https://game.example", direct},
              Case{"http://proxy.test:3128", "other.example, *", "https://10.1.2.3", direct},
              Case{"http://proxy.test:3128", "*.", "https://game.example", named},
