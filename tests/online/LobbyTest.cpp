@@ -232,6 +232,48 @@ TEST_F(LobbyTest, APlayerWhoNeverBecomesActiveEndsTheWaitForTheStartWithAWord) {
     EXPECT_TRUE(isQuiet());
 }
 
+TEST_F(LobbyTest, APlayerToldWhileSeatedInAFullSessionSitsThereUntilItLeaves) {
+    const std::uint32_t open = RemotePeer(server, "Ben").create({.numPlayers = 3});
+    const auto sessionsOfMe = [this] {
+        return std::ranges::count_if(server.data()->sessions, [this](const auto& each) {
+            return std::ranges::count(each.second.players, me.id) > 0;
+        });
+    };
+    // Each read goes unanswered until the player is told; then the player taps what the lobby offers.
+    const std::vector<std::pair<const char*, QString>> readsAndTaps{
+        {Routes::ROUTE_GET_SESSION, SessionTable::BUTTON_CREATE},
+        {Routes::ROUTE_GET_USER_STATES, joinButton(open)},
+    };
+    enter();
+    for (const auto& [route, offered] : readsAndTaps) {
+        SCOPED_TRACE(route);
+        me.state = 0;
+        server.clearFaults();
+        server.inject(Fault::unavailable(), route, 6);
+        const std::uint32_t session = create();
+        ann.join(session);
+
+        // The page after the pop-up cannot list the full session, and so tells nothing of it.
+        closeError();
+        EXPECT_EQ(me.state, Account::INACTIVE);
+        if (const auto tapped = findId(offered))
+            tap(tapped);
+        wait(2s);
+        EXPECT_EQ(sessionsOfMe(), 1);
+        EXPECT_TRUE(exists(session));
+        EXPECT_FALSE(canChangeOptions());
+        EXPECT_EQ(me.state, Account::ACTIVE) << "the wait for the start is taken up again";
+
+        click(SessionTable::BUTTON_EXIT);
+        wait(1s);
+        EXPECT_FALSE(exists(session));
+        EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE));
+        EXPECT_EQ(sessionsOfMe(), 0);
+    }
+    EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), 1 + readsAndTaps.size()) << "Ben's and one a row";
+    EXPECT_EQ(count(Routes::ROUTE_SUBSCRIBE_TO_SESSION), readsAndTaps.size()) << "Ann's only";
+}
+
 TEST_F(LobbyTest, AJoinedSessionShowsItsOptionsAndSeatsUntilTheExit) {
     const std::uint32_t session = ann.create({.numPlayers = 4, .numReserveCards = 7});
     enter();
@@ -330,27 +372,42 @@ TEST_F(LobbyTest, AFailedPageIsReportedAndCanBeAskedForAgain) {
 }
 
 TEST_F(LobbyTest, EveryFailureOnTheWayEndsInOnePopUpAndALivingLobby) {
-    const std::vector<std::pair<const char*, Fault>> failures{{Routes::ROUTE_CREATE_SESSION, Fault::refuse()},
-                                                              {Routes::ROUTE_CREATE_SESSION, Fault::unavailable()},
-                                                              {Routes::ROUTE_GET_SESSION, Fault::refuse()},
-                                                              {Routes::ROUTE_GET_SESSION, Fault::unavailable()},
-                                                              {Routes::ROUTE_GET_USER_STATES, Fault::refuse()},
-                                                              {Routes::ROUTE_GET_USER_STATES, Fault::unavailable()},
-                                                              {UPDATE_STATE, Fault::unavailable()}};
+    struct Failure {
+        const char* route;
+        Fault fault;
+        /// Whether the player still sits in the full session: only a refusal tells that it does not.
+        bool seated;
+    };
+    const Failure failures[]{{Routes::ROUTE_CREATE_SESSION, Fault::refuse(), false},
+                             {Routes::ROUTE_CREATE_SESSION, Fault::unavailable(), false},
+                             {Routes::ROUTE_GET_SESSION, Fault::refuse(), false},
+                             {Routes::ROUTE_GET_SESSION, Fault::unavailable(), true},
+                             {Routes::ROUTE_GET_USER_STATES, Fault::refuse(), false},
+                             {Routes::ROUTE_GET_USER_STATES, Fault::unavailable(), true},
+                             {UPDATE_STATE, Fault::unavailable(), true}};
     enter();
-    for (const auto& [route, fault] : failures) {
+    std::size_t removals = 0;
+    for (const auto& [route, fault, seated] : failures) {
         SCOPED_TRACE(route);
         me.state = 0;
         // A new session is tried once.
         server.clearFaults();
         server.inject(fault, route, fault.kind == Fault::Kind::UNAVAILABLE ? 6 : 1);
-        ann.join(create());
+        const std::uint32_t session = create();
+        ann.join(session);
         closeError();
         EXPECT_EQ(me.state, Account::INACTIVE);
+        EXPECT_EQ(findId(SessionTable::BUTTON_EXIT) != nullptr, seated);
+        if (seated) {
+            click(SessionTable::BUTTON_EXIT);
+            ++removals;
+            wait(1s);
+            EXPECT_FALSE(exists(session));
+        }
         EXPECT_TRUE(canChangeOptions());
         EXPECT_TRUE(isQuiet());
     }
-    EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), 0U);
+    EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), removals);
 }
 
 TEST_F(LobbyTest, TheErrorStaysUntilTheStateIsSentAndThenTheSessionIsResumed) {

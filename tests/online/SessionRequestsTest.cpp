@@ -172,7 +172,8 @@ TEST_F(SessionRequestsTest, ThePageWithTheUsersRowJoinsIt) {
     EXPECT_EQ(lastFields(),
               (FormFields{{"id", "70"}, {"user_id", "2"}, {"app", "2"}, {"page", "1"}, {"results_per_page", "10"}}));
     EXPECT_EQ(page.sessions.size(), 10U);
-    EXPECT_FALSE(Session::joined());
+    ASSERT_TRUE(Session::joined()) << "a page without its row may leave out a full session, and tells nothing";
+    EXPECT_EQ(Session::instance()->id, own);
 }
 
 TEST_F(SessionRequestsTest, InvalidRecordsAreSkippedInAPageAndAnErrorForTheJoinedSession) {
@@ -181,6 +182,8 @@ TEST_F(SessionRequestsTest, InvalidRecordsAreSkippedInAPageAndAnErrorForTheJoine
     for (const QString& bad : invalid) {
         SCOPED_TRACE(bad.toStdString());
         const QString rows = QString(bad).replace(u'#', "[0]") + record(9, {2}).replace(u'#', "[1]");
+        // The lobby leaves a session whose record the server has refused.
+        Session::setInstance(nullptr);
         answer<PendingSessionsGetRequest>(
             plain("first_result:1\ncurrent_result:2\ntotal_results:2\n" + rows + "x:1\n"));
         ASSERT_THAT(SessionSet::instance().sessions, ElementsAre(Session::instance()));

@@ -7,6 +7,8 @@
 #include "online/session/Session.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 
+#include <iostream>
+
 namespace fennick::tools {
 
 using namespace display;
@@ -46,13 +48,30 @@ bool OnlinePlayer::enterSessionBy(const std::function<ElementPtr()>& findButton)
     }
     const auto joined = [this] { return driver().findId(SessionTable::BUTTON_EXIT) != nullptr; };
     const auto listed = [&] { return findButton() && findButton()->enabled(); };
-    while (waitUntil([&] { return joined() || listed(); }) && !joined())
-        driver().tap(reach("Session", findButton));
-
-    if (waitUntil([] { return game() != nullptr; }))
+    inLobby_ = true;
+    while (waitUntil([&] { return game() || lobbyWord() || (!joined() && listed()); }) && !game()) {
+        if (const auto word = lobbyWord()) {
+            if (!waitUntil([&] { return word->buttonOk().enabled(); }))
+                break;
+            std::cout << "told " << word->message().toStdString() << std::endl;
+            driver().tap(shared(&word->buttonOk()));
+            waitUntil([this] { return !lobbyWord(); });
+        } else {
+            driver().tap(reach("Session", findButton));
+        }
+    }
+    inLobby_ = false;
+    if (game())
         return true;
     report("The game does not start.");
     return false;
+}
+
+std::shared_ptr<online::GameServerError> OnlinePlayer::lobbyWord() const {
+    if (!closesLobbyWords_ || !inLobby_)
+        return nullptr;
+    const auto popups = driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer());
+    return popups.empty() ? nullptr : std::dynamic_pointer_cast<online::GameServerError>(popups.back());
 }
 
 ElementPtr OnlinePlayer::firstJoinButton() const {
@@ -85,6 +104,8 @@ bool OnlinePlayer::leaveSession() {
 
 bool OnlinePlayer::failed() {
     for (const auto& popup : driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer())) {
+        if (popup == lobbyWord())
+            continue;
         if (dynamic_cast<online::GameServerError*>(popup.get()) ||
             dynamic_cast<toolkit::ServerConnectionProblem*>(popup.get()))
             report(popup->message());

@@ -4,6 +4,10 @@
 
 #include "app-state/AppPlayer.h"
 
+namespace fennick::online {
+class GameServerError;
+}
+
 namespace fennick::tools {
 
 class Pace;
@@ -11,6 +15,10 @@ class Pace;
 class OnlinePlayer : public AppPlayer {
 public:
     OnlinePlayer(StageDriver& driver, Pace& pace);
+
+    /// From now on the lobby's word that the game cannot be started is closed and printed, as a person would read and
+    /// close it before going on there, instead of ending the run.
+    void closeLobbyWords() { closesLobbyWords_ = true; }
 
     // Both end when the game has begun. A session that the player is still in is taken up again.
     bool createSession();
@@ -30,10 +38,14 @@ public:
 private:
     bool enterSessionBy(const std::function<display::ElementPtr()>& findButton);
     [[nodiscard]] display::ElementPtr firstJoinButton() const;
+    /// The lobby's open word that the game cannot be started, if it is to be closed; null otherwise.
+    [[nodiscard]] std::shared_ptr<online::GameServerError> lobbyWord() const;
     /// Reports the message of a failure pop-up, if one is open.
     bool failed();
 
     Pace& pace_;
+    bool closesLobbyWords_ = false;
+    bool inLobby_ = false;
     /// Owns the listeners of the running count.
     std::shared_ptr<Lifetime> counting_;
     int movesCounted_ = 0;

@@ -42,6 +42,7 @@ struct Arguments {
     bool stopAtAdvert;
     bool fullDiskAtEnd;
     bool appTimeouts;
+    bool closeLobbyWords;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -67,6 +68,8 @@ std::optional<Arguments> parseArguments() {
                              "is dealt."},
         {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
                          "otherwise raised to 30 s, as a busy machine may need."},
+        {"close-lobby-words", "Online, closes the lobby's word that the game cannot be started and goes on there, as "
+                              "a person would, instead of giving up; prints 'told' and the word first."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -84,7 +87,8 @@ std::optional<Arguments> parseArguments() {
                               .trace = parser.isSet("trace"),
                               .stopAtAdvert = stopAt == u"advert",
                               .fullDiskAtEnd = parser.isSet("full-disk-at-end"),
-                              .appTimeouts = parser.isSet("app-timeouts")};
+                              .appTimeouts = parser.isSet("app-timeouts"),
+                              .closeLobbyWords = parser.isSet("close-lobby-words")};
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
         (stopAt.isEmpty() || arguments.stopAtAdvert))
         return arguments;
@@ -216,6 +220,8 @@ int main(int argc, char** argv) {
         tools::OnlinePlayer player(driver, pace);
         if (arguments->stopAtAdvert)
             stopAtEachAdvert(player);
+        if (arguments->closeLobbyWords)
+            player.closeLobbyWords();
         return exitCodeOf(playOnline(player, *arguments), player);
     }
     AppPlayer player(driver);

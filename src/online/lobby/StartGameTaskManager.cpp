@@ -77,7 +77,13 @@ void StartGameTaskManager::updateTableWithPendingSessions(bool reached) {
 }
 
 void StartGameTaskManager::runOrGiveUp(const std::shared_ptr<server::RequestBaseIncludingErrorResponse>& request) {
-    request->taskAbort = request->taskError = {this, &StartGameTaskManager::openGameCannotBeStarted};
+    request->taskAbort = {this, &StartGameTaskManager::openGameCannotBeStarted};
+    // The server does not have the player in the joined session, if there is one: it is gone, or full without the
+    // player. Missing answers tell nothing, and the player still sits there.
+    request->taskError = {this, [this] {
+                              Session::setInstance(nullptr);
+                              openGameCannotBeStarted();
+                          }};
     run(request);
 }
 
@@ -137,7 +143,8 @@ void StartGameTaskManager::playTheGame() {
 
 void StartGameTaskManager::openGameCannotBeStarted() {
     startWait_.stop();
-    // A session that the server no longer knows has been emptied, and there is nothing to return to or to remove.
+    // A session that the server no longer knows has been emptied, and there is nothing to return to or to remove. Any
+    // other joined one is taken up again by the next page, which cannot show it if it is full.
     if (Session::joined() && !Session::instance()->valid())
         Session::setInstance(nullptr);
     view_.sessionTable().disableControls();

@@ -2,7 +2,9 @@
 
 // Runs the lobby: it loads pages of sessions, creates or joins one, waits until every seat is taken and every player
 // is active, and starts the game. A session counts as joined only once the server has confirmed it as the player's,
-// because leaving removes the joined session for all its players.
+// because leaving removes the joined session for all its players. It stays joined until the player leaves it, or a
+// refusal shows that the server does not have the player there: while it is joined, the lobby shows it alone, and
+// neither opens nor joins another.
 
 #include "online/TaskChain.h"
 #include "platform/core/Timer.h"
@@ -36,7 +38,8 @@ private:
     void initialize() override;
 
     void updateTableWithPendingSessions(bool reached);
-    /// Runs a step without which there is no game: a refusal or a missing reply leads back to the list.
+    /// Runs a step without which there is no game: a refusal or a missing reply leads back to the lobby, and a refusal
+    /// also out of the joined session.
     void runOrGiveUp(const std::shared_ptr<server::RequestBaseIncludingErrorResponse>& request);
     void runCreateSession();
     void runSubscribeToSession(const SessionTableEvent& click);

@@ -27,8 +27,9 @@ class SessionCreateRequest final : public server::RequestBaseIncludingErrorRespo
     void onDelivered() override;
 };
 
-/// Reads the page that SessionSet::instance() requests, without its invalid rows. The joined session becomes the row
-/// that the server marks as the user's, or none. A refusal completes with an empty page and keeps the joined session.
+/// Reads the page that SessionSet::instance() requests, without its invalid rows. If no session is joined, the row that
+/// the server marks as the user's becomes the joined one. A joined session stays whatever the page shows: it lists only
+/// sessions with a free seat, so a full one that the user sits in is not on it. A refusal completes with an empty page.
 class PendingSessionsGetRequest final : public server::RequestBase {
     void submit() override;
 };

@@ -47,14 +47,13 @@ Commit SessionResponse::handleGetPendingSessionsResponse(std::uint32_t resultsPe
     reader_.readPaging(page.paginator);
     auto rows = reader_.readRecords([this](int index) { return readRecord(index); }, resultsPerPage);
     return [page = std::move(page), rows = std::move(rows)]() mutable {
-        Session::setInstance(nullptr);
         std::uint32_t position = page.paginator.firstResult;
         for (const auto& session : rows) {
             const bool own = position++ == page.paginator.currentResult && page.paginator.currentResult > 0;
             if (!session->valid())
                 continue;
             page.addSession(session);
-            if (own) {
+            if (own && !Session::joined()) {
                 session->numSubscribedUsers = session->playerSet().length();
                 Session::setInstance(session);
             }
