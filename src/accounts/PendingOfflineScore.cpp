@@ -158,7 +158,7 @@ void PendingOfflineScore::settleUpload(const UserAccount& account) {
 }
 
 void PendingOfflineScore::forgetAccount(std::uint32_t accountId) {
-    if (ledger().eraseAccount(accountId))
+    if (ledger().erase(OFFLINE, accountId))
         exportToSettings();
 }
 

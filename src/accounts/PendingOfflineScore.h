@@ -70,9 +70,8 @@ public:
     /// cannot tell; they stay, to be credited again, if none has been sent or the server lacks them. An upload that
     /// still awaits its answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
-    /// The account has been removed on this device, and what the server held of it has gone with it. The notes of its
-    /// uploads of both kinds end, and the games that an offline upload carried stay on the device, which now alone
-    /// holds them.
+    /// The account has been removed on this device, and what the server held of it has gone with it. A note of its
+    /// upload ends, and the games that the upload carried stay on the device, which now alone holds them.
     void forgetAccount(std::uint32_t accountId);
     /// Whether there are games that may be credited to an account: any outside the open notes, whose games may be on
     /// the server already.

@@ -108,10 +108,6 @@ void UploadLedger::clear(ScoreType type) {
     std::erase_if(notes_, [type](const Note& note) { return note.type == type; });
 }
 
-bool UploadLedger::eraseAccount(std::uint32_t accountId) {
-    return std::erase_if(notes_, [accountId](const Note& note) { return note.accountId == accountId; }) != 0;
-}
-
 bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId) {
     Note* note = find(type, accountId);
     if (!note || note->attempted)

@@ -72,8 +72,6 @@ public:
     /// Returns whether there was one.
     bool erase(ScoreType type, std::uint32_t accountId);
     void clear(ScoreType type);
-    /// The notes of an account of both kinds. Returns whether there was one.
-    bool eraseAccount(std::uint32_t accountId);
 
     /// Just before an attempt of the upload of the account's score of this kind leaves the device: notes in its note,
     /// if it has one, that an attempt may arrive. Returns whether the attempt may go, which it may not if the disk
