@@ -3,6 +3,7 @@
 #include "accounts/Authentication.h"
 #include "accounts/ScoreText.h"
 #include "foundation/DateTime.h"
+#include "foundation/SystemLogging.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
 
@@ -38,37 +39,18 @@ Score recordOf(const FinishedGame& game) {
     return record;
 }
 
-/// The record without the counters of these games, which it holds. The best game and the streaks cannot be taken
-/// apart: they stay as they are until a slot is left without games, and a record left without any starts afresh. The
-/// month's counters go only if both count the same month: the record's month has started anew since otherwise.
-Score withoutGames(Score record, const Score& games) {
-    const int month = record.monthlyIndex();
-    for (int slot = 0; slot <= month; ++slot) {
-        if (slot == month && record.utcMonthAndYear != games.utcMonthAndYear)
-            continue;
-        Games& played = record.games[slot];
-        Points& points = record.points[slot];
-        played.total -= std::min(played.total, games.games[slot].total);
-        played.won -= std::min(played.won, games.games[slot].won);
-        played.won = std::min(played.won, played.total);
-        points.total -= std::min(points.total, games.points[slot].total);
-        if (played.total == 0) {
-            played = {};
-            points = {};
-        }
-    }
-    if (record.totalGames() == 0)
-        record.reset();
-    return record;
-}
-
 constexpr int ALL_PLAYER_COUNTS = 0;
 
-constexpr QChar NOTE_SEPARATOR = u'|';
-constexpr QChar PART_SEPARATOR = u';';
-/// Leads the stored notes. Without it the key holds one note in the form of earlier versions, whose last part is the
-/// record as it was to become, not the games carried.
-const QString NOTES_FORMAT = "2";
+using Note = UploadLedger::Note;
+using Finding = UploadLedger::Finding;
+
+UploadLedger& ledger() {
+    return UploadLedger::instance();
+}
+
+void log(const QString& text) {
+    foundation::SystemLogging::addEntry(text, "Offline score");
+}
 
 } // namespace
 
@@ -87,7 +69,7 @@ PendingOfflineScore::PendingOfflineScore(int minPlayers, int maxPlayers)
 bool PendingOfflineScore::exportToSettings(int players) const {
     visitStoredCounters(*this, slotsOf(players), [](auto key, std::uint32_t counter) { Settings::set(key, counter); });
     Settings::set(SettingsKeys::UTC_MONTH_AND_YEAR, DateTime::convertDateToDbString(utcMonthAndYear));
-    Settings::set(SettingsKeys::SCORE_UPLOAD, uploadsText());
+    ledger().writeToSettings();
     return Settings::storeToDevice();
 }
 
@@ -112,115 +94,95 @@ Score PendingOfflineScore::without(const Booking& booking) const {
 }
 
 bool PendingOfflineScore::expectUpload(const UserAccount& account, const Booking* carried) {
-    const QString sent = textOf(account.offlineScore);
-    if (const auto open = uploadOf(account.id); open != uploads_.end()) {
-        if (open->sent != sent)
+    if (Note* open = ledger().find(OFFLINE, account.id)) {
+        if (textOf(open->figures) != textOf(account.offlineScore))
             return false;
         open->answerDue = true;
         return true;
     }
     const bool credit = credit_ && credit_->accountId == account.id;
     const Score games = carried ? recordOf(carried->game) : credit ? credit_->credited : creditable();
-    uploads_.push_back(
-        {.accountId = account.id, .sent = sent, .carried = games, .booking = carried ? carried->number : 0});
+    ledger().put({.type = OFFLINE,
+                  .accountId = account.id,
+                  .gamesBefore = account.offlineScore.totalGames() -
+                                 std::min(account.offlineScore.totalGames(), games.totalGames()),
+                  .figures = account.offlineScore,
+                  .games = games,
+                  .answerDue = true,
+                  .booking = carried ? carried->number : 0});
     if (exportToSettings())
         return true;
     // An upload that the disk has no note of could never be settled after a restart; its games would then be on the
     // server and on the device as well. They wait on the device instead.
-    uploads_.pop_back();
+    ledger().erase(OFFLINE, account.id);
     exportToSettings();
     return false;
 }
 
 void PendingOfflineScore::uploadArrived(std::uint32_t accountId) {
-    const auto open = uploadOf(accountId);
-    if (open == uploads_.end())
+    const Note* open = ledger().find(OFFLINE, accountId);
+    if (!open)
         return;
-    const Upload upload = *open;
-    uploads_.erase(open);
-    letGo(upload);
+    const Note note = *open;
+    ledger().erase(OFFLINE, accountId);
+    letGo(note);
     // Should this fail, the disk keeps the note of the upload, which the next sign-on settles by the figures; any
     // later store writes the record as it is now.
     exportToSettings();
 }
 
 void PendingOfflineScore::uploadUnanswered(std::uint32_t accountId) {
-    if (const auto open = uploadOf(accountId); open != uploads_.end())
+    if (Note* open = ledger().find(OFFLINE, accountId))
         open->answerDue = false;
 }
 
 void PendingOfflineScore::settleUpload(const UserAccount& account) {
-    const auto open = uploadOf(account.id);
-    if (open == uploads_.end() || open->answerDue)
+    const Note* open = ledger().find(OFFLINE, account.id);
+    if (!open || open->answerDue)
         return;
-    const Upload upload = *open;
-    uploads_.erase(open);
-    if (textOf(account.offlineScore) == upload.sent)
-        letGo(upload);
+    const Note note = *open;
+    ledger().erase(OFFLINE, account.id);
+    switch (UploadLedger::findingOf(note, account.offlineScore)) {
+    case Finding::UNKNOWN:
+        log("The server's figures cannot tell whether they hold the games of an upload of this device");
+        [[fallthrough]];
+    case Finding::ARRIVED:
+        letGo(note);
+        break;
+    case Finding::UNSENT:
+    case Finding::MISSING:
+        // The games wait for a credit, which adds them to the figures that the server holds.
+        break;
+    }
     exportToSettings();
 }
 
 void PendingOfflineScore::forgetAccount(std::uint32_t accountId) {
-    if (std::erase_if(uploads_, [accountId](const Upload& upload) { return upload.accountId == accountId; }) != 0)
+    if (ledger().erase(OFFLINE, accountId))
         exportToSettings();
 }
 
 Score PendingOfflineScore::creditable() const {
     Score rest = *this;
-    for (const Upload& upload : uploads_)
-        rest = withoutGames(rest, upload.carried);
+    for (const Note& note : ledger().notes()) {
+        if (note.type == OFFLINE)
+            rest = withoutGames(rest, note.games);
+    }
     return rest;
 }
 
-std::vector<PendingOfflineScore::Upload>::iterator PendingOfflineScore::uploadOf(std::uint32_t accountId) {
-    return std::ranges::find(uploads_, accountId, &Upload::accountId);
-}
-
-void PendingOfflineScore::letGo(const Upload& upload) {
-    const auto booked = std::ranges::find(booked_, upload.booking, &Booking::number);
-    if (upload.booking != 0 && booked != booked_.end()) {
+void PendingOfflineScore::letGo(const Note& note) {
+    const auto booked = std::ranges::find(booked_, note.booking, &Booking::number);
+    if (note.booking != 0 && booked != booked_.end()) {
         // Played again without the game, the record keeps its best games and streaks exact.
         const Score rest = without(*booked);
         booked_.erase(booked);
         static_cast<Score&>(*this) = rest;
         return;
     }
-    static_cast<Score&>(*this) = withoutGames(*this, upload.carried);
+    static_cast<Score&>(*this) = withoutGames(*this, note.games);
     // The bookings left no longer add up to the record.
     booked_.clear();
-}
-
-QString PendingOfflineScore::uploadsText() const {
-    if (uploads_.empty())
-        return {};
-    QStringList notes{NOTES_FORMAT};
-    for (const Upload& upload : uploads_)
-        notes << QStringList{QString::number(upload.accountId), upload.sent, textOf(upload.carried)}.join(
-            PART_SEPARATOR);
-    return notes.join(NOTE_SEPARATOR);
-}
-
-/// Reads the notes after the record, from which those of earlier versions take their games. A note that does not read
-/// whole, or a second one of an account, is left out.
-void PendingOfflineScore::importUploads(const QString& text) {
-    uploads_.clear();
-    QStringList notes = text.split(NOTE_SEPARATOR);
-    const bool earlier = notes.size() == 1;
-    if (!earlier && notes.takeFirst() != NOTES_FORMAT)
-        return;
-    for (const QString& note : notes) {
-        const QStringList parts = note.split(PART_SEPARATOR);
-        bool isNumber = false;
-        const std::uint32_t accountId = parts.value(0).toUInt(&isNumber);
-        const std::optional<Score> games = scoreOf(parts.value(2), OFFLINE);
-        if (parts.size() != 3 || !isNumber || !scoreOf(parts[1], OFFLINE) || !games ||
-            uploadOf(accountId) != uploads_.end())
-            continue;
-        uploads_.push_back({.accountId = accountId,
-                            .sent = parts[1],
-                            .carried = earlier ? withoutGames(*this, *games) : *games,
-                            .answerDue = false});
-    }
 }
 
 void PendingOfflineScore::importFromSettings() {
@@ -228,12 +190,12 @@ void PendingOfflineScore::importFromSettings() {
     visitStoredCounters(*this, slotsOf(ALL_PLAYER_COUNTS),
                         [](auto key, std::uint32_t& counter) { counter = Settings::get(key); });
     utcMonthAndYear = DateTime::convertDbStringToDate(Settings::get(SettingsKeys::UTC_MONTH_AND_YEAR));
-    importUploads(Settings::get(SettingsKeys::SCORE_UPLOAD));
+    ledger().restore(OFFLINE, *this);
 }
 
 void PendingOfflineScore::resetAndStoreToDevice() {
     forgetBookings();
-    uploads_.clear();
+    ledger().clear(OFFLINE);
     reset();
     exportToSettings();
 }
@@ -243,17 +205,7 @@ void PendingOfflineScore::creditToUserAccount() {
     Score& score = account.offlineScore;
     const Score credited = creditable();
     credit_ = {.accountId = account.id, .previousScore = score, .credited = credited};
-    for (const int slot : slotsOf(ALL_PLAYER_COUNTS)) {
-        if (slot == monthlyIndex()) {
-            if (!credited.countsCurrentMonth())
-                continue;
-            score.enterCurrentMonth();
-        }
-        score.points[slot].add(credited.points[slot]);
-        score.games[slot].add(credited.games[slot]);
-    }
-    score.longestStreakOfLuck = std::max(score.longestStreakOfLuck, credited.longestStreakOfLuck);
-    score.longestStreakOfBadLuck = std::max(score.longestStreakOfBadLuck, credited.longestStreakOfBadLuck);
+    addGames(score, credited);
 }
 
 void PendingOfflineScore::undoUserAccountScore() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The games against the computer that no account has been credited with yet, because nobody was signed on or the
-// upload failed. They wait in the settings.
+// upload failed. They wait in the settings, and the notes of their uploads in the UploadLedger.
 
 #include "accounts/Score.h"
+#include "accounts/UploadLedger.h"
 
 #include <optional>
 #include <utility>
@@ -56,7 +57,7 @@ public:
     /// server, so only the figures can tell whether it arrived: while a note is open, the same account may send only
     /// the same figures again, which leaves the server as either upload would. Other accounts upload games outside the
     /// open notes meanwhile, each with a note of its own. Returns whether the upload may go, which it may not either if
-    /// the note cannot be stored.
+    /// the note cannot be stored. The record and the notes are stored together.
     [[nodiscard]] bool expectUpload(const UserAccount& account, const Booking* carried);
     /// The account's upload under way has been answered: the server holds its games, which leave the record. The games
     /// booked before and after them stay. A game booked in this run leaves exactly; other games leave by their
@@ -64,8 +65,9 @@ public:
     void uploadArrived(std::uint32_t accountId);
     /// The upload under way has ended without an answer, so that the next sign-on of its account can settle it.
     void uploadUnanswered(std::uint32_t accountId);
-    /// After a sign-on: if the account holds the figures of an upload of its own that was not answered, that upload
-    /// has arrived, and the record lets the games that it carried go. The games stay if it has not. An upload that
+    /// After a sign-on: settles the note of an upload of the account's own that was not answered, as
+    /// UploadLedger::findingOf() says. The games that it carried leave the record if the server holds them or if it
+    /// cannot tell; they stay, to be credited again, if none has been sent or the server lacks them. An upload that
     /// still awaits its answer, or one of another account, is left as it is.
     void settleUpload(const UserAccount& account);
     /// The account has been removed on this device, and what the server held of it has gone with it. A note of its
@@ -83,18 +85,6 @@ public:
     void undoUserAccountScore();
 
 private:
-    struct Upload {
-        std::uint32_t accountId;
-        /// The figures sent, as text.
-        QString sent;
-        /// The games that the upload carries, which leave the record once the server holds them.
-        Score carried;
-        /// The booking of this run that it carries; 0 for a credit, or after a restart.
-        std::uint64_t booking = 0;
-        /// Whether a request of this run still waits for the answer. Not stored: after a restart none does.
-        bool answerDue = true;
-    };
-
     struct Credit {
         std::uint32_t accountId;
         Score previousScore;
@@ -105,13 +95,10 @@ private:
     [[nodiscard]] std::vector<int> slotsOf(int players) const;
     /// This record without the games of the open notes.
     [[nodiscard]] Score creditable() const;
-    [[nodiscard]] std::vector<Upload>::iterator uploadOf(std::uint32_t accountId);
-    /// Takes the games that the upload carried out of the record.
-    void letGo(const Upload& upload);
+    /// Takes the games that the note's upload carried out of the record.
+    void letGo(const UploadLedger::Note& note);
     /// This record without a booking of this run.
     [[nodiscard]] Score without(const Booking& booking) const;
-    [[nodiscard]] QString uploadsText() const;
-    void importUploads(const QString& text);
     void forgetBookings();
 
     int numMinPlayers_;
@@ -124,8 +111,6 @@ private:
     Score beforeBooked_{OFFLINE};
     std::uint64_t numBookings_ = 0;
     std::optional<Booking> unclaimed_;
-    /// At most one for each account.
-    std::vector<Upload> uploads_;
 };
 
 } // namespace fennick::accounts

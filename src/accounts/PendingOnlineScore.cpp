@@ -1,24 +1,25 @@
 #include "accounts/PendingOnlineScore.h"
 
 #include "accounts/ScoreText.h"
+#include "accounts/UploadLedger.h"
 #include "accounts/UserAccount.h"
 #include "accounts/routes/AccountRequests.h"
 #include "foundation/SystemLogging.h"
-#include "foundation/settings/SettingsKeys.h"
 #include "platform/core/ProcessWide.h"
 
 namespace fennick::accounts {
-
-using foundation::Settings;
-using foundation::SettingsKeys;
 
 namespace {
 
 /// The online score has one slot for all its games.
 constexpr int ONLINE_SLOT = 0;
 
-constexpr QChar NOTE_SEPARATOR = u'|';
-constexpr QChar PART_SEPARATOR = u';';
+using Note = UploadLedger::Note;
+using Finding = UploadLedger::Finding;
+
+UploadLedger& ledger() {
+    return UploadLedger::instance();
+}
 
 void log(const QString& text) {
     foundation::SystemLogging::addEntry(text, "Online score");
@@ -32,19 +33,24 @@ PendingOnlineScore& PendingOnlineScore::instance() {
 
 void PendingOnlineScore::restoreFromDevice() {
     instance() = PendingOnlineScore();
-    instance().importFromSettings();
+    ledger().restore(Score::ONLINE);
 }
 
 bool PendingOnlineScore::note(const UserAccount& account, const FinishedGame& game) {
     Score figures = account.onlineScore;
     figures.addAt(game.points, ONLINE_SLOT, game.draw);
-    const auto earlier = std::ranges::find(notes_, account.id, &Note::accountId);
-    if (earlier == notes_.end())
-        notes_.push_back(
-            {.accountId = account.id, .gamesBefore = account.onlineScore.totalGames(), .figures = figures});
-    else
+    if (Note* earlier = ledger().find(Score::ONLINE, account.id)) {
         earlier->figures = figures;
-    return store();
+        earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
+    } else {
+        Note note{.type = Score::ONLINE,
+                  .accountId = account.id,
+                  .gamesBefore = account.onlineScore.totalGames(),
+                  .figures = figures};
+        note.games.addAt(game.points, ONLINE_SLOT, game.draw);
+        ledger().put(note);
+    }
+    return ledger().store();
 }
 
 void PendingOnlineScore::arrived(const UserAccount& account) {
@@ -52,33 +58,36 @@ void PendingOnlineScore::arrived(const UserAccount& account) {
 }
 
 void PendingOnlineScore::settle(UserAccount& account) {
-    const auto found = std::ranges::find(notes_, account.id, &Note::accountId);
-    if (found == notes_.end())
+    Note* found = ledger().find(Score::ONLINE, account.id);
+    if (!found)
         return;
-    const Finding finding = findingOf(*found, account.onlineScore);
-    if (finding != Finding::MISSING) {
-        if (finding == Finding::UNKNOWN)
-            log("The server's figures cannot tell whether they hold the online games of this device");
+    switch (UploadLedger::findingOf(*found, account.onlineScore)) {
+    case Finding::UNKNOWN:
+        log("The server's figures cannot tell whether they hold the online games of this device");
+        [[fallthrough]];
+    case Finding::ARRIVED:
         forget(account.id, found->figures);
         return;
+    case Finding::UNSENT: {
+        // Nothing that the server holds has come from the note, so its games go on top of what it holds now.
+        found->gamesBefore = account.onlineScore.totalGames();
+        addGames(account.onlineScore, found->games);
+        found->figures = account.onlineScore;
+        ledger().store();
+        break;
     }
-    account.onlineScore = found->figures;
+    case Finding::MISSING:
+        account.onlineScore = found->figures;
+        break;
+    }
     // An upload of this run that is still under way sends the same figures, and its answer settles the note.
     if (!uploading_.contains(account.id))
         upload(account);
 }
 
 std::optional<Score> PendingOnlineScore::noted(std::uint32_t accountId) const {
-    const auto found = std::ranges::find(notes_, accountId, &Note::accountId);
-    return found == notes_.end() ? std::nullopt : std::optional(found->figures);
-}
-
-PendingOnlineScore::Finding PendingOnlineScore::findingOf(const Note& note, const Score& onServer) {
-    const std::uint32_t games = onServer.totalGames();
-    const std::uint32_t noted = note.figures.totalGames();
-    if (games == noted)
-        return Finding::PRESENT;
-    return games >= note.gamesBefore && games < noted ? Finding::MISSING : Finding::UNKNOWN;
+    const Note* found = ledger().find(Score::ONLINE, accountId);
+    return found ? std::optional(found->figures) : std::nullopt;
 }
 
 /// The note stays until the answer has come: without one, the next sign-on settles it again.
@@ -99,36 +108,9 @@ void PendingOnlineScore::upload(UserAccount& account) {
 }
 
 void PendingOnlineScore::forget(std::uint32_t accountId, const Score& figures) {
-    const QString text = textOf(figures);
-    const auto erased = std::erase_if(
-        notes_, [&](const Note& note) { return note.accountId == accountId && textOf(note.figures) == text; });
-    if (erased != 0)
-        store();
-}
-
-bool PendingOnlineScore::store() const {
-    QStringList entries;
-    for (const Note& note : notes_) {
-        entries << QStringList{QString::number(note.accountId), QString::number(note.gamesBefore), textOf(note.figures)}
-                       .join(PART_SEPARATOR);
-    }
-    Settings::set(SettingsKeys::ONLINE_SCORE_NOTES, entries.join(NOTE_SEPARATOR));
-    return Settings::storeToDevice();
-}
-
-void PendingOnlineScore::importFromSettings() {
-    notes_.clear();
-    for (const QString& entry :
-         Settings::get(SettingsKeys::ONLINE_SCORE_NOTES).split(NOTE_SEPARATOR, Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(PART_SEPARATOR);
-        bool idIsNumber = false;
-        bool gamesAreNumber = false;
-        const std::uint32_t accountId = parts.value(0).toUInt(&idIsNumber);
-        const std::uint32_t gamesBefore = parts.value(1).toUInt(&gamesAreNumber);
-        const std::optional<Score> figures = scoreOf(parts.value(2), Score::ONLINE);
-        if (parts.size() == 3 && idIsNumber && gamesAreNumber && figures)
-            notes_.push_back({.accountId = accountId, .gamesBefore = gamesBefore, .figures = *figures});
-    }
+    const Note* note = ledger().find(Score::ONLINE, accountId);
+    if (note && textOf(note->figures) == textOf(figures) && ledger().erase(Score::ONLINE, accountId))
+        ledger().store();
 }
 
 } // namespace fennick::accounts

@@ -147,4 +147,39 @@ QString Score::formatLongestStreakOfBadLuck() const {
     return formatWholeNumber(longestStreakOfBadLuck);
 }
 
+void addGames(Score& score, const Score& games) {
+    for (int slot = 0; slot <= score.monthlyIndex(); ++slot) {
+        if (slot == score.monthlyIndex()) {
+            if (!games.countsCurrentMonth())
+                continue;
+            score.enterCurrentMonth();
+        }
+        score.points[slot].add(games.points[slot]);
+        score.games[slot].add(games.games[slot]);
+    }
+    score.longestStreakOfLuck = std::max(score.longestStreakOfLuck, games.longestStreakOfLuck);
+    score.longestStreakOfBadLuck = std::max(score.longestStreakOfBadLuck, games.longestStreakOfBadLuck);
+}
+
+Score withoutGames(Score record, const Score& games) {
+    const int month = record.monthlyIndex();
+    for (int slot = 0; slot <= month; ++slot) {
+        if (slot == month && record.utcMonthAndYear != games.utcMonthAndYear)
+            continue;
+        Games& played = record.games[slot];
+        Points& points = record.points[slot];
+        played.total -= std::min(played.total, games.games[slot].total);
+        played.won -= std::min(played.won, games.games[slot].won);
+        played.won = std::min(played.won, played.total);
+        points.total -= std::min(points.total, games.points[slot].total);
+        if (played.total == 0) {
+            played = {};
+            points = {};
+        }
+    }
+    if (record.totalGames() == 0)
+        record.reset();
+    return record;
+}
+
 } // namespace fennick::accounts

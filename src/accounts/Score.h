@@ -100,4 +100,13 @@ private:
     ScoreType type_;
 };
 
+/// Adds the games of another record of the same type, as a credit puts them into an account: games of the running
+/// month go into the month as well, those of an earlier month into the totals only. The longest streaks are the longer
+/// ones; the current streaks, which the record of games cannot continue, stay.
+void addGames(Score& score, const Score& games);
+/// The record without the counters of these games, which it holds. The best game and the streaks cannot be taken
+/// apart: they stay as they are until a slot is left without games, and a record left without any starts afresh. The
+/// month's counters go only if both count the same month: the record's month has started anew since otherwise.
+[[nodiscard]] Score withoutGames(Score record, const Score& games);
+
 } // namespace fennick::accounts

@@ -1,5 +1,7 @@
 #include "accounts/PendingOnlineScore.h"
 
+#include "accounts/UploadLedger.h"
+
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/Files.h"
 #include "support/WithServer.h"
@@ -75,23 +77,31 @@ protected:
 };
 
 TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignOn) {
+    /// What the sign-on uploads.
+    enum class Upload { NOTHING, NOTED_FIGURES, GAMES_ADDED };
     const struct {
         const char* name;
         int gamesNoted;
+        /// Whether an attempt of the upload has left the device.
+        bool attempted;
         /// The games played that the server holds at the next sign-on.
         std::uint32_t gamesFound;
-        /// Whether the noted figures are uploaded then. If not, the server's stay.
-        bool missing;
+        /// If nothing, the server's figures stay.
+        Upload upload;
     } cases[] = {
-        {"none has arrived", 1, 3, true},
-        {"it has arrived", 1, 4, false},
-        {"the account has played elsewhere", 1, 5, false},
-        {"the server has lost games", 1, 2, false},
-        {"neither of two has arrived", 2, 3, true},
-        {"the first of two has arrived", 2, 4, true},
-        {"both have arrived", 2, 5, false},
+        {"none has arrived", 1, true, 3, Upload::NOTED_FIGURES},
+        {"it has arrived", 1, true, 4, Upload::NOTHING},
+        {"the account has played elsewhere", 1, true, 5, Upload::NOTHING},
+        {"the server has lost games", 1, true, 2, Upload::NOTHING},
+        {"neither of two has arrived", 2, true, 3, Upload::NOTED_FIGURES},
+        {"the first of two has arrived", 2, true, 4, Upload::NOTED_FIGURES},
+        {"both have arrived", 2, true, 5, Upload::NOTHING},
+        {"none was sent", 1, false, 3, Upload::GAMES_ADDED},
+        {"none was sent, and the account has played once elsewhere", 1, false, 4, Upload::GAMES_ADDED},
+        {"none was sent, and the account has played twice elsewhere", 2, false, 5, Upload::GAMES_ADDED},
+        {"none was sent, and the server has lost games", 1, false, 2, Upload::GAMES_ADDED},
     };
-    for (int run = 0; const auto& [name, gamesNoted, gamesFound, missing] : cases) {
+    for (int run = 0; const auto& [name, gamesNoted, attempted, gamesFound, upload] : cases) {
         SCOPED_TRACE(name);
         const QString email = QString("player%1@example.test").arg(run++);
         test_server::Account& record = addPlayer(email);
@@ -100,16 +110,30 @@ TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignO
             endGame({.draw = true});
         const Score noted = account.onlineScore;
         ASSERT_EQ(pending().noted(account.id), noted);
-        server.data()->seedScore(record, ONLINE_APP, {.totalGames = gamesFound});
+        // As the result screen's request records it before its first attempt leaves, whose answer is then lost.
+        if (attempted) {
+            ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        }
+        server.data()->seedScore(record, ONLINE_APP, {.totalScore = 5, .totalGames = gamesFound});
 
-        // Killed before the upload; the next start signs on.
+        // Killed before the upload's answer; the next start signs on.
         restart();
         std::size_t sent = uploads();
         signOn(email);
-        EXPECT_EQ(uploads() - sent, missing ? 1U : 0U);
-        EXPECT_EQ(gamesOnServer(email), missing ? noted.totalGames() : gamesFound);
-        if (missing) {
-            EXPECT_EQ(server.data()->findAccount(email)->score(ONLINE_APP).number("total_score"), noted.totalPoints());
+        EXPECT_EQ(uploads() - sent, upload == Upload::NOTHING ? 0U : 1U);
+        const test_server::Form onServer = server.data()->findAccount(email)->score(ONLINE_APP);
+        switch (upload) {
+        case Upload::NOTHING:
+            EXPECT_EQ(onServer.number("total_games"), gamesFound);
+            break;
+        case Upload::NOTED_FIGURES:
+            EXPECT_EQ(onServer.number("total_games"), noted.totalGames());
+            EXPECT_EQ(onServer.number("total_score"), noted.totalPoints());
+            break;
+        case Upload::GAMES_ADDED:
+            EXPECT_EQ(onServer.number("total_games"), gamesFound + gamesNoted);
+            EXPECT_EQ(onServer.number("total_score"), 5U + 12U);
+            break;
         }
 
         // Once settled, the next start uploads nothing.
@@ -179,14 +203,19 @@ TEST_F(PendingOnlineScoreTest, ANoteThatTheDiskCannotHoldCountsInTheRunAndAnUnst
     addPlayer("tom@example.test");
     replaceService<platform::FileWriter, FullDisk>();
     EXPECT_FALSE(pending().note(account, {.points = 12}));
-    // A sign-on of this run still finds the game missing and uploads it.
+    // A sign-on of this run still finds the game unsent, but its upload goes only once the disk can tell that it has.
+    std::size_t sent = uploads();
+    signOn("tom@example.test");
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_TRUE(pending().noted(account.id));
+    freeDisk();
     signOn("tom@example.test");
     EXPECT_EQ(gamesOnServer("tom@example.test"), BEFORE.totalGames + 1);
     EXPECT_FALSE(pending().noted(account.id));
 
-    // The next game's note is stored, but not the arrival of its upload.
-    freeDisk();
+    // The next game's note is stored, and so is its attempt, but not the arrival of its upload.
     endGame({.points = 7});
+    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
     replaceService<platform::FileWriter, FullDisk>();
     pending().arrived(account);
     server.data()->seedScore(*server.data()->findAccount("tom@example.test"), ONLINE_APP,
@@ -194,7 +223,7 @@ TEST_F(PendingOnlineScoreTest, ANoteThatTheDiskCannotHoldCountsInTheRunAndAnUnst
     freeDisk();
     restart();
     ASSERT_TRUE(pending().noted(account.id));
-    const std::size_t sent = uploads();
+    sent = uploads();
     signOn("tom@example.test");
     EXPECT_EQ(uploads(), sent);
     EXPECT_FALSE(pending().noted(account.id));

@@ -2,6 +2,7 @@
 #include "accounts/Level.h"
 #include "accounts/PendingOfflineScore.h"
 #include "accounts/ScoreText.h"
+#include "accounts/UploadLedger.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
 #include "support/TimeZone.h"
@@ -100,6 +101,11 @@ protected:
         PendingOfflineScore::instantiateAndRestoreFromDevice(2, 4);
     }
 
+    /// As the upload's request records it before its first attempt leaves.
+    static void sendAttempt(std::uint32_t accountId) {
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::OFFLINE, accountId));
+    }
+
     PendingOfflineScore& pending = PendingOfflineScore::instance();
     UserAccount& account = Authentication::userAccount();
 };
@@ -191,17 +197,27 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFigures
     all.addAt(12, 1);
     all.addAt(0, 2);
 
+    // Played elsewhere after the upload arrived, or instead of it: nobody can tell which.
+    Score elsewhere = sent;
+    elsewhere.addAt(3, 0);
+    Score elsewhereInstead = before;
+    elsewhereInstead.addAt(3, 0);
+
     const struct {
         const char* signOn;
+        bool attempted;
         std::uint32_t accountId;
         const Score& found;
         const Score& left;
     } cases[] = {
-        {"the account with the figures sent", 17, sent, rest},
-        {"the account without them", 17, before, all},
-        {"another account", 18, sent, all},
+        {"the account with the figures sent", true, 17, sent, rest},
+        {"the account without them", true, 17, before, all},
+        {"another account", true, 18, sent, all},
+        {"the account that has played elsewhere since", true, 17, elsewhere, rest},
+        {"the account with the figures sent, but no attempt has left", false, 17, sent, all},
+        {"the account that has played elsewhere, but no attempt has left", false, 17, elsewhereInstead, all},
     };
-    for (const auto& [signOn, accountId, found, left] : cases) {
+    for (const auto& [signOn, attempted, accountId, found, left] : cases) {
         SCOPED_TRACE(signOn);
         pending.resetAndStoreToDevice();
         pending.addAt(5, 0);
@@ -210,6 +226,8 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerIsSettledByTheFigures
         const auto booking = pending.book({.numPlayers = 3, .points = 12});
         account.offlineScore.addAt(12, 1);
         EXPECT_TRUE(pending.expectUpload(account, &booking));
+        if (attempted)
+            sendAttempt(17);
         pending.book({.numPlayers = 4});
 
         restart();
@@ -234,6 +252,7 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerHoldsBackOnlyItsGames
     account.offlineScore.addAt(12, 1);
     const UserAccount tom = account;
     ASSERT_TRUE(pending.expectUpload(account, &booking));
+    sendAttempt(tom.id);
     // The account's figures may have been read before the upload under way arrives.
     pending.settleUpload(account);
     EXPECT_EQ(pending.totalGames(), 2U);
@@ -257,6 +276,7 @@ TEST_F(PendingOfflineScoreTest, AnUploadLeftWithoutAnAnswerHoldsBackOnlyItsGames
     pending.creditToUserAccount();
     EXPECT_EQ(countersOf(account.offlineScore), countersOf(recordOf({.points = 7})));
     ASSERT_TRUE(pending.expectUpload(account, nullptr));
+    sendAttempt(other.id);
     EXPECT_FALSE(pending.awaitsCredit());
     pending.uploadUnanswered(other.id);
     restart();
@@ -293,13 +313,16 @@ TEST_F(PendingOfflineScoreTest, ANoteOfAnEarlierVersionIsSettledByTheGamesThatIt
 TEST_F(PendingOfflineScoreTest, OnlyWholeNotesOfDistinctAccountsAreRead) {
     const QString figures = textOf(recordOf({.points = 12}));
     const QString note = "17;" + figures + ';' + figures;
-    const QString cases[][2] = {
-        {"2|" + note + "|18;" + figures + ';' + figures, "2|" + note + "|18;" + figures + ';' + figures},
-        {"2|" + note + "|" + note, "2|" + note},
-        {"2|" + note + "|x;" + figures + ';' + figures + "|18;" + figures + ";1,2", "2|" + note},
-        {"3|" + note, ""},
-        {"17;" + figures, ""},
-        {"|||", ""},
+    const struct {
+        QString stored;
+        std::vector<std::uint32_t> read;
+    } cases[] = {
+        {"2|" + note + "|18;" + figures + ';' + figures, {17, 18}},
+        {"2|" + note + "|" + note, {17}},
+        {"2|" + note + "|x;" + figures + ';' + figures + "|18;" + figures + ";1,2", {17}},
+        {"3|" + note, {}},
+        {"17;" + figures, {}},
+        {"|||", {}},
     };
     for (const auto& [stored, read] : cases) {
         SCOPED_TRACE(stored.toStdString());
@@ -307,9 +330,16 @@ TEST_F(PendingOfflineScoreTest, OnlyWholeNotesOfDistinctAccountsAreRead) {
         pending.exportToSettings();
         Settings::set(SettingsKeys::SCORE_UPLOAD, stored);
         ASSERT_TRUE(Settings::storeToDevice());
-        restart();
-        pending.exportToSettings();
-        EXPECT_EQ(Settings::get(SettingsKeys::SCORE_UPLOAD), read);
+        // Read twice: from the earlier key, and from the ledger's after a store.
+        for (int run = 0; run < 2; ++run) {
+            restart();
+            std::vector<std::uint32_t> accounts;
+            for (const UploadLedger::Note& open : UploadLedger::instance().notes())
+                accounts.push_back(open.accountId);
+            EXPECT_EQ(accounts, read) << "run " << run;
+            pending.exportToSettings();
+            EXPECT_EQ(Settings::get(SettingsKeys::SCORE_UPLOAD), "");
+        }
         pending.resetAndStoreToDevice();
     }
 }

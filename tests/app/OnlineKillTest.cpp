@@ -1,6 +1,6 @@
 // Two real processes play an online game on one server, and one of them is killed while the advert after the game
 // runs, before its result screen has uploaded anything. Started again on what it has left, the app must bring the
-// game into the player's online figures, and only once.
+// game into the player's online figures, and only once, also when the account has played elsewhere meanwhile.
 
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
@@ -56,6 +56,8 @@ protected:
     }
 
     [[nodiscard]] QString homeOf(int player) const { return homes_.filePath(QString::number(player)); }
+    /// Another device of the killed player's account.
+    [[nodiscard]] QString elsewhere() const { return homes_.filePath("elsewhere"); }
 
     struct Figures {
         /// The killed player's online uploads that the server has received.
@@ -104,6 +106,23 @@ protected:
         uploads_ = server_.requests(UPLOAD);
     }
 
+    /// The first player and the killed player's account on another device play one game to its end.
+    void playElsewhere() {
+        {
+            const tools::Sandbox sandbox;
+            test::prepareOnlinePlayer(elsewhere(), KILLED, NUM_PLAYERS, listener_.url());
+        }
+        std::deque<QProcess> players(NUM_PLAYERS);
+        test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", "1"});
+        test::startAutoplay(players[1], elsewhere(), {"online-join", "--games", "1"});
+        for (QProcess& player : players) {
+            const test::Outcome outcome = test::awaitOutcome(player);
+            ASSERT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+        }
+        database_ = server_.data().database;
+        uploads_.clear();
+    }
+
     QTemporaryDir homes_;
     test_server::GameServer server_;
     test_server::HttpListener listener_{server_};
@@ -120,6 +139,17 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
     for (int restart = 0; restart < 2; ++restart) {
         { const Restart app(*this); }
         EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 1})) << "restart " << restart;
+    }
+}
+
+TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPlayedElsewhereMeanwhile) {
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
+    ASSERT_NO_FATAL_FAILURE(playElsewhere());
+    ASSERT_EQ(killedPlayersFigures(), (Figures{.uploads = 0, .games = 1})) << "the game elsewhere";
+
+    for (int restart = 0; restart < 2; ++restart) {
+        { const Restart app(*this); }
+        EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 2})) << "restart " << restart;
     }
 }
 

@@ -163,6 +163,27 @@ TEST_F(UnansweredUploadTest, AnotherAccountUploadsItsGamesAndTakesOverTheRestOfT
     }
 }
 
+TEST_F(UnansweredUploadTest, AGameThatTheAccountMayHoldIsNotOfferedAgainAfterItHasPlayedElsewhere) {
+    ASSERT_NO_FATAL_FAILURE(playAGameWithoutAnswer());
+    {
+        // Tom's other device reads the figures with the game in them, and adds one of its own.
+        test::World elsewhere{.database = world.database};
+        AppRun app(elsewhere);
+        signOnThroughTheForm(app, TOM, "password");
+        ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
+        ASSERT_NO_FATAL_FAILURE(playAGame(app));
+        world.database = app.server.data().database;
+    }
+    {
+        AppRun app(world);
+        ASSERT_THAT(app.texts(), Contains("Signed on as Tommy"));
+        EXPECT_THAT(app.texts(), testing::Not(Contains("Your user account will now be updated!")));
+        EXPECT_EQ(onServer(app), 2);
+        EXPECT_EQ(onDevice(), 0);
+    }
+    expectEachGameOnceAfterARestart();
+}
+
 TEST_F(UnansweredUploadTest, AReconnectSettlesIt) {
     ASSERT_NO_FATAL_FAILURE(playAGameWithoutAnswer());
     {

@@ -61,7 +61,7 @@ TEST_F(SettingsTest, TheFirstLaunchWritesEveryKeyInOrder) {
                     "totalGames3=0 totalScore4=0 highScore4=0 wonGames4=0 totalGames4=0 utcMonthAndYear= "
                     "monthlyTotalScore=0 monthlyHighScore=0 monthlyWonGames=0 monthlyTotalGames=0 "
                     "currentStreakOfLuck=0 longestStreakOfLuck=0 currentStreakOfBadLuck=0 longestStreakOfBadLuck=0 "
-                    "bookedSavedGame= scoreUpload= onlineScoreNotes= gameServerUrl=" +
+                    "bookedSavedGame= uploadNotes= scoreUpload= onlineScoreNotes= gameServerUrl=" +
                         QString(configuration::GAME_SERVER_URL) + " uniqueId=AB email= numUndoLastMove=3 ");
 }
 

@@ -19,7 +19,7 @@ using AppSettingsTest = test::AppFixture;
 
 TEST_F(AppSettingsTest, TheRuleOptionsStandBetweenTheLooksAndThePendingScore) {
     const auto& keys = Settings::properties();
-    ASSERT_EQ(keys.size(), 49U);
+    ASSERT_EQ(keys.size(), 50U);
     EXPECT_EQ(keys[7].name, "playerLooks");
     EXPECT_TRUE(keys[8].name.endsWith("Offline"));
     EXPECT_TRUE(keys[19].name.endsWith("Online"));

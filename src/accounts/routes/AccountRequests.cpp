@@ -1,6 +1,7 @@
 #include "accounts/routes/AccountRequests.h"
 
 #include "accounts/Authentication.h"
+#include "accounts/UploadLedger.h"
 
 namespace fennick::accounts {
 
@@ -13,8 +14,13 @@ bool AccountRequest::stale() const {
 }
 
 void ScoreUpdateRequest::submit() {
-    if (!abortedForAnotherAccount())
-        connect().submitUpdateScore(scoreType_);
+    if (abortedForAnotherAccount())
+        return;
+    // After a restart the note of the upload must not claim that nothing was sent; the run ends as without an answer,
+    // and what it would have sent waits on the device.
+    if (!UploadLedger::instance().attemptLeaves(scoreType_, Authentication::userAccount().id))
+        return taskAbort();
+    connect().submitUpdateScore(scoreType_);
 }
 
 bool ScoreUpdateRequest::abortedForAnotherAccount() {

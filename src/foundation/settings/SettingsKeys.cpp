@@ -42,6 +42,7 @@ void SettingsKeys::registerAll(const SettingsDefaults& defaults) {
     add(CURRENT_STREAK_OF_BAD_LUCK);
     add(LONGEST_STREAK_OF_BAD_LUCK);
     add(BOOKED_SAVED_GAME);
+    add(UPLOAD_NOTES);
     add(SCORE_UPLOAD);
     add(ONLINE_SCORE_NOTES);
 

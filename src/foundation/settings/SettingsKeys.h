@@ -59,11 +59,11 @@ struct SettingsKeys {
     /// What tells the saved game whose end has been booked, so that it is never continued, whether or not its file
     /// could be emptied.
     static constexpr SettingsKey<QString> BOOKED_SAVED_GAME{"bookedSavedGame"};
-    /// An upload of offline games whose answer has not come: the account, the figures sent, and what the pending
-    /// offline score becomes once the account is found to hold them.
+    /// The notes of uploads of scores that the server may not hold yet, of both kinds (accounts::UploadLedger).
+    static constexpr SettingsKey<QString> UPLOAD_NOTES{"uploadNotes"};
+    /// Where earlier versions kept the notes of uploads of offline games, and those of online games. They are read,
+    /// and emptied once the notes are in UPLOAD_NOTES.
     static constexpr SettingsKey<QString> SCORE_UPLOAD{"scoreUpload"};
-    /// Online games that the server may not hold yet: for each account, the games played before the first of them
-    /// and the online figures with them in it.
     static constexpr SettingsKey<QString> ONLINE_SCORE_NOTES{"onlineScoreNotes"};
     static constexpr SettingsKey<QString> GAME_SERVER_URL{"gameServerUrl"}; // read it with gameServerUrl()
     static constexpr SettingsKey<QString> UNIQUE_ID{"uniqueId"};

@@ -1,0 +1,152 @@
+#include "accounts/UploadLedger.h"
+
+#include "accounts/ScoreText.h"
+#include "foundation/settings/SettingsKeys.h"
+#include "support/Fixture.h"
+
+namespace fennick::accounts {
+namespace {
+
+using foundation::Settings;
+using foundation::SettingsKeys;
+
+/// A record of these games, each won with 10 points, in the first slot.
+Score gamesOf(ScoreType type, int games) {
+    Score score(type);
+    for (int game = 0; game < games; ++game)
+        score.addAt(10);
+    return score;
+}
+
+QString textOfGames(ScoreType type, int games) {
+    return textOf(gamesOf(type, games));
+}
+
+/// What a note holds, in counts.
+struct Read {
+    ScoreType type;
+    std::uint32_t accountId;
+    std::uint32_t gamesBefore;
+    std::uint32_t gamesNoted;
+    std::uint32_t gamesCarried;
+    bool attempted;
+
+    bool operator==(const Read&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Read& read) {
+        return out << (read.type == Score::OFFLINE ? "offline " : "online ") << read.accountId << ": "
+                   << read.gamesBefore << " before, " << read.gamesNoted << " noted, " << read.gamesCarried
+                   << " carried" << (read.attempted ? ", attempted" : "");
+    }
+};
+
+class UploadLedgerTest : public test::Fixture {
+protected:
+    UploadLedgerTest() { loadSettings(); }
+
+    /// A restart on a device whose record of games against the computer holds five games.
+    static std::vector<Read> restart() {
+        loadSettings();
+        UploadLedger& ledger = UploadLedger::instance();
+        ledger.restore(Score::OFFLINE, gamesOf(Score::OFFLINE, 5));
+        ledger.restore(Score::ONLINE);
+        std::vector<Read> notes;
+        for (const UploadLedger::Note& note : ledger.notes())
+            notes.push_back({note.type, note.accountId, note.gamesBefore, note.figures.totalGames(),
+                             note.games.totalGames(), note.attempted});
+        return notes;
+    }
+};
+
+TEST_F(UploadLedgerTest, ReadsTheNotesOfEveryFormatAndKeepsThemInItsOwn) {
+    constexpr auto OFFLINE = Score::OFFLINE;
+    constexpr auto ONLINE = Score::ONLINE;
+    const QString offline4 = textOfGames(OFFLINE, 4);
+    const QString offline1 = textOfGames(OFFLINE, 1);
+    const QString online4 = textOfGames(ONLINE, 4);
+    const QString online1 = textOfGames(ONLINE, 1);
+    const struct {
+        const char* format;
+        foundation::SettingsKey<QString> key;
+        QString stored;
+        std::vector<Read> read;
+    } cases[] = {
+        {"online, earlier",
+         SettingsKeys::ONLINE_SCORE_NOTES,
+         "17;3;" + online4 + "|18;0;" + online1,
+         {{ONLINE, 17, 3, 4, 0, true}, {ONLINE, 18, 0, 1, 0, true}}},
+        {"online, earlier, not whole",
+         SettingsKeys::ONLINE_SCORE_NOTES,
+         "17;x;" + online4 + "|18;0|19;0;" + offline1 + "|20;1;" + online4 + ";",
+         {}},
+        {"online, earlier, twice an account",
+         SettingsKeys::ONLINE_SCORE_NOTES,
+         "17;3;" + online4 + "|17;0;" + online1,
+         {{ONLINE, 17, 3, 4, 0, true}}},
+        {"offline, with the games carried",
+         SettingsKeys::SCORE_UPLOAD,
+         "2|17;" + offline4 + ';' + offline1,
+         {{OFFLINE, 17, 3, 4, 1, true}}},
+        // The record was to keep two of its five games.
+        {"offline, with the record to be left",
+         SettingsKeys::SCORE_UPLOAD,
+         "17;" + offline4 + ';' + textOfGames(OFFLINE, 2),
+         {{OFFLINE, 17, 1, 4, 3, true}}},
+        {"this one",
+         SettingsKeys::UPLOAD_NOTES,
+         "1|online;17;0;3;" + online4 + ';' + online1 + "|offline;17;1;3;" + offline4 + ';' + offline1,
+         {{OFFLINE, 17, 3, 4, 1, true}, {ONLINE, 17, 3, 4, 1, false}}},
+        {"this one, not whole",
+         SettingsKeys::UPLOAD_NOTES,
+         "1|online;17;2;3;" + online4 + ';' + online1 + "|offline;17;1;3;" + online4 + ';' + offline1 +
+             "|elsewhere;17;1;3;" + offline4 + ';' + offline1 + "|online;18;0;" + online4 + ';' + online1,
+         {}},
+        {"a later one", SettingsKeys::UPLOAD_NOTES, "2|online;17;0;3;" + online4 + ';' + online1, {}},
+    };
+    for (const auto& [format, key, stored, read] : cases) {
+        SCOPED_TRACE(format);
+        Settings::set(SettingsKeys::UPLOAD_NOTES, QString());
+        Settings::set(key, stored);
+        ASSERT_TRUE(Settings::storeToDevice());
+        EXPECT_EQ(restart(), read);
+
+        ASSERT_TRUE(UploadLedger::instance().store());
+        EXPECT_EQ(Settings::get(SettingsKeys::SCORE_UPLOAD), "");
+        EXPECT_EQ(Settings::get(SettingsKeys::ONLINE_SCORE_NOTES), "");
+        EXPECT_EQ(restart(), read) << "from this format";
+    }
+}
+
+TEST_F(UploadLedgerTest, AnAttemptIsStoredInTheNoteOfItsAccountAndKind) {
+    UploadLedger& ledger = UploadLedger::instance();
+    ledger.put({.type = Score::ONLINE, .accountId = 17, .figures = gamesOf(Score::ONLINE, 1)});
+    ledger.put({.type = Score::OFFLINE, .accountId = 17, .figures = gamesOf(Score::OFFLINE, 1)});
+    ASSERT_TRUE(ledger.store());
+    EXPECT_TRUE(ledger.attemptLeaves(Score::ONLINE, 18)) << "no note";
+
+    EXPECT_TRUE(ledger.attemptLeaves(Score::ONLINE, 17));
+    EXPECT_EQ(restart(), (std::vector<Read>{{Score::OFFLINE, 17, 0, 1, 0, false}, {Score::ONLINE, 17, 0, 1, 0, true}}));
+}
+
+TEST_F(UploadLedgerTest, TheServersFiguresAtASignOnTellWhatBecameOfANote) {
+    using Finding = UploadLedger::Finding;
+    const UploadLedger::Note noted{
+        .type = Score::ONLINE, .accountId = 17, .gamesBefore = 3, .figures = gamesOf(Score::ONLINE, 5)};
+    const struct {
+        bool attempted;
+        int gamesFound;
+        Finding finding;
+    } cases[] = {
+        {false, 3, Finding::UNSENT}, {false, 5, Finding::UNSENT}, {false, 9, Finding::UNSENT},
+        {true, 5, Finding::ARRIVED}, {true, 3, Finding::MISSING}, {true, 4, Finding::MISSING},
+        {true, 2, Finding::UNKNOWN}, {true, 6, Finding::UNKNOWN},
+    };
+    for (const auto& [attempted, gamesFound, finding] : cases) {
+        SCOPED_TRACE(testing::Message() << gamesFound << (attempted ? " found after an attempt" : " found"));
+        UploadLedger::Note note = noted;
+        note.attempted = attempted;
+        EXPECT_EQ(UploadLedger::findingOf(note, gamesOf(Score::ONLINE, gamesFound)), finding);
+    }
+}
+
+} // namespace
+} // namespace fennick::accounts
