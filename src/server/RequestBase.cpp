@@ -59,8 +59,12 @@ void RequestBase::makeAttempt() {
     checking_ = arrivalUnknown_;
     if (checking_)
         return submitArrivalCheck();
-    sentInRun_ = true;
+    const bool sentBefore = std::exchange(sentInRun_, true);
     submit();
+    if (std::exchange(attemptNotSent_, false)) {
+        sentInRun_ = sentBefore;
+        retry();
+    }
 }
 
 void RequestBase::finishAttempt(const GameServerConnection* connection, const platform::HttpReply& reply, bool check) {

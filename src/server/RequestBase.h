@@ -66,6 +66,10 @@ protected:
         return *connection;
     }
 
+    /// From submit(): this attempt cannot leave the device, say because what must be stored before it could not be.
+    /// It cannot have arrived, and counts as an attempt without an answer: the next follows as a retry does.
+    void attemptNotSent() { attemptNotSent_ = true; }
+
     /// Runs at each start(): the place to note what the run is about.
     virtual void onStart() {}
     /// Whether what onStart() noted is gone. A stale run is cancelled before its next attempt or reply.
@@ -134,6 +138,8 @@ private:
     bool checking_ = false;
     /// Whether this run has made an attempt of the request itself.
     bool sentInRun_ = false;
+    /// Whether submit() has found that its attempt cannot leave the device.
+    bool attemptNotSent_ = false;
     std::vector<std::shared_ptr<GameServerConnection>> connections_;
 };
 

@@ -46,7 +46,13 @@ struct ProbeConnection : GameServerConnection {
 };
 
 struct ProbeRequest : RequestBaseIncludingErrorResponse {
-    void submit() override { newConnection<ProbeConnection>().submitProbe(decoded, committed); }
+    void submit() override {
+        if (unsendable > 0) {
+            --unsendable;
+            return attemptNotSent();
+        }
+        newConnection<ProbeConnection>().submitProbe(decoded, committed);
+    }
     [[nodiscard]] OnDamage onDamage() const override { return damage; }
 
     void onResponseComplete() override {
@@ -76,6 +82,8 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
     int checkLength = 1;
     int checksMade = 0;
     OnDamage damage = OnDamage::RETRY;
+    /// How many of the next attempts cannot leave the device.
+    int unsendable = 0;
     int decoded = 0;
     int committed = 0;
 };
@@ -338,6 +346,34 @@ TEST_F(RequestBaseTest, ACheckThatCannotRuleTheRequestOutLetsEachRunSendItOnce) 
     EXPECT_EQ(reports, "C");
     EXPECT_EQ(std::pair(server.requests(PROBE).size(), server.requests(CHECK).size()),
               std::pair(before.first + 1, before.second + 1));
+}
+
+// Nothing reaches the server, and the attempts follow each other only as retries do, whatever the request checks.
+TEST_F(RequestBaseTest, AnAttemptThatCannotLeaveTheDeviceIsRetriedLikeOneWithoutAnAnswer) {
+    failThenAnswer(0);
+    for (const bool checks : {false, true}) {
+        SCOPED_TRACE(checks ? "checked" : "unchecked");
+        const std::size_t before = attempts();
+        request = reportingRequest();
+        request->checks = checks;
+        request->unsendable = 2;
+        reports.clear();
+        request->start();
+        clock.advance(999ms);
+        EXPECT_EQ(attempts(), before);
+        clock.advance(1min);
+        EXPECT_EQ(reports, "C");
+        EXPECT_EQ(attempts(), before + 1) << "what was never sent is not looked for";
+
+        reports.clear();
+        request->unsendable = 6;
+        request->start();
+        clock.advance(5 * 500ms + 499ms);
+        EXPECT_EQ(reports, "");
+        clock.advance(1ms);
+        EXPECT_EQ(reports, "A");
+        EXPECT_EQ(attempts(), before + 1);
+    }
 }
 
 TEST_F(RequestBaseTest, WithoutABaseUrlItAbortsOnTheNextTurn) {

@@ -16,10 +16,10 @@ bool AccountRequest::stale() const {
 void ScoreUpdateRequest::submit() {
     if (abortedForAnotherAccount())
         return;
-    // After a restart the note of the upload must not claim that nothing was sent; the run ends as without an answer,
-    // and what it would have sent waits on the device.
+    // After a restart the note of the upload must not claim that nothing was sent; what it would have sent waits on
+    // the device, and the next attempt tries again.
     if (!UploadLedger::instance().attemptLeaves(scoreType_, Authentication::userAccount().id))
-        return taskAbort();
+        return attemptNotSent();
     connect().submitUpdateScore(scoreType_);
 }
 

@@ -112,7 +112,7 @@ class UserStateUpdateRequest final : public AwaitedAccountRequest {
 /// Uploads one of the account's scores. A refusal runs `taskAbort` at once, so that the games are not given up.
 /// For the same reason it always reports: once the account has changed, it awaits the reply that is due but aborts
 /// in place of another attempt. Before an attempt leaves, the account's note in the UploadLedger records that one has;
-/// an attempt whose record the disk cannot take is not sent, and the run aborts.
+/// an attempt whose record the disk cannot take is not sent, and counts as one without an answer.
 class ScoreUpdateRequest : public AccountRequest {
 public:
     explicit ScoreUpdateRequest(ScoreType scoreType) : scoreType_(scoreType) {}
