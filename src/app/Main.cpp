@@ -9,10 +9,12 @@
 #include "foundation/appearance/BaseColors.h"
 #include "game/log/GameLogging.h"
 #include "platform/Files.h"
+#include "server/RequestBase.h"
 #include "theme/StyleSheet.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QtGui/qevent.h>
 
 namespace fennick::app {
 
@@ -29,6 +31,21 @@ SplashScreen splashScreen() {
     return {.landscape = picture("landscape"), .portrait = picture("portrait"), .groundColor = SPLASH_GROUND};
 }
 
+/// A game that has ended on a full disk is stored whenever the app leaves the foreground, since a phone may end it in
+/// the background without a word. Here that is when the window loses its activation, as when it is hidden.
+class ForegroundWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationStateChange &&
+            static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            game::GameLogging::instance().storeUnstoredBooking();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void Main::initialize() {
@@ -43,10 +60,13 @@ void Main::onAddedToStage() {
     stage()->setBackgroundColor(foundation::BaseColors::FENNICK_PRIMARY);
     AspectRatio::setInstance(make<AspectRatio>(*stage()));
     Notch::determine(*stage());
-    // The power button and the closed window both end here. A game that has ended on a full disk is stored at this
-    // last chance, or else lost.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &stage()->widget(),
-                     [] { game::GameLogging::instance().storeUnstoredBooking(); });
+    qApp->installEventFilter(new ForegroundWatch(&stage()->widget()));
+    // The power button and the closed window both end here: the last chance for such a game, and what others wait
+    // for is let finish.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &stage()->widget(), [] {
+        game::GameLogging::instance().storeUnstoredBooking();
+        server::RequestBase::finishRunsHoldingTheQuit();
+    });
 }
 
 } // namespace fennick::app

@@ -2,7 +2,39 @@
 
 #include "platform/core/KeepAlive.h"
 
+#include <QEventLoop>
+
 namespace fennick::server {
+
+namespace {
+
+/// The runs that hold the quit, and those that have ended since.
+struct QuitHolds {
+    std::vector<std::weak_ptr<const RequestBase>> requests;
+
+    /// Whether one is still running.
+    bool held() {
+        std::erase_if(requests, [](const auto& each) {
+            const auto request = each.lock();
+            return !request || !(request->running() || request->inFlight());
+        });
+        return !requests.empty();
+    }
+};
+
+} // namespace
+
+void RequestBase::holdTheQuit() {
+    QuitHolds& holds = processWide<QuitHolds>();
+    holds.held();
+    holds.requests.push_back(std::static_pointer_cast<const RequestBase>(shared_from_this()));
+}
+
+void RequestBase::finishRunsHoldingTheQuit() {
+    QEventLoop events;
+    while (processWide<QuitHolds>().held())
+        events.processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 void RequestBase::start() {
     if (inFlight() && stale())

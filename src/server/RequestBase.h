@@ -28,6 +28,13 @@ public:
     /// Also abandons what is in flight: nothing is decoded or reported any more.
     void cancel();
 
+    /// Has the app's quit wait until the run that has begun has ended: for a request that others wait for, which
+    /// nothing sends again once the app has gone.
+    void holdTheQuit();
+    /// At quit: lets the events run until each run that holds the quit has ended by its own answers, retries and
+    /// time-outs, none of which the quit cuts short or repeats.
+    static void finishRunsHoldingTheQuit();
+
     /// Whether it waits for its next attempt.
     [[nodiscard]] bool running() const { return timer_.running(); }
     [[nodiscard]] bool inFlight() const { return !connections_.empty(); }

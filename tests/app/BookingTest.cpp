@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QtGui/qevent.h>
 
 namespace fennick {
 namespace {
@@ -303,16 +304,18 @@ TEST_F(BookingTest, OnADiskThatIsFullForTheCreditAtTheStartTheGamesAreHeldOnceAf
 }
 
 TEST_F(BookingTest, AGameThatEndsOnAFullDiskIsStoredAtTheNextChanceAndOutlivesARestart) {
+    /// What first follows the space that has come back.
+    enum class Chance { LEAVING_THE_RESULT, LEAVING_THE_FOREGROUND, RETRY, POWER_BUTTON };
     const struct {
         const char* name;
-        /// Where space has come back, and how the run ends.
-        bool roomAtTheResult;
-        bool quitByThePowerButton;
+        Chance chance;
     } cases[] = {
-        {"space back at the result, which is left", true, false},
-        {"space back at home, and the power button quits", false, true},
+        {"space back at the result, which is left", Chance::LEAVING_THE_RESULT},
+        {"space back at the result, and the app leaves the foreground there", Chance::LEAVING_THE_FOREGROUND},
+        {"space back at the result, which the player stays on", Chance::RETRY},
+        {"space back at home, and the power button quits", Chance::POWER_BUTTON},
     };
-    for (const auto& [name, roomAtTheResult, quitByThePowerButton] : cases) {
+    for (const auto& [name, chance] : cases) {
         SCOPED_TRACE(name);
         test::World device;
         test::SmallDisk disk(device.memory->storage.path());
@@ -346,13 +349,23 @@ TEST_F(BookingTest, AGameThatEndsOnAFullDiskIsStoredAtTheNextChanceAndOutlivesAR
             ASSERT_TRUE(run.player.reach<toolkit::PlayAgainButton>("Play again")) << run.player.problem().toStdString();
             acknowledge();
             EXPECT_THAT(told, testing::ElementsAre("The game could not be saved!", RESULT_NOT_STORED));
-            if (roomAtTheResult)
+            if (chance != Chance::POWER_BUTTON)
                 disk.makeRoom();
+            if (chance == Chance::LEAVING_THE_FOREGROUND) {
+                // As Qt tells it when the window loses its activation; a window without a display keeps it.
+                QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+                QCoreApplication::sendEvent(qApp, &inactive);
+                EXPECT_EQ(gamesInStorage(), 1) << "when the app left the foreground";
+            }
+            if (chance == Chance::RETRY) {
+                run.wait(GameLogging::STORE_AGAIN_INTERVAL);
+                EXPECT_EQ(gamesInStorage(), 1) << "while the result was shown";
+            }
             run.pressBack();
             run.wait(1s);
             ASSERT_TRUE(run.showsText("Start game"));
             disk.makeRoom();
-            if (quitByThePowerButton) {
+            if (chance == Chance::POWER_BUTTON) {
                 const QObject context;
                 QTimer::singleShot(0, &context, [&run] { run.choose(run.findId("exit")); });
                 QTimer::singleShot(60s, &context, [] { QCoreApplication::exit(1); });

@@ -5,6 +5,7 @@
 
 #include "app-state/AppPlayer.h"
 #include "app-state/AppState.h"
+#include "app/SmallDisk.h"
 #include "app/StoredGames.h"
 #include "foundation/settings/Settings.h"
 #include "game/log/GameLogging.h"
@@ -104,7 +105,10 @@ protected:
         KillTest& test_;
     };
 
-    KillTest() {
+    KillTest() { prepareStorage(); }
+
+    /// The settings with which the program starts.
+    void prepareStorage() {
         const tools::Sandbox sandbox;
         processWide<platform::Directories>().storage = storage;
         test::loadGameSettings();
@@ -234,6 +238,39 @@ TEST_F(KillTest, AGameThatEndsOnAFullDiskOutlivesTheNextGamesSaveAndAKill) {
     EXPECT_GE(kill(program), 1);
 
     const Count left{.booked = 1, .continuable = true};
+    EXPECT_EQ(count(), left);
+    expectTwoRestartsKeep(left);
+}
+
+TEST_F(KillTest, AGameThatEndsOnAFullDiskIsStoredOnceSpaceComesBackOnTheResultAndOutlivesAKill) {
+    test::SmallDisk disk(storage);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.refusal().toStdString();
+    prepareStorage();
+    QProcess program;
+    start(program, {"--stop-at", "deal", "--stay-at-result"});
+    ASSERT_NO_FATAL_FAILURE(awaitLine(program, "stopped at the deal"));
+    ASSERT_NO_FATAL_FAILURE(awaitStop(program));
+    // The whole game lives in memory only.
+    disk.fill();
+    ::kill(static_cast<pid_t>(program.processId()), SIGCONT);
+    for (QByteArray output; !output.contains("end winner=");) {
+        ASSERT_TRUE(program.waitForReadyRead(-1)) << program.readAllStandardError().toStdString();
+        output += program.peek(program.bytesAvailable());
+    }
+    ASSERT_EQ(count(), (Count{.booked = 0, .continuable = false}));
+
+    // The player stays on the result screen, and the app is ended a few seconds after space has come back.
+    disk.makeRoom();
+    const auto held = [this] {
+        return test::storedGames(storage).booked + test::offlineGamesIn(server_.data().database) > 0;
+    };
+    const auto end = std::chrono::steady_clock::now() + 3 * GameLogging::STORE_AGAIN_INTERVAL;
+    while (!held() && std::chrono::steady_clock::now() < end)
+        ASSERT_FALSE(program.waitForFinished(100)) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(kill(program), 1);
+
+    const Count left{.booked = 1, .continuable = false};
     EXPECT_EQ(count(), left);
     expectTwoRestartsKeep(left);
 }

@@ -98,11 +98,14 @@ TEST_F(SavedGameTest, OnlyAWellFormedFileWithValidOptionsAndEntriesIsASavedGame)
 struct FullDisk final : platform::FileWriter {
     explicit FullDisk(QString fullFor) : fullFor(std::move(fullFor)) {}
     std::optional<QString> replace(const QString& path, const QByteArray& content) override {
+        attempts.push_back(path);
         if (path.contains(fullFor))
             return "No space left on device";
         return device->replace(path, content);
     }
     QString fullFor;
+    /// The paths of the files that it was asked to write.
+    QStringList attempts;
     std::unique_ptr<platform::FileWriter> device = makeDefault();
 };
 
@@ -180,6 +183,40 @@ TEST_F(SavedGameTest, WhileABookingIsNotStoredTheSavedGameItCameFromStays) {
         EXPECT_EQ(accounts::PendingOfflineScore::instance().totalGames(), saved ? 1U : 0U);
         accounts::PendingOfflineScore::instance().resetAndStoreToDevice();
     }
+}
+
+TEST_F(SavedGameTest, AnUnstoredBookingIsStoredAgainEveryFewSecondsUntilItIsHeld) {
+    restart();
+    ScreenlessGame::deal({.numPlayers = 3}, 1)->playRounds(2);
+    save();
+    const int idle = clock.pendingTasks();
+    auto* disk = &replaceService<platform::FileWriter, FullDisk>("");
+    ASSERT_FALSE(logging().bookAndEmpty({.numPlayers = 3, .points = 7}).stored);
+
+    const auto settingsWrites = [&disk] {
+        return static_cast<int>(std::ranges::count_if(disk->attempts, [](const QString& path) {
+            return path.endsWith(foundation::SettingsKeys::SETTINGS_FILE);
+        }));
+    };
+    clock.advance(GameLogging::STORE_AGAIN_INTERVAL - 1ms);
+    EXPECT_EQ(settingsWrites(), 1) << "again too soon";
+    for (int retry = 1; retry <= 2; ++retry) {
+        clock.advance(GameLogging::STORE_AGAIN_INTERVAL);
+        EXPECT_EQ(settingsWrites(), 1 + retry);
+    }
+    EXPECT_TRUE(logging().bookingUnstored());
+
+    disk = &replaceService<platform::FileWriter, FullDisk>("nothing");
+    clock.advance(GameLogging::STORE_AGAIN_INTERVAL);
+    EXPECT_EQ(settingsWrites(), 1);
+    EXPECT_FALSE(logging().bookingUnstored());
+    EXPECT_EQ(clock.pendingTasks(), idle) << "a timer runs on";
+    clock.advance(3 * GameLogging::STORE_AGAIN_INTERVAL);
+    EXPECT_EQ(settingsWrites(), 1);
+
+    restart();
+    EXPECT_FALSE(GameLogging::hasLogEntries());
+    EXPECT_EQ(accounts::PendingOfflineScore::instance().totalGames(), 1U);
 }
 
 TEST_F(SavedGameTest, AFirstTurnOfOnlyADiscardCanBeContinued) {

@@ -27,8 +27,12 @@ protected:
         EXPECT_TRUE(pollsHaveStopped());
         EXPECT_EQ(timesShown(ABORTED), 1);
         EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 0);
+        // The others learn of it from the session's end, whatever the player does with the pop-up.
+        EXPECT_EQ(server.data()->findSession(777), nullptr) << "before the pop-up was closed";
+        const std::size_t removals = count(REMOVE_SESSION);
         tapText("OK");
         expectHome();
+        EXPECT_EQ(count(REMOVE_SESSION), removals) << "sent again on leaving the table";
     }
 
     void expectHome() {

@@ -12,16 +12,20 @@
 #include "sandbox/Headless.h"
 #include "sandbox/Sandbox.h"
 #include "table/play/Game.h"
+#include "toolkit/popups/Warning.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -29,6 +33,7 @@ using namespace fennick;
 using tools::AppPlayer;
 
 constexpr int EXIT_BAD_ARGUMENTS = 2;
+constexpr Milliseconds REAL_TIME_STEP{5};
 
 enum class Mode { COMPUTER, DEVICE, ONLINE_CREATE, ONLINE_JOIN, MONKEY };
 
@@ -40,9 +45,12 @@ struct Arguments {
     unsigned steps;
     bool trace;
     bool stopAtAdvert;
+    bool stopAtDeal;
     bool fullDiskAtEnd;
     bool appTimeouts;
     bool closeLobbyWords;
+    bool stayAtResult;
+    bool quitWhenTold;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -62,10 +70,16 @@ std::optional<Arguments> parseArguments() {
         {"trace", "Prints each of the monkey's steps."},
         {"stop-at",
          "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
-         "prints 'stopped at the advert' first. SIGCONT lets it go on.",
+         "prints 'stopped at the advert' first. 'deal' stops it once the player can make the first move of a game, "
+         "before the game is saved, and prints 'stopped at the deal' first. SIGCONT lets it go on. It may be given "
+         "twice.",
          "MOMENT"},
         {"full-disk-at-end", "Makes the disk full for the app's files from the end of each game until the next one "
                              "is dealt."},
+        {"stay-at-result", "Stays on the result of the last game against the computer until the process is ended, "
+                           "with the app's clock in real time."},
+        {"quit-when-told", "On a failure of online play, quits at once as closing the window does, and lets the app "
+                           "do what it does at quit, with its clock in real time."},
         {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
                          "otherwise raised to 30 s, as a busy machine may need."},
         {"close-lobby-words", "Online, closes the lobby's word that the game cannot be started and goes on there, as "
@@ -78,19 +92,23 @@ std::optional<Arguments> parseArguments() {
     const QStringList modeNames{"computer", "device", "online-create", "online-join", "monkey"};
     const auto mode = modeNames.indexOf(parser.positionalArguments().join(u' '));
     bool seedIsNumber = false;
-    const QString stopAt = parser.value("stop-at");
+    const QStringList stopAt = parser.values("stop-at");
     const Arguments arguments{.mode = static_cast<Mode>(mode),
                               .games = parser.value("games").toUInt(),
                               .seed = parser.value("seed").toUInt(&seedIsNumber),
                               .portrait = parser.isSet("portrait"),
                               .steps = parser.value("steps").toUInt(),
                               .trace = parser.isSet("trace"),
-                              .stopAtAdvert = stopAt == u"advert",
+                              .stopAtAdvert = stopAt.contains(u"advert"_qs),
+                              .stopAtDeal = stopAt.contains(u"deal"_qs),
                               .fullDiskAtEnd = parser.isSet("full-disk-at-end"),
                               .appTimeouts = parser.isSet("app-timeouts"),
-                              .closeLobbyWords = parser.isSet("close-lobby-words")};
+                              .closeLobbyWords = parser.isSet("close-lobby-words"),
+                              .stayAtResult = parser.isSet("stay-at-result"),
+                              .quitWhenTold = parser.isSet("quit-when-told")};
+    const auto isMoment = [](const QString& moment) { return moment == u"advert" || moment == u"deal"; };
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
-        (stopAt.isEmpty() || arguments.stopAtAdvert))
+        std::ranges::all_of(stopAt, isMoment))
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -108,15 +126,27 @@ void chooseShuffle(platform::ManualClock& clock, std::mt19937& random) {
     clock.setCurrentDateTime({QDate::currentDate(), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeOfDay))});
 }
 
+void stopHere(const char* moment) {
+    std::cout << "stopped at the " << moment << std::endl;
+    std::raise(SIGSTOP);
+}
+
 /// Stops once in each pause between the end of a game and its result screen. Returns whether that pause has begun.
 bool stopAtAdvert(bool stoppedBefore) {
     const table::Game* game = AppPlayer::game();
     const bool ended = game && game->stopped();
-    if (ended && !stoppedBefore) {
-        std::cout << "stopped at the advert" << std::endl;
-        std::raise(SIGSTOP);
-    }
+    if (ended && !stoppedBefore)
+        stopHere("advert");
     return ended;
+}
+
+/// Stops once in each game, when the player can first move. Returns the game view, once it has stopped in it.
+std::weak_ptr<const Object> stopAtDeal(const std::weak_ptr<const Object>& stoppedIn) {
+    const table::Game* game = AppPlayer::game();
+    if (!game || game == stoppedIn.lock().get() || !AppPlayer::myTurn())
+        return stoppedIn;
+    stopHere("deal");
+    return game->weak_from_this();
 }
 
 /// Full from the end of a game, seen by a stock pile that has run empty, until the next game is dealt.
@@ -158,14 +188,53 @@ bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Argument
     return true;
 }
 
-/// Has each of the player's waits stop the process at the advert after each game, which online is before the booking.
-void stopAtEachAdvert(AppPlayer& player) {
-    player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
+/// Has each of the player's waits stop the process at the chosen moments of each game. Online, the advert comes before
+/// the booking.
+void stopAtEach(AppPlayer& player, const Arguments& arguments) {
+    if (!arguments.stopAtAdvert && !arguments.stopAtDeal)
+        return;
+    player.waitUntil = [wait = player.waitUntil, &arguments, stopped = false,
+                        dealt = std::weak_ptr<const Object>()](const std::function<bool()>& condition) mutable {
         return wait([&] {
-            stopped = stopAtAdvert(stopped);
+            if (arguments.stopAtAdvert)
+                stopped = stopAtAdvert(stopped);
+            if (arguments.stopAtDeal)
+                dealt = stopAtDeal(dealt);
             return condition();
         });
     };
+}
+
+/// Has each of the player's waits close a warning over the table, such as that the game could not be saved, as a
+/// player would; the table takes no move while it is open.
+void closeWarningsOverTheTable(AppPlayer& player, tools::StageDriver& driver) {
+    player.waitUntil = [wait = player.waitUntil, &driver](const std::function<bool()>& condition) {
+        return wait([&] {
+            const table::Game* game = AppPlayer::game();
+            if (game && !game->stopped()) {
+                for (const auto& warning : driver.findAll<toolkit::Warning>(&driver.stage().popUpLayer()))
+                    driver.tap(warning->buttonOk());
+            }
+            return condition();
+        });
+    };
+}
+
+/// Lets the app run in real time until the process is ended.
+[[noreturn]] void stayInRealTime(tools::StageDriver& driver) {
+    for (;;) {
+        std::this_thread::sleep_for(REAL_TIME_STEP);
+        driver.wait(REAL_TIME_STEP);
+    }
+}
+
+/// Quits as closing the window does. Until the app has done what it does at quit, its clock keeps the real time.
+void quitAsTheWindowCloses(tools::StageDriver& driver) {
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&driver] { driver.wait(REAL_TIME_STEP); });
+    clock.start(REAL_TIME_STEP);
+    QTimer::singleShot(0, &clock, [&driver] { driver.stage().widget().close(); });
+    QApplication::exec();
 }
 
 bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
@@ -218,15 +287,20 @@ int main(int argc, char** argv) {
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
         tools::OnlinePlayer player(driver, pace);
-        if (arguments->stopAtAdvert)
-            stopAtEachAdvert(player);
+        stopAtEach(player, *arguments);
         if (arguments->closeLobbyWords)
             player.closeLobbyWords();
-        return exitCodeOf(playOnline(player, *arguments), player);
+        const bool played = playOnline(player, *arguments);
+        if (!played && arguments->quitWhenTold)
+            quitAsTheWindowCloses(driver);
+        return exitCodeOf(played, player);
     }
     AppPlayer player(driver);
     player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
-    if (arguments->stopAtAdvert)
-        stopAtEachAdvert(player);
-    return exitCodeOf(playOffline(player, sandbox.clock, *arguments), player);
+    stopAtEach(player, *arguments);
+    closeWarningsOverTheTable(player, driver);
+    const bool played = playOffline(player, sandbox.clock, *arguments);
+    if (played && arguments->stayAtResult)
+        stayInRealTime(driver);
+    return exitCodeOf(played, player);
 }

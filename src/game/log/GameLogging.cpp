@@ -7,6 +7,7 @@
 #include "game/log/RestoringTheGame.h"
 #include "game/log/UndoingTheLastActivity.h"
 #include "platform/core/ProcessWide.h"
+#include "platform/core/Timer.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -87,6 +88,16 @@ QString markOfSavedGame() {
     return QString::fromLatin1(QCryptographicHash::hash(*content, QCryptographicHash::Sha256).toHex());
 }
 
+/// The retry of an unstored booking. It is made after the clock, so that it also goes before it.
+struct StoringAgain {
+    Timer timer;
+};
+
+Timer& storingAgain() {
+    service<Clock>();
+    return processWide<StoringAgain>().timer;
+}
+
 } // namespace
 
 GameLogging& GameLogging::instance() {
@@ -129,7 +140,16 @@ void GameLogging::emptySavedGame() {
 
 bool GameLogging::storeUnstoredBooking() {
     bookingUnstored_ = bookingUnstored_ && !Settings::storeToDevice();
+    storeAgainWhileUnstored();
     return !bookingUnstored_;
+}
+
+void GameLogging::storeAgainWhileUnstored() {
+    Timer& timer = storingAgain();
+    if (!bookingUnstored_)
+        timer.stop();
+    else if (!timer.running())
+        timer.startRepeating(STORE_AGAIN_INTERVAL, {processOwner(), [] { instance().storeUnstoredBooking(); }});
 }
 
 PendingOfflineScore::Booking GameLogging::bookAndEmpty(const FinishedGame& result) {
@@ -140,6 +160,7 @@ PendingOfflineScore::Booking GameLogging::bookAndEmpty(const FinishedGame& resul
     const auto booking = PendingOfflineScore::instance().book(result);
     // Each store writes all bookings, so this one settles any earlier one too.
     bookingUnstored_ = !booking.stored;
+    storeAgainWhileUnstored();
     if (booking.stored)
         emptySavedGame();
     else

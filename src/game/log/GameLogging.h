@@ -6,6 +6,7 @@
 #include "accounts/PendingOfflineScore.h"
 #include "game/Activity.h"
 #include "game/GameOptions.h"
+#include "platform/core/Clock.h"
 
 #include <QDateTime>
 
@@ -20,6 +21,7 @@ class GameLogging {
 public:
     /// Within the private storage.
     static constexpr auto FILE_PATH = "logging/game_logging.xml";
+    static constexpr Milliseconds STORE_AGAIN_INTERVAL = 5s;
 
     static GameLogging& instance();
 
@@ -47,7 +49,8 @@ public:
     /// kept. So the game is always either to be continued or booked, and never booked twice.
     accounts::PendingOfflineScore::Booking bookAndEmpty(const accounts::FinishedGame& result);
     /// Stores the settings again while they lack the last booking, as every later chance to do so should: when the
-    /// result screen is left, when the app quits, before the next save. Returns whether they hold it now.
+    /// result screen is left, when the app leaves the foreground or quits, before the next save, and every
+    /// STORE_AGAIN_INTERVAL meanwhile, since a killed app has no last chance. Returns whether they hold it now.
     bool storeUnstoredBooking();
     /// Whether the last booking is held only in memory so far.
     [[nodiscard]] bool bookingUnstored() const { return bookingUnstored_; }
@@ -67,6 +70,9 @@ public:
     GameOptions gameOptions;
 
 private:
+    /// Runs the retry while the booking is unstored, and no timer once it is stored.
+    void storeAgainWhileUnstored();
+
     ActivityLog log_;
     bool bookingUnstored_ = false;
     std::optional<Activity> undoneActivity_;

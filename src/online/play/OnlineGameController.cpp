@@ -57,6 +57,7 @@ display::ViewFactory OnlineGameController::gameOverClassType() const {
 }
 
 void OnlineGameController::deal() {
+    left_ = false;
     moves_ = make<ActivityTransfer>(*this, session_);
     chat_ = make<MessageTransfer>(*this, session_);
     const auto showUnread = [this] {
@@ -90,8 +91,18 @@ void OnlineGameController::onExit() {
                                                       PlayerSet::instance().resultOf(PlayerSet::instance().myIndex()));
         return;
     }
+    leaveTheSession();
+}
+
+/// Each way out of a game that has not ended comes here, the player's own at once and the others before the player is
+/// told: the session's end tells the others, whatever this player does next, even if that is quitting the app.
+void OnlineGameController::leaveTheSession() {
+    if (std::exchange(left_, true))
+        return;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
-    make<SessionRemoveRequest>(session_)->start();
+    const auto removal = make<SessionRemoveRequest>(session_);
+    removal->start();
+    removal->holdTheQuit();
 }
 
 void OnlineGameController::stopTransfers() {
@@ -137,6 +148,7 @@ void OnlineGameController::onClosingConnProblemPopup(const display::PopUpEvent& 
 /// With the transfers stopped nothing can fail any more, so it opens once.
 void OnlineGameController::openGameHasBeenAbortedPopup() {
     stopTransfers();
+    leaveTheSession();
     openFailurePopup(make<GameServerError>(translate("The game has been aborted!")),
                      {this, [this] { exitGame(true); }});
 }

@@ -42,11 +42,14 @@ private:
     void openFailurePopup(const std::shared_ptr<display::Callout>& popup, toolkit::CloseHandler onClose);
     void dismissFailurePopup();
     void stopTransfers();
+    /// Ends the session for all its players, once per game.
+    void leaveTheSession();
 
     std::shared_ptr<Session> session_ = Session::instance();
     std::shared_ptr<ActivityTransfer> moves_;
     std::shared_ptr<MessageTransfer> chat_;
     std::weak_ptr<OnlineGameBar> gameBar_;
+    bool left_ = false;
 
     std::vector<std::weak_ptr<SessionRequest>> watched_;
     /// What "Repeat" starts again. An outage fails several requests, and one pop-up stands for all of them.
