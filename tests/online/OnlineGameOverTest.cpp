@@ -1,4 +1,5 @@
 #include "online/results/OnlineGameOver.h"
+#include "accounts/PendingOnlineScore.h"
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
@@ -407,6 +408,32 @@ TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsNotBegunAgainForAnotherAccount) {
     server.clearFaults();
     wait(10s);
     EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 1U);
+}
+
+// Such a sign-on ends over the advert. The screen's game stays the one of the account that played it, which is no
+// longer signed on: nothing of it is booked into the other account or uploaded, and its note keeps it.
+TEST_F(OnlineGameOverTest, AResultScreenWhoseAccountHasChangedOverTheAdvertBooksNothing) {
+    ann().bookResult();
+    ben().bookResult();
+    const std::uint32_t tom = me().id;
+    tools::RemotePeer dan(server, "Dan");
+    match->finish({3, 0, 4}, [&] {
+        accounts::Authentication::signOn(false, dan.account().email, dan.account().password);
+        ASSERT_TRUE(waitUntil([&] { return accounts::Authentication::userAccount().id == dan.id(); }));
+    });
+    wait(10s);
+    ASSERT_TRUE(active<OnlineGameOver>());
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 2U) << "Ann's and Ben's";
+    EXPECT_EQ(accounts::Authentication::userAccount().onlineScore.totalGames(), 0U);
+    EXPECT_EQ(dan.account().score(test_server::ONLINE_APP).number("total_games"), 0U);
+    EXPECT_FALSE(offersPlayAgain());
+    EXPECT_FALSE(accounts::PendingOnlineScore::instance().noted(dan.id()));
+    EXPECT_EQ(server.data()->findAccount(tom)->state, Account::ACTIVE) << "nothing was sent for the seat";
+
+    tap(findId("back"));
+    wait(5s);
+    EXPECT_EQ(navigator().length(), 1);
+    EXPECT_FALSE(sessionExists()) << "the others are not left waiting for the seat";
 }
 
 TEST_F(OnlineGameOverTest, ARefusedUploadIsToldAndCanBeRepeated) {

@@ -57,6 +57,7 @@ display::ViewFactory OnlineGameController::gameOverClassType() const {
 }
 
 void OnlineGameController::deal() {
+    session_->takeOwnSeat();
     moves_ = make<ActivityTransfer>(*this, session_);
     chat_ = make<MessageTransfer>(*this, session_);
     const auto showUnread = [this] {
@@ -86,8 +87,9 @@ void OnlineGameController::onExit() {
     stopTransfers();
     if (!aborted()) {
         // The result screen uploads the game after the advert; until the server has it, the device holds it.
-        accounts::PendingOnlineScore::instance().note(accounts::Authentication::userAccount(),
-                                                      PlayerSet::instance().resultOf(PlayerSet::instance().myIndex()));
+        if (const accounts::UserAccount* account = session_->accountOfOwnSeat())
+            accounts::PendingOnlineScore::instance().note(*account,
+                                                          PlayerSet::instance().resultOf(session_->ownSeat.seat));
         return;
     }
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;

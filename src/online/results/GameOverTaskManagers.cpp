@@ -22,11 +22,15 @@ using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
 
-/// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
-void leaveSession(const Task<>& done) {
+/// Marks the player inactive and, if the server can be reached, removes the session. An account that did not play the
+/// seat sends no state. It needs no screen to finish.
+void leaveSession(const OwnSeat& seat, const Task<>& done) {
     const auto removal = make<SessionRemoveRequest>();
     removal->taskComplete = removal->taskAbort = done;
-    updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
+    if (seat.signedOn())
+        updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
+    else
+        removal->start();
 }
 
 SessionFigures figuresAtDeal() {
@@ -34,15 +38,28 @@ SessionFigures figuresAtDeal() {
     return session ? session->figuresAtDeal : SessionFigures{};
 }
 
+OwnSeat ownSeat() {
+    const auto session = Session::instance();
+    return session ? session->ownSeat : OwnSeat{};
+}
+
 } // namespace
 
 GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
-    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), mySeat_(PlayerSet::instance().myIndex()) {}
+    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), ownSeat_(ownSeat()) {}
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 // While the screen watches, a run of the upload that ends not knowing is begun again, and its first attempt is the
 // check; so a few seconds without the server do not keep the seat from booking.
+//
+// An account signed on over the advert cannot book the game, which its note keeps for the account that played it. The
+// others would wait for the seat for ever, so the session goes.
 void GameOverTaskManager::runUpdateOnlineScore() {
+    if (!ownSeat_.signedOn()) {
+        endUpload();
+        leaveSession(ownSeat_, {});
+        return;
+    }
     upload_ = make<OnlineScoreUpload>();
     upload_->taskComplete = then([this] {
         if (scoreArrived_)
@@ -77,8 +94,9 @@ void GameOverTaskManager::endUpload() {
 void GameOverTaskManager::noteScoreArrived() {
     scoreArrived_ = true;
     upload_->stop();
-    accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
-    bookings_.noteBooked(mySeat_);
+    if (ownSeat_.signedOn())
+        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
+    bookings_.noteBooked(ownSeat_.seat);
     endUpload();
 }
 
@@ -114,7 +132,7 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
 /// upload that is still in flight: a copy that the server acted on after the reset would mark the player inactive
 /// again, and the others would start the next game without the player.
 bool GameOverTaskManager::takeNoteOfBookings() {
-    if (bookings_.of(mySeat_) && !scoreArrived_ && !upload_->inFlight())
+    if (bookings_.of(ownSeat_.seat) && !scoreArrived_ && !upload_->inFlight())
         noteScoreArrived();
     fillRows();
     if (!bookings_.all() || !scoreArrived_)
@@ -147,7 +165,7 @@ void GameOverTaskManager::runDeactivateUser() {
     stopAllRequests();
     if (upload_)
         upload_->stop();
-    leaveSession(then([this] { view_.navigator()->popToFirstView(); }));
+    leaveSession(ownSeat_, then([this] { view_.navigator()->popToFirstView(); }));
 }
 
 /// The same request is started again after "Repeat", so that it checks first whether the reset has arrived.
@@ -200,7 +218,7 @@ void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
 void PlayAgainTaskManager::runDeactivateUser() {
     stopAllRequests();
     view_.disableSessionTable();
-    leaveSession({});
+    leaveSession(ownSeat(), {});
 }
 
 } // namespace fennick::online
