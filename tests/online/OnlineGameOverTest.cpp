@@ -320,6 +320,18 @@ TEST_P(OnlineGameOverBlackoutTest, APlayerIsKnownBooked) {
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 
+// Without the record only the states tell, and a whole run of the watch without their answers does not end it.
+TEST_F(OnlineGameOverTest, TheStatesWatchGoesOnAfterARunWithoutAnswers) {
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, test_server::GameServer::ALWAYS);
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_USER_STATES, 6);
+    match->finish({3, 0, 4});
+    wait(10s);
+    ann().bookResult();
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
+}
+
 // Every answer to the upload is lost, but the server has the score: the others see this player booked, and so does
 // the player.
 TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame) {
@@ -522,6 +534,36 @@ TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheSta
     EXPECT_FALSE(hasRow("Ben") || offersPlayAgain());
     ben().bookResult();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+}
+
+// The figures of the next deal come only during the game. At its end Ann and Ben book and reset while this device has
+// no answer to the states: the figures show them booked although it never saw them inactive.
+TEST_F(OnlineGameOverTest, FiguresAtTheDealReadDuringTheGameShowPlayersWhoResetUnseen) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    EXPECT_TRUE(Session::instance()->figuresAtDeal.empty());
+    wait(20s);
+    server.clearFaults();
+    wait(5s);
+    EXPECT_EQ(Session::instance()->figuresAtDeal.size(), 3U);
+
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_USER_STATES);
+    match->finish({3, 0, 4});
+    for (tools::RemotePeer* peer : {&ann(), &ben()}) {
+        peer->bookResult();
+        peer->playAgain();
+    }
+    wait(3s);
+    server.clearFaults();
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 3 * 777);
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {

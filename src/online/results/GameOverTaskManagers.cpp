@@ -35,7 +35,7 @@ void leaveSession(const OwnSeat& seat, const Task<>& done) {
 
 SessionFigures figuresAtDeal() {
     const auto session = Session::instance();
-    return session ? session->figuresAtDeal : SessionFigures{};
+    return session ? takeFiguresAtDeal(*session) : SessionFigures{};
 }
 
 OwnSeat ownSeat() {
@@ -199,10 +199,12 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
 /// next result screen has only the states to go by, which a quicker player's reset hides; but a server that gives
-/// none within the retries must not keep this player from the game that the others deal.
+/// none within the retries must not keep this player from the game that the others deal, so they are read on during
+/// the game.
 void PlayAgainTaskManager::runReadFiguresAtDeal() {
     const auto request = make<SessionFiguresGetRequest>();
-    request->taskComplete = {this, [this, read = request.get()] { startGame(read->figures()); }};
+    request->taskComplete = {
+        this, [this, read = request.get()] { startGame(read->everyoneActive() ? read->figures() : SessionFigures{}); }};
     request->taskAbort = {this, [this] { startGame({}); }};
     request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
@@ -211,7 +213,10 @@ void PlayAgainTaskManager::runReadFiguresAtDeal() {
 /// The screen goes before the next frame, so the last tick is not drawn. The figures of the deal before are of no use
 /// for this one.
 void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
-    Session::instance()->figuresAtDeal = std::move(atDeal);
+    const auto session = Session::instance();
+    session->figuresAtDeal = std::move(atDeal);
+    if (session->figuresAtDeal.empty())
+        readFiguresAtDeal(session);
     table::GameMode::navigateToGame(table::GameMode::RESTART_ONLINE_GAME);
 }
 

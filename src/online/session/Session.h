@@ -8,6 +8,10 @@
 #include "online/session/MessageSet.h"
 #include "server/Paging.h"
 
+namespace fennick::server {
+class RequestBase;
+}
+
 namespace fennick::online {
 
 /// What the session record tells of a seat: whose it is, and how many online games that player has played.
@@ -87,6 +91,8 @@ public:
     /// What the record said of the seats when the running game was dealt; empty if that is not known. A player who
     /// has booked the game counts one game more on the server.
     SessionFigures figuresAtDeal;
+    /// While the figures at the deal are still being read, during the game.
+    std::weak_ptr<server::RequestBase> figuresAtDealReading;
     OwnSeat ownSeat;
 
 private:
