@@ -23,6 +23,7 @@ using toolkit::Symbols;
 constexpr auto GET_RANKING = "/userAccounts/getRanking";
 constexpr auto UPDATE_SCORE = "/userAccounts/updateScore";
 constexpr auto UPDATE_STATE = "/userAccounts/updateState";
+constexpr auto ABORTED = "The game has been aborted!";
 
 /// The player has the second seat, between Ann and Ben.
 class OnlineGameOverTest : public test::AppFixture {
@@ -578,6 +579,30 @@ TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen)
     pressBack();
     wait(1s);
     EXPECT_EQ(navigator().length(), 1);
+}
+
+class OnlineGameOverUnstartableTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Causes, OnlineGameOverUnstartableTest, testing::Bool(), [](const auto& lateCopy) {
+    return lateCopy.param ? "ALateCopyOfTheScore" : "APlayerWhoLeaves";
+});
+
+// After this device has reset, a copy of its score that the server acts on late marks it inactive again, and no
+// player's next game could start; or another player leaves. Either way everybody is told, and the session goes.
+TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
+    finishTogether();
+    ann().playAgain();
+    playAgain();
+    wait(3s);
+    EXPECT_FALSE(showsText(ABORTED));
+    if (GetParam())
+        me().state = Account::INACTIVE;
+    else
+        ben().leave();
+    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 5s));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(sessionExists());
+    EXPECT_FALSE(active<table::Game>());
 }
 
 // A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.

@@ -5,8 +5,10 @@
 #include "autoplay/OnlinePlayer.h"
 #include "autoplay/Pace.h"
 #include "autoplay/monkey/MonkeyRun.h"
+#include "display/navigation/ViewNavigator.h"
 #include "foundation/DateTime.h"
 #include "game/players/PlayerSet.h"
+#include "online/results/OnlineGameOver.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "sandbox/Headless.h"
@@ -40,6 +42,7 @@ struct Arguments {
     unsigned steps;
     bool trace;
     bool stopAtAdvert;
+    bool stopAfterUpload;
     bool fullDiskAtEnd;
     bool appTimeouts;
 };
@@ -61,7 +64,8 @@ std::optional<Arguments> parseArguments() {
         {"trace", "Prints each of the monkey's steps."},
         {"stop-at",
          "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
-         "prints 'stopped at the advert' first. SIGCONT lets it go on.",
+         "prints 'stopped at the advert' first. 'upload', online, stops it once the result screen's upload has ended, "
+         "and prints 'stopped after the upload' first. SIGCONT lets it go on.",
          "MOMENT"},
         {"full-disk-at-end", "Makes the disk full for the app's files from the end of each game until the next one "
                              "is dealt."},
@@ -83,10 +87,11 @@ std::optional<Arguments> parseArguments() {
                               .steps = parser.value("steps").toUInt(),
                               .trace = parser.isSet("trace"),
                               .stopAtAdvert = stopAt == u"advert",
+                              .stopAfterUpload = stopAt == u"upload",
                               .fullDiskAtEnd = parser.isSet("full-disk-at-end"),
                               .appTimeouts = parser.isSet("app-timeouts")};
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
-        (stopAt.isEmpty() || arguments.stopAtAdvert))
+        (stopAt.isEmpty() || arguments.stopAtAdvert || arguments.stopAfterUpload))
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -113,6 +118,18 @@ bool stopAtAdvert(bool stoppedBefore) {
         std::raise(SIGSTOP);
     }
     return ended;
+}
+
+/// Stops once on each online result screen, as soon as its upload has ended. Returns whether that screen is shown.
+bool stopAfterUpload(std::weak_ptr<const Object>& stoppedOn) {
+    const display::ViewNavigator* navigator = display::ViewNavigator::current();
+    const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
+    if (screen && !screen->busy() && screen != stoppedOn.lock().get()) {
+        stoppedOn = screen->weak_from_this();
+        std::cout << "stopped after the upload" << std::endl;
+        std::raise(SIGSTOP);
+    }
+    return screen != nullptr;
 }
 
 /// Full from the end of a game, seen by a stock pile that has run empty, until the next game is dealt.
@@ -159,6 +176,17 @@ void stopAtEachAdvert(AppPlayer& player) {
     player.waitUntil = [wait = player.waitUntil, stopped = false](const std::function<bool()>& condition) mutable {
         return wait([&] {
             stopped = stopAtAdvert(stopped);
+            return condition();
+        });
+    };
+}
+
+/// Has each of the player's waits stop the process after the upload of each online game.
+void stopAfterEachUpload(AppPlayer& player) {
+    player.waitUntil = [wait = player.waitUntil,
+                        stoppedOn = std::weak_ptr<const Object>()](const std::function<bool()>& condition) mutable {
+        return wait([&] {
+            stopAfterUpload(stoppedOn);
             return condition();
         });
     };
@@ -216,6 +244,8 @@ int main(int argc, char** argv) {
         tools::OnlinePlayer player(driver, pace);
         if (arguments->stopAtAdvert)
             stopAtEachAdvert(player);
+        if (arguments->stopAfterUpload)
+            stopAfterEachUpload(player);
         return exitCodeOf(playOnline(player, *arguments), player);
     }
     AppPlayer player(driver);

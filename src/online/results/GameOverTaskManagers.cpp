@@ -183,18 +183,34 @@ void PlayAgainTaskManager::runResetSession() {
 }
 
 /// Everybody has booked, so a player who is active again has reset the session for the next game. Only a refusal,
-/// which means that the session has gone, leaves it; a missing reply tells nothing.
+/// which means that the session has gone, leaves it, with a word; a missing reply tells nothing.
+///
+/// This device has reset, so only a copy of its score that the server acted on after that, once the app had stopped
+/// waiting for it, makes its own seat inactive again. Then nobody's next game can start, and the game ends with a word
+/// for all.
 void PlayAgainTaskManager::runMonitorStateStarted() {
     SessionTable& table = view_.showSessionTable();
     table.addEventListener(SessionTableEvent::CLICK_SESSION_EXIT, this, &PlayAgainTaskManager::runDeactivateUser);
     table.updateUsersDuringSubscriptionPhase();
 
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
-    request->taskIncomplete = {&table, [&table] { table.updateUsersAfterSubscriptionPhase(); }};
+    request->taskIncomplete = {this, [this, &table] {
+                                   table.updateUsersAfterSubscriptionPhase();
+                                   const auto session = Session::instance();
+                                   const game::RanvelPlayer* me =
+                                       session ? session->playerSet().getPlayerAt(session->ownSeat.seat) : nullptr;
+                                   if (me && Bookings::shownByState(*me))
+                                       abortGame();
+                               }};
     request->taskComplete = {this, &PlayAgainTaskManager::runReadFiguresAtDeal};
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
+    request->taskError = {this, &PlayAgainTaskManager::abortGame};
     run(request);
+}
+
+void PlayAgainTaskManager::abortGame() {
+    runDeactivateUser();
+    view_.tellGameAborted();
 }
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the

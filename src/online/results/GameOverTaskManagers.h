@@ -66,6 +66,8 @@ private:
     void startGame(SessionFigures atDeal);
     /// Leaves the session, but not the screen.
     void runDeactivateUser();
+    /// Also tells the player.
+    void abortGame();
 
     OnlineGameOver& view_;
     std::shared_ptr<SessionResetRequest> reset_;

@@ -3,6 +3,7 @@
 #include "display/controls/Scroller.h"
 #include "foundation/localization/Localization.h"
 #include "game/players/PlayerSet.h"
+#include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/GameOverTaskManagers.h"
 #include "online/session/Session.h"
@@ -136,6 +137,10 @@ void OnlineGameOver::disableSessionTable() {
     sessionTable_->updateUsersAfterSubscriptionPhase(true);
     sessionTable_->disableControls();
     sessionTable_->setEnabled(false);
+}
+
+void OnlineGameOver::tellGameAborted() {
+    openPopup(make<GameServerError>(translate("The game has been aborted!")));
 }
 
 void OnlineGameOver::fitSessionTable() {
