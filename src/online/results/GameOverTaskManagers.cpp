@@ -208,9 +208,16 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
     run(request);
 }
 
+/// The removal tells the others, so it goes first: the player may close the app as soon as the word is shown.
 void PlayAgainTaskManager::abortGame() {
-    runDeactivateUser();
-    view_.tellGameAborted();
+    stopAllRequests();
+    view_.disableSessionTable();
+    const auto removal = make<SessionRemoveRequest>();
+    removal->taskComplete = removal->taskAbort = {this, [this] {
+                                                      updateUserState(UserState::INACTIVE, {}, {});
+                                                      view_.tellGameAborted();
+                                                  }};
+    removal->start();
 }
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the

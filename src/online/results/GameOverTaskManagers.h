@@ -66,7 +66,7 @@ private:
     void startGame(SessionFigures atDeal);
     /// Leaves the session, but not the screen.
     void runDeactivateUser();
-    /// Also tells the player.
+    /// Leaves the session as well, and tells the player.
     void abortGame();
 
     OnlineGameOver& view_;
