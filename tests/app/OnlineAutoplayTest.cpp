@@ -35,6 +35,10 @@ constexpr auto CREATE_SESSION = "/sessions/createSession";
 constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
 constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
+constexpr auto PAUSED = "stopped after the upload\n";
+constexpr auto GET_SESSION = "/sessions/getSession";
+/// How long the paused player stays stopped after each of its uploads.
+constexpr Milliseconds PAUSE = 3s;
 /// How long the held player stays stopped at the end of the first game.
 constexpr Milliseconds HOLD = 30s;
 /// How long the unreachable player's server is out of its reach from the end of the first game.
@@ -45,6 +49,7 @@ constexpr Milliseconds SLOW_ACT = 2500ms;
 /// How long the others may take to end once one player has been told that the game cannot be started.
 constexpr auto TOLD_WITHIN = 2min;
 constexpr auto TOLD = "fennick-autoplay: The game cannot be started!\n";
+constexpr auto ABORTED = "fennick-autoplay: The game has been aborted!\n";
 
 enum class Lobby {
     CALM,
@@ -81,6 +86,14 @@ struct Trouble {
     int unreachable = -1;
     /// Injected before the players start.
     Lobby lobby = Lobby::CALM;
+    int games = 2;
+    /// The player who is stopped for PAUSE as soon as each of its uploads has ended; -1 for none.
+    int pausedAfterUpload = -1;
+    /// The server gives no session record from the last reset after the first game until the first move of the second,
+    /// so that the figures at its deal cannot be read there.
+    bool figuresUnreadAtSecondDeal = false;
+    /// Each player may instead be told that the game has been aborted, and leave with nothing left on the server.
+    bool mayAbort = false;
 };
 
 void PrintTo(const Trouble& trouble, std::ostream* out) {
@@ -160,6 +173,8 @@ public:
         return std::ssize(players) == numPlayers_;
     }
 
+    [[nodiscard]] bool secondGameBegun() const { return secondGameBegun_.has_value(); }
+
     [[nodiscard]] int bookingsOfFirstGame() const { return static_cast<int>(firstGameBooked_.size()); }
 
     [[nodiscard]] RealClock::time_point lastBookingOfFirstGame() const {
@@ -208,10 +223,14 @@ protected:
         std::deque<QProcess> players(trouble.numPlayers);
         for (int player = 0; player < trouble.numPlayers; ++player) {
             QStringList arguments =
-                QStringList{player == 0 ? "online-create" : "online-join", "--games", "2"} + options;
+                QStringList{player == 0 ? "online-create" : "online-join", "--games", QString::number(trouble.games)} +
+                options;
             if (player == trouble.held || player == trouble.unreachable)
                 arguments << "--stop-at"
                           << "advert";
+            if (player == trouble.pausedAfterUpload)
+                arguments << "--stop-at"
+                          << "upload";
             test::startAutoplay(players[player], prepareStorage(player, trouble.numPlayers), arguments);
         }
 
@@ -231,7 +250,8 @@ protected:
                 return false;
             if (!firstFailure && std::ranges::any_of(players, failed))
                 firstFailure = RealClock::now();
-            return !firstFailure || (trouble.lobby != Lobby::CALM && RealClock::now() < *firstFailure + TOLD_WITHIN);
+            return !firstFailure || ((trouble.lobby != Lobby::CALM || trouble.mayAbort) &&
+                                     RealClock::now() < *firstFailure + TOLD_WITHIN);
         };
         for (std::size_t turn = 0; goesOn(); ++turn) {
             players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
@@ -242,6 +262,10 @@ protected:
             }
             if (ownRoute)
                 ownRoute->look();
+            if (trouble.figuresUnreadAtSecondDeal)
+                keepRecordsAwayFromTheSecondDeal();
+            if (trouble.pausedAfterUpload >= 0)
+                pauseAfterUploads(players[trouble.pausedAfterUpload], outputs[trouble.pausedAfterUpload]);
             const int stopping = std::max(trouble.held, trouble.unreachable);
             if (stopping < 0)
                 continue;
@@ -267,8 +291,10 @@ protected:
         for (std::size_t player = 0; player < players.size(); ++player) {
             std::string& output = outputs[player];
             output += players[player].readAllStandardOutput().toStdString();
-            for (std::size_t stop; (stop = output.find(STOPPED)) != std::string::npos;)
-                output.erase(stop, std::strlen(STOPPED));
+            for (const char* marker : {STOPPED, PAUSED}) {
+                for (std::size_t stop; (stop = output.find(marker)) != std::string::npos;)
+                    output.erase(stop, std::strlen(marker));
+            }
             if (!ended(players[player])) {
                 players[player].kill();
                 players[player].waitForFinished();
@@ -282,17 +308,44 @@ protected:
         return outputs;
     }
 
-    static int countStops(const std::string& printed) {
+    static int countStops(const std::string& printed, const char* marker = STOPPED) {
         int count = 0;
-        for (std::size_t at = printed.find(STOPPED); at != std::string::npos; at = printed.find(STOPPED, at + 1))
+        for (std::size_t at = printed.find(marker); at != std::string::npos; at = printed.find(marker, at + 1))
             ++count;
         return count;
+    }
+
+    void keepRecordsAwayFromTheSecondDeal() {
+        // Once every result screen of the first game has gone, so that they could still read the records.
+        if (!recordsKeptAway && std::ssize(server.requests(RESET)) == GetParam().numPlayers) {
+            server.inject(Fault::unavailable(), GET_SESSION);
+            recordsKeptAway = RealClock::now();
+        } else if (recordsKeptAway && !recordsBack && watch.secondGameBegun()) {
+            server.clearFaults();
+            recordsBack = true;
+        }
+    }
+
+    void pauseAfterUploads(QProcess& player, std::string& printed) {
+        printed += player.readAllStandardOutput().toStdString();
+        if (!pauseEndsAt && countStops(printed, PAUSED) > pauses) {
+            ++pauses;
+            pauseEndsAt = RealClock::now() + PAUSE;
+        }
+        if (pauseEndsAt && RealClock::now() >= *pauseEndsAt && isStopped(player.processId())) {
+            ::kill(static_cast<pid_t>(player.processId()), SIGCONT);
+            pauseEndsAt.reset();
+        }
     }
 
     test_server::GameServer server;
     ServerWatch watch{server, GetParam().numPlayers};
     std::optional<int> bookingsWhenResumed;
     std::optional<OwnRoute> ownRoute;
+    std::optional<RealClock::time_point> recordsKeptAway;
+    bool recordsBack = false;
+    int pauses = 0;
+    std::optional<RealClock::time_point> pauseEndsAt;
 
 private:
     QString prepareStorage(int player, int numPlayers) {
@@ -374,30 +427,70 @@ INSTANTIATE_TEST_SUITE_P(
                 .numPlayers = 2,
                 .sessionId = 162,
                 .appTimeouts = true,
-                .lobby = Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE}),
+                .lobby = Lobby::ANSWERS_THE_NEW_SESSION_TOO_LATE},
+        // The second game is judged by figures read during it; the paused player misses the others' bookings and
+        // resets after its own, and must still see them booked.
+        Trouble{.name = "TwoPlayersOnePausedAfterItsUploadWithoutTheFiguresOfTheDeal",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .appTimeouts = true,
+                .games = 3,
+                .pausedAfterUpload = 1,
+                .figuresUnreadAtSecondDeal = true},
+        Trouble{.name = "ThreePlayersOnePausedAfterItsUploadWithoutTheFiguresOfTheDeal",
+                .numPlayers = 3,
+                .sessionId = 199,
+                .appTimeouts = true,
+                .games = 3,
+                .pausedAfterUpload = 2,
+                .figuresUnreadAtSecondDeal = true},
+        // Past the time that the app waits for the answer: the copy sent after the check may land after the reset.
+        Trouble{.name = "TwoPlayersWithEveryScoreActedOnPastTheWait",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .fault = Fault::stall(12s),
+                .faultRoute = UPLOAD,
+                .faultTimes = test_server::GameServer::ALWAYS,
+                .appTimeouts = true,
+                .mayAbort = true}),
     [](const auto& trouble) { return trouble.param.name; });
 
 TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveOnce) {
     const Trouble& trouble = GetParam();
     const std::vector<std::string> outputs = play(trouble);
     EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
+    if (trouble.mayAbort &&
+        std::ranges::any_of(outputs, [](const auto& output) { return output.ends_with(ABORTED); })) {
+        std::cout << "The players were told that the game has been aborted.\n";
+        EXPECT_THAT(outputs, testing::Each(testing::EndsWith(ABORTED)));
+        EXPECT_TRUE(server.data()->sessions.empty());
+        return;
+    }
     if (trouble.lobby != Lobby::CALM && outputs.front().ends_with(TOLD)) {
         std::cout << "Each player was told that the game cannot be started.\n";
         EXPECT_THAT(outputs, testing::Each(testing::EndsWith(TOLD)));
         EXPECT_TRUE(server.data()->sessions.empty());
         return;
     }
-    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){2}"));
+    EXPECT_THAT(outputs.front(), testing::MatchesRegex("(end winner=[0-3] points=[1-9][0-9]* moves=[1-9][0-9]*\n){" +
+                                                       std::to_string(trouble.games) + "}"));
     EXPECT_THAT(outputs, testing::Each(outputs.front()));
     {
         const auto data = server.data();
         EXPECT_EQ(data->movesStored, movesIn(outputs.front()));
         EXPECT_TRUE(data->sessions.empty());
         for (const auto& [id, account] : data->accounts)
-            EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"), 2U);
+            EXPECT_EQ(account.score(test_server::ONLINE_APP).number("total_games"),
+                      static_cast<std::uint32_t>(trouble.games));
     }
     EXPECT_EQ(server.requests(SUBSCRIBE).size(), static_cast<std::size_t>(trouble.numPlayers - 1));
-    EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers));
+    EXPECT_EQ(server.requests(RESET).size(), static_cast<std::size_t>(trouble.numPlayers * (trouble.games - 1)));
+    if (trouble.figuresUnreadAtSecondDeal) {
+        EXPECT_TRUE(recordsBack) << "the second deal found no record";
+    }
+    if (trouble.pausedAfterUpload >= 0) {
+        EXPECT_GE(pauses, trouble.games - 1);
+    }
     if (trouble.held >= 0) {
         EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";
     }

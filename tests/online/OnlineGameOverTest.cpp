@@ -1,4 +1,5 @@
 #include "online/results/OnlineGameOver.h"
+#include "accounts/PendingOnlineScore.h"
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
@@ -22,6 +23,7 @@ using toolkit::Symbols;
 constexpr auto GET_RANKING = "/userAccounts/getRanking";
 constexpr auto UPDATE_SCORE = "/userAccounts/updateScore";
 constexpr auto UPDATE_STATE = "/userAccounts/updateState";
+constexpr auto ABORTED = "The game has been aborted!";
 
 /// The player has the second seat, between Ann and Ben.
 class OnlineGameOverTest : public test::AppFixture {
@@ -319,6 +321,18 @@ TEST_P(OnlineGameOverBlackoutTest, APlayerIsKnownBooked) {
     EXPECT_EQ(Session::instance()->seed(), 2 * 777);
 }
 
+// Without the record only the states tell, and a whole run of the watch without their answers does not end it.
+TEST_F(OnlineGameOverTest, TheStatesWatchGoesOnAfterARunWithoutAnswers) {
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, test_server::GameServer::ALWAYS);
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_USER_STATES, 6);
+    match->finish({3, 0, 4});
+    wait(10s);
+    ann().bookResult();
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+    EXPECT_TRUE(hasRow("Ann") && hasRow("Ben"));
+}
+
 // Every answer to the upload is lost, but the server has the score: the others see this player booked, and so does
 // the player.
 TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame) {
@@ -409,6 +423,32 @@ TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsNotBegunAgainForAnotherAccount) {
     EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 1U);
 }
 
+// Such a sign-on ends over the advert. The screen's game stays the one of the account that played it, which is no
+// longer signed on: nothing of it is booked into the other account or uploaded, and its note keeps it.
+TEST_F(OnlineGameOverTest, AResultScreenWhoseAccountHasChangedOverTheAdvertBooksNothing) {
+    ann().bookResult();
+    ben().bookResult();
+    const std::uint32_t tom = me().id;
+    tools::RemotePeer dan(server, "Dan");
+    match->finish({3, 0, 4}, [&] {
+        accounts::Authentication::signOn(false, dan.account().email, dan.account().password);
+        ASSERT_TRUE(waitUntil([&] { return accounts::Authentication::userAccount().id == dan.id(); }));
+    });
+    wait(10s);
+    ASSERT_TRUE(active<OnlineGameOver>());
+    EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 2U) << "Ann's and Ben's";
+    EXPECT_EQ(accounts::Authentication::userAccount().onlineScore.totalGames(), 0U);
+    EXPECT_EQ(dan.account().score(test_server::ONLINE_APP).number("total_games"), 0U);
+    EXPECT_FALSE(offersPlayAgain());
+    EXPECT_FALSE(accounts::PendingOnlineScore::instance().noted(dan.id()));
+    EXPECT_EQ(server.data()->findAccount(tom)->state, Account::ACTIVE) << "nothing was sent for the seat";
+
+    tap(findId("back"));
+    wait(5s);
+    EXPECT_EQ(navigator().length(), 1);
+    EXPECT_FALSE(sessionExists()) << "the others are not left waiting for the seat";
+}
+
 TEST_F(OnlineGameOverTest, ARefusedUploadIsToldAndCanBeRepeated) {
     ann().bookResult();
     ben().bookResult();
@@ -497,6 +537,36 @@ TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheSta
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
+// The figures of the next deal come only during the game. At its end Ann and Ben book and reset while this device has
+// no answer to the states: the figures show them booked although it never saw them inactive.
+TEST_F(OnlineGameOverTest, FiguresAtTheDealReadDuringTheGameShowPlayersWhoResetUnseen) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    EXPECT_TRUE(Session::instance()->figuresAtDeal.empty());
+    wait(20s);
+    server.clearFaults();
+    wait(5s);
+    EXPECT_EQ(Session::instance()->figuresAtDeal.size(), 3U);
+
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_USER_STATES);
+    match->finish({3, 0, 4});
+    for (tools::RemotePeer* peer : {&ann(), &ben()}) {
+        peer->bookResult();
+        peer->playAgain();
+    }
+    wait(3s);
+    server.clearFaults();
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    playAgain();
+    EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
+    EXPECT_EQ(Session::instance()->seed(), 3 * 777);
+}
+
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {
     finishTogether();
     playAgain();
@@ -509,6 +579,30 @@ TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen)
     pressBack();
     wait(1s);
     EXPECT_EQ(navigator().length(), 1);
+}
+
+class OnlineGameOverUnstartableTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Causes, OnlineGameOverUnstartableTest, testing::Bool(), [](const auto& lateCopy) {
+    return lateCopy.param ? "ALateCopyOfTheScore" : "APlayerWhoLeaves";
+});
+
+// After this device has reset, a copy of its score that the server acts on late marks it inactive again, and no
+// player's next game could start; or another player leaves. Either way everybody is told, and the session goes.
+TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
+    finishTogether();
+    ann().playAgain();
+    playAgain();
+    wait(3s);
+    EXPECT_FALSE(showsText(ABORTED));
+    if (GetParam())
+        me().state = Account::INACTIVE;
+    else
+        ben().leave();
+    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 5s));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_FALSE(sessionExists());
+    EXPECT_FALSE(active<table::Game>());
 }
 
 // A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.

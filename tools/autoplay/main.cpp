@@ -5,8 +5,10 @@
 #include "autoplay/OnlinePlayer.h"
 #include "autoplay/Pace.h"
 #include "autoplay/monkey/MonkeyRun.h"
+#include "display/navigation/ViewNavigator.h"
 #include "foundation/DateTime.h"
 #include "game/players/PlayerSet.h"
+#include "online/results/OnlineGameOver.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
 #include "sandbox/Headless.h"
@@ -46,6 +48,7 @@ struct Arguments {
     bool trace;
     bool stopAtAdvert;
     bool stopAtDeal;
+    bool stopAfterUpload;
     bool fullDiskAtEnd;
     bool appTimeouts;
     bool closeLobbyWords;
@@ -71,8 +74,9 @@ std::optional<Arguments> parseArguments() {
         {"stop-at",
          "'advert' stops the process (SIGSTOP) once a game has ended, while the advert after it runs, and "
          "prints 'stopped at the advert' first. 'deal' stops it once the player can make the first move of a game, "
-         "before the game is saved, and prints 'stopped at the deal' first. SIGCONT lets it go on. It may be given "
-         "twice.",
+         "before the game is saved, and prints 'stopped at the deal' first. 'upload', online, stops it once the result "
+         "screen's upload has ended, and prints 'stopped after the upload' first. SIGCONT lets it go on. It may be "
+         "given more than once.",
          "MOMENT"},
         {"full-disk-at-end", "Makes the disk full for the app's files from the end of each game until the next one "
                              "is dealt."},
@@ -101,12 +105,15 @@ std::optional<Arguments> parseArguments() {
                               .trace = parser.isSet("trace"),
                               .stopAtAdvert = stopAt.contains(u"advert"_qs),
                               .stopAtDeal = stopAt.contains(u"deal"_qs),
+                              .stopAfterUpload = stopAt.contains(u"upload"_qs),
                               .fullDiskAtEnd = parser.isSet("full-disk-at-end"),
                               .appTimeouts = parser.isSet("app-timeouts"),
                               .closeLobbyWords = parser.isSet("close-lobby-words"),
                               .stayAtResult = parser.isSet("stay-at-result"),
                               .quitWhenTold = parser.isSet("quit-when-told")};
-    const auto isMoment = [](const QString& moment) { return moment == u"advert" || moment == u"deal"; };
+    const auto isMoment = [](const QString& moment) {
+        return moment == u"advert" || moment == u"deal" || moment == u"upload";
+    };
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
         std::ranges::all_of(stopAt, isMoment))
         return arguments;
@@ -147,6 +154,18 @@ std::weak_ptr<const Object> stopAtDeal(const std::weak_ptr<const Object>& stoppe
         return stoppedIn;
     stopHere("deal");
     return game->weak_from_this();
+}
+
+/// Stops once on each online result screen, as soon as its upload has ended. Returns whether that screen is shown.
+bool stopAfterUpload(std::weak_ptr<const Object>& stoppedOn) {
+    const display::ViewNavigator* navigator = display::ViewNavigator::current();
+    const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
+    if (screen && !screen->busy() && screen != stoppedOn.lock().get()) {
+        stoppedOn = screen->weak_from_this();
+        std::cout << "stopped after the upload" << std::endl;
+        std::raise(SIGSTOP);
+    }
+    return screen != nullptr;
 }
 
 /// Full from the end of a game, seen by a stock pile that has run empty, until the next game is dealt.
@@ -191,15 +210,17 @@ bool playOffline(AppPlayer& player, platform::ManualClock& clock, const Argument
 /// Has each of the player's waits stop the process at the chosen moments of each game. Online, the advert comes before
 /// the booking.
 void stopAtEach(AppPlayer& player, const Arguments& arguments) {
-    if (!arguments.stopAtAdvert && !arguments.stopAtDeal)
+    if (!arguments.stopAtAdvert && !arguments.stopAtDeal && !arguments.stopAfterUpload)
         return;
-    player.waitUntil = [wait = player.waitUntil, &arguments, stopped = false,
-                        dealt = std::weak_ptr<const Object>()](const std::function<bool()>& condition) mutable {
+    player.waitUntil = [wait = player.waitUntil, &arguments, stopped = false, dealt = std::weak_ptr<const Object>(),
+                        uploaded = std::weak_ptr<const Object>()](const std::function<bool()>& condition) mutable {
         return wait([&] {
             if (arguments.stopAtAdvert)
                 stopped = stopAtAdvert(stopped);
             if (arguments.stopAtDeal)
                 dealt = stopAtDeal(dealt);
+            if (arguments.stopAfterUpload)
+                stopAfterUpload(uploaded);
             return condition();
         });
     };

@@ -58,6 +58,7 @@ display::ViewFactory OnlineGameController::gameOverClassType() const {
 
 void OnlineGameController::deal() {
     left_ = false;
+    session_->takeOwnSeat();
     moves_ = make<ActivityTransfer>(*this, session_);
     chat_ = make<MessageTransfer>(*this, session_);
     const auto showUnread = [this] {
@@ -87,8 +88,9 @@ void OnlineGameController::onExit() {
     stopTransfers();
     if (!aborted()) {
         // The result screen uploads the game after the advert; until the server has it, the device holds it.
-        accounts::PendingOnlineScore::instance().note(accounts::Authentication::userAccount(),
-                                                      PlayerSet::instance().resultOf(PlayerSet::instance().myIndex()));
+        if (const accounts::UserAccount* account = session_->accountOfOwnSeat())
+            accounts::PendingOnlineScore::instance().note(*account,
+                                                          PlayerSet::instance().resultOf(session_->ownSeat.seat));
         return;
     }
     leaveTheSession();
@@ -100,9 +102,7 @@ void OnlineGameController::leaveTheSession() {
     if (std::exchange(left_, true))
         return;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
-    const auto removal = make<SessionRemoveRequest>(session_);
-    removal->start();
-    removal->holdTheQuit();
+    make<SessionRemoveRequest>(session_)->start();
 }
 
 void OnlineGameController::stopTransfers() {

@@ -9,9 +9,13 @@ Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal)
         atDeal_ = atDeal;
 }
 
+bool Bookings::shownByState(const game::RanvelPlayer& player) {
+    return player.userAccount.state == accounts::UserState::INACTIVE;
+}
+
 void Bookings::noteStates(const game::PlayerSet& players) {
     for (const auto& player : players.players()) {
-        if (player->userAccount.state == accounts::UserState::INACTIVE)
+        if (shownByState(*player))
             booked_.at(player->order) = true;
     }
 }

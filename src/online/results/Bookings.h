@@ -14,6 +14,10 @@ public:
     /// With the figures of the seats at the deal; figures that do not name these players are of no use.
     Bookings(const game::PlayerSet& players, const SessionFigures& atDeal);
 
+    /// Whether the state of the player, as a reply of the server has just left it, shows the seat booked: nothing else
+    /// makes a player inactive between the deal and the player's own reset.
+    [[nodiscard]] static bool shownByState(const game::RanvelPlayer& player);
+
     /// The states of the players, as a reply of the server has just left them.
     void noteStates(const game::PlayerSet& players);
     void noteFigures(const SessionFigures& figures);

@@ -22,27 +22,44 @@ using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
 
-/// Marks the player inactive and, if the server can be reached, removes the session. It needs no screen to finish.
-void leaveSession(const Task<>& done) {
+/// Marks the player inactive and, if the server can be reached, removes the session. An account that did not play the
+/// seat sends no state. It needs no screen to finish.
+void leaveSession(const OwnSeat& seat, const Task<>& done) {
     const auto removal = make<SessionRemoveRequest>();
     removal->taskComplete = removal->taskAbort = done;
-    updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
+    if (seat.signedOn())
+        updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
+    else
+        removal->start();
 }
 
 SessionFigures figuresAtDeal() {
     const auto session = Session::instance();
-    return session ? session->figuresAtDeal : SessionFigures{};
+    return session ? takeFiguresAtDeal(*session) : SessionFigures{};
+}
+
+OwnSeat ownSeat() {
+    const auto session = Session::instance();
+    return session ? session->ownSeat : OwnSeat{};
 }
 
 } // namespace
 
 GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
-    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), mySeat_(PlayerSet::instance().myIndex()) {}
+    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), ownSeat_(ownSeat()) {}
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 // While the screen watches, a run of the upload that ends not knowing is begun again, and its first attempt is the
 // check; so a few seconds without the server do not keep the seat from booking.
+//
+// An account signed on over the advert cannot book the game, which its note keeps for the account that played it. The
+// others would wait for the seat for ever, so the session goes.
 void GameOverTaskManager::runUpdateOnlineScore() {
+    if (!ownSeat_.signedOn()) {
+        endUpload();
+        leaveSession(ownSeat_, {});
+        return;
+    }
     upload_ = make<OnlineScoreUpload>();
     upload_->taskComplete = then([this] {
         if (scoreArrived_)
@@ -77,8 +94,9 @@ void GameOverTaskManager::endUpload() {
 void GameOverTaskManager::noteScoreArrived() {
     scoreArrived_ = true;
     upload_->stop();
-    accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
-    bookings_.noteBooked(mySeat_);
+    if (ownSeat_.signedOn())
+        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
+    bookings_.noteBooked(ownSeat_.seat);
     endUpload();
 }
 
@@ -114,7 +132,7 @@ void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
 /// upload that is still in flight: a copy that the server acted on after the reset would mark the player inactive
 /// again, and the others would start the next game without the player.
 bool GameOverTaskManager::takeNoteOfBookings() {
-    if (bookings_.of(mySeat_) && !scoreArrived_ && !upload_->inFlight())
+    if (bookings_.of(ownSeat_.seat) && !scoreArrived_ && !upload_->inFlight())
         noteScoreArrived();
     fillRows();
     if (!bookings_.all() || !scoreArrived_)
@@ -147,7 +165,7 @@ void GameOverTaskManager::runDeactivateUser() {
     stopAllRequests();
     if (upload_)
         upload_->stop();
-    leaveSession(then([this] { view_.navigator()->popToFirstView(); }));
+    leaveSession(ownSeat_, then([this] { view_.navigator()->popToFirstView(); }));
 }
 
 /// The same request is started again after "Repeat", so that it checks first whether the reset has arrived.
@@ -165,26 +183,51 @@ void PlayAgainTaskManager::runResetSession() {
 }
 
 /// Everybody has booked, so a player who is active again has reset the session for the next game. Only a refusal,
-/// which means that the session has gone, leaves it; a missing reply tells nothing.
+/// which means that the session has gone, leaves it, with a word; a missing reply tells nothing.
+///
+/// This device has reset, so only a copy of its score that the server acted on after that, once the app had stopped
+/// waiting for it, makes its own seat inactive again. Then nobody's next game can start, and the game ends with a word
+/// for all.
 void PlayAgainTaskManager::runMonitorStateStarted() {
     SessionTable& table = view_.showSessionTable();
     table.addEventListener(SessionTableEvent::CLICK_SESSION_EXIT, this, &PlayAgainTaskManager::runDeactivateUser);
     table.updateUsersDuringSubscriptionPhase();
 
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
-    request->taskIncomplete = {&table, [&table] { table.updateUsersAfterSubscriptionPhase(); }};
+    request->taskIncomplete = {this, [this, &table] {
+                                   table.updateUsersAfterSubscriptionPhase();
+                                   const auto session = Session::instance();
+                                   const game::RanvelPlayer* me =
+                                       session ? session->playerSet().getPlayerAt(session->ownSeat.seat) : nullptr;
+                                   if (me && Bookings::shownByState(*me))
+                                       abortGame();
+                               }};
     request->taskComplete = {this, &PlayAgainTaskManager::runReadFiguresAtDeal};
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
+    request->taskError = {this, &PlayAgainTaskManager::abortGame};
     run(request);
+}
+
+/// The removal tells the others, so it goes first: the player may close the app as soon as the word is shown.
+void PlayAgainTaskManager::abortGame() {
+    stopAllRequests();
+    view_.disableSessionTable();
+    const auto removal = make<SessionRemoveRequest>();
+    removal->taskComplete = removal->taskAbort = {this, [this] {
+                                                      updateUserState(UserState::INACTIVE, {}, {});
+                                                      view_.tellGameAborted();
+                                                  }};
+    removal->start();
 }
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
 /// next result screen has only the states to go by, which a quicker player's reset hides; but a server that gives
-/// none within the retries must not keep this player from the game that the others deal.
+/// none within the retries must not keep this player from the game that the others deal, so they are read on during
+/// the game.
 void PlayAgainTaskManager::runReadFiguresAtDeal() {
     const auto request = make<SessionFiguresGetRequest>();
-    request->taskComplete = {this, [this, read = request.get()] { startGame(read->figures()); }};
+    request->taskComplete = {
+        this, [this, read = request.get()] { startGame(read->everyoneActive() ? read->figures() : SessionFigures{}); }};
     request->taskAbort = {this, [this] { startGame({}); }};
     request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
@@ -193,14 +236,17 @@ void PlayAgainTaskManager::runReadFiguresAtDeal() {
 /// The screen goes before the next frame, so the last tick is not drawn. The figures of the deal before are of no use
 /// for this one.
 void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
-    Session::instance()->figuresAtDeal = std::move(atDeal);
+    const auto session = Session::instance();
+    session->figuresAtDeal = std::move(atDeal);
+    if (session->figuresAtDeal.empty())
+        readFiguresAtDeal(session);
     table::GameMode::navigateToGame(table::GameMode::RESTART_ONLINE_GAME);
 }
 
 void PlayAgainTaskManager::runDeactivateUser() {
     stopAllRequests();
     view_.disableSessionTable();
-    leaveSession({});
+    leaveSession(ownSeat(), {});
 }
 
 } // namespace fennick::online

@@ -44,8 +44,8 @@ private:
 
     OnlineGameOver& view_;
     Bookings bookings_;
-    /// The seat of the account that played, whichever is signed on by the time of a reply.
-    const int mySeat_;
+    /// Of the game just played, whichever account is signed on by the time of a reply.
+    const OwnSeat ownSeat_;
     std::shared_ptr<OnlineScoreUpload> upload_;
     bool uploadEnded_ = false;
     /// Answered, or seen in the server's figures or states, with no attempt left in flight.
@@ -66,6 +66,8 @@ private:
     void startGame(SessionFigures atDeal);
     /// Leaves the session, but not the screen.
     void runDeactivateUser();
+    /// Leaves the session as well, and tells the player.
+    void abortGame();
 
     OnlineGameOver& view_;
     std::shared_ptr<SessionResetRequest> reset_;

@@ -1,11 +1,12 @@
 #include "online/results/OnlineGameOver.h"
 
-#include "accounts/Authentication.h"
 #include "display/controls/Scroller.h"
 #include "foundation/localization/Localization.h"
 #include "game/players/PlayerSet.h"
+#include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/GameOverTaskManagers.h"
+#include "online/session/Session.h"
 #include "screens/results/ResultBoxes.h"
 #include "screens/results/ResultTable.h"
 #include "screens/stats/StatsRows.h"
@@ -25,13 +26,14 @@ namespace {
 /// The online score has one slot for all its games.
 constexpr int SCORE_INDEX = 0;
 
-/// Books the game for every seat, and for the signed-on account, which is the one that is uploaded.
-void bookGame(const PlayerSet& players, const game::RanvelPlayer* winner, accounts::Score& myScore) {
+/// Books the game for every seat, and into the score of the account that played it, if given, which is the one that is
+/// uploaded.
+void bookGame(const PlayerSet& players, const game::RanvelPlayer* winner, int mySeat, accounts::Score* myScore) {
     for (const auto& player : players.players()) {
         const int points = players.determineActualPointsAt(player->order, winner);
         player->userAccount.onlineScore.addAt(points, SCORE_INDEX, !winner);
-        if (player->order == players.myIndex())
-            myScore.addAt(points, SCORE_INDEX, !winner);
+        if (player->order == mySeat && myScore)
+            myScore->addAt(points, SCORE_INDEX, !winner);
     }
 }
 
@@ -42,9 +44,13 @@ OnlineGameOver::OnlineGameOver() : ResultScreen(textId("Online game"), true) {}
 void OnlineGameOver::createResult() {
     const PlayerSet& players = PlayerSet::instance();
     const game::RanvelPlayer* winner = players.determinePlayerWhoWon();
-    accounts::Score& score = accounts::Authentication::userAccount().onlineScore;
+    const Session& session = *Session::instance();
+    const int mySeat = session.ownSeat.seat;
+    // An account signed on over the advert has no part in the game, so the seat's copy shows it.
+    accounts::UserAccount* account = session.ownAccount();
+    accounts::Score& score = account ? account->onlineScore : players.getPlayerAt(mySeat)->userAccount.onlineScore;
     const std::uint32_t pointsBefore = score.totalPoints();
-    bookGame(players, winner, score);
+    bookGame(players, winner, mySeat, account ? &account->onlineScore : nullptr);
 
     const Outcome outcome = outcomeOf(score.actualPoints, !winner);
     const auto myResult = make<MyResult>(outcome, score.actualPoints);
@@ -65,7 +71,7 @@ void OnlineGameOver::createResult() {
     const auto standings = row->addStack();
     resultTable_ = standings->add<ResultTable>();
     resultTable_->setFullWidth();
-    resultTable_->createAll(players.length(), players.myIndex());
+    resultTable_->createAll(players.length(), mySeat);
     // The winner's box has taken their place in the headline.
     if (outcome == Outcome::LOST)
         standings->addElement(streaks);
@@ -131,6 +137,10 @@ void OnlineGameOver::disableSessionTable() {
     sessionTable_->updateUsersAfterSubscriptionPhase(true);
     sessionTable_->disableControls();
     sessionTable_->setEnabled(false);
+}
+
+void OnlineGameOver::tellGameAborted() {
+    openPopup(make<GameServerError>(translate("The game has been aborted!")));
 }
 
 void OnlineGameOver::fitSessionTable() {

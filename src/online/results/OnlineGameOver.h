@@ -36,6 +36,8 @@ public:
     SessionTable& showSessionTable();
     /// Marks the players who were not ready. Does nothing before the table is shown.
     void disableSessionTable();
+    /// "The game has been aborted!"
+    void tellGameAborted();
 
 private:
     void createResult() override;

@@ -1,18 +1,17 @@
 #include "online/results/OnlineScoreUpload.h"
 
-#include "accounts/Authentication.h"
+#include "online/results/Bookings.h"
 #include "online/session/SessionConnection.h"
 
 namespace fennick::online {
 
 OnlineScoreUpload::OnlineScoreUpload(std::shared_ptr<Session> session)
-    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)), seat_(session_->playerSet().myIndex()),
-      account_(accounts::Authentication::userAccount().generation()) {
+    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)), ownSeat_(session_->ownSeat) {
     assert(session_);
 }
 
 void OnlineScoreUpload::resume() {
-    if (accounts::Authentication::userAccount().generation() == account_)
+    if (ownSeat_.signedOn())
         start();
 }
 
@@ -22,8 +21,8 @@ void OnlineScoreUpload::submitArrivalCheck() {
 }
 
 bool OnlineScoreUpload::arrived() const {
-    const game::RanvelPlayer* me = session_->playerSet().getPlayerAt(seat_);
-    return me && me->userAccount.state == accounts::UserState::INACTIVE;
+    const game::RanvelPlayer* me = session_->playerSet().getPlayerAt(ownSeat_.seat);
+    return me && Bookings::shownByState(*me);
 }
 
 } // namespace fennick::online

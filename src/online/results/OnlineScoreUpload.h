@@ -1,8 +1,7 @@
 #pragma once
 
-// The upload of the online score after a game. The server marks the player inactive when it books the score, and
-// nothing else does so between the deal and the player's own reset, which waits for the booking. So a seat seen
-// inactive in the session has booked, and an attempt whose answer was lost is never sent again before the session's
+// The upload of the online score after a game, for the seat and the account that played it. A seat seen inactive in
+// the session has booked (Bookings), so an attempt whose answer was lost is never sent again before the session's
 // states show the seat still active. Since a copy that arrived after the reset would mark the player inactive again
 // and stop the next game, its attempts wait for their whole answer as long as a slow server needs.
 
@@ -17,7 +16,7 @@ class OnlineScoreUpload final : public accounts::ScoreUpdateRequest {
 public:
     explicit OnlineScoreUpload(std::shared_ptr<Session> session = Session::instance());
 
-    /// Begins another run, unless the account signed on is no longer the one whose game it books.
+    /// Begins a run, unless the account signed on is no longer the one that played the game.
     void resume();
 
     Task<> taskError;
@@ -29,9 +28,8 @@ private:
     void onResponseError() override { taskError(); }
 
     std::shared_ptr<Session> session_;
-    /// The seat and the account of the game that it books.
-    int seat_;
-    std::uint64_t account_;
+    /// Of the game that it books.
+    OwnSeat ownSeat_;
 };
 
 } // namespace fennick::online

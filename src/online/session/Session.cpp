@@ -1,5 +1,6 @@
 #include "online/session/Session.h"
 
+#include "accounts/Authentication.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ void Session::reset() {
     lastMessage = 0;
     playerSet_ = make<game::PlayerSet>();
     figuresAtDeal.clear();
+    ownSeat = {};
 }
 
 void Session::resetForReplay() {
@@ -72,6 +74,27 @@ void Session::takeRecord(const Session& read) {
     gameOptions = read.gameOptions;
     playerSet_ = read.playerSet_;
     figuresAtDeal = figuresOf(*playerSet_);
+}
+
+bool OwnSeat::signedOn() const {
+    const accounts::UserAccount& account = accounts::Authentication::userAccount();
+    return seat >= 0 && account.id == accountId && account.generation() == generation;
+}
+
+void Session::takeOwnSeat() {
+    const accounts::UserAccount& account = accounts::Authentication::userAccount();
+    ownSeat = {.seat = playerSet().indexOf(account.id), .accountId = account.id, .generation = account.generation()};
+}
+
+accounts::UserAccount* Session::ownAccount() const {
+    return ownSeat.signedOn() ? &accounts::Authentication::userAccount() : nullptr;
+}
+
+const accounts::UserAccount* Session::accountOfOwnSeat() const {
+    if (const accounts::UserAccount* account = ownAccount())
+        return account;
+    const game::RanvelPlayer* player = playerSet().getPlayerAt(ownSeat.seat);
+    return player ? &player->userAccount : nullptr;
 }
 
 SessionSet& SessionSet::instance() {

@@ -8,6 +8,10 @@
 #include "online/session/MessageSet.h"
 #include "server/Paging.h"
 
+namespace fennick::server {
+class RequestBase;
+}
+
 namespace fennick::online {
 
 /// What the session record tells of a seat: whose it is, and how many online games that player has played.
@@ -23,6 +27,18 @@ using SessionFigures = std::vector<SeatFigures>;
 
 /// The figures of the players as this device has them.
 SessionFigures figuresOf(const game::PlayerSet& players);
+
+/// The seat that this device plays in a game of the session, and the account that plays it, as they were at the deal.
+/// An account signed on later, by a sign-on that an earlier screen left under way, has no part in that game.
+struct OwnSeat {
+    int seat = game::INDEX_OUT_OF_RANGE;
+    std::uint32_t accountId = 0;
+    /// The account's generation at the deal.
+    std::uint64_t generation = 0;
+
+    /// Whether the signed-on account is still this one.
+    [[nodiscard]] bool signedOn() const;
+};
 
 class Session final : public Object {
 public:
@@ -52,6 +68,14 @@ public:
     /// the deal.
     void takeRecord(const Session& read);
 
+    /// At the deal: the running game is played by the signed-on account, at its seat.
+    void takeOwnSeat();
+    /// The signed-on account, if it is still the one that played the running game; else null.
+    [[nodiscard]] accounts::UserAccount* ownAccount() const;
+    /// What this device holds of the account that played the running game: the signed-on account if it still is that
+    /// one, and else the seat's copy. Null if the game was dealt to no seat of this device.
+    [[nodiscard]] const accounts::UserAccount* accountOfOwnSeat() const;
+
     /// 0 means none, as for the two ids below.
     std::uint32_t id = 0;
     game::GameOptions gameOptions = game::GameOptions::newInstance(true);
@@ -67,6 +91,9 @@ public:
     /// What the record said of the seats when the running game was dealt; empty if that is not known. A player who
     /// has booked the game counts one game more on the server.
     SessionFigures figuresAtDeal;
+    /// While the figures at the deal are still being read, during the game.
+    std::weak_ptr<server::RequestBase> figuresAtDealReading;
+    OwnSeat ownSeat;
 
 private:
     std::shared_ptr<game::PlayerSet> playerSet_ = make<game::PlayerSet>();

@@ -55,10 +55,11 @@ void SessionConnection::submitGetSession(Session& session) {
                   [&session](ResponseReader& reader) { return Response(reader).handleGetSessionResponse(session); });
 }
 
-void SessionConnection::submitGetSessionFigures(const Session& session, SessionFigures& figures) {
-    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()}, [&session, &figures](ResponseReader& reader) {
-        return Response(reader).handleGetSessionFiguresResponse(session, figures);
-    });
+void SessionConnection::submitGetSessionFigures(const Session& session, SessionFigures& figures, bool* everyoneActive) {
+    submitRequest(ROUTE_GET_SESSION, {idField(&session), appField()},
+                  [&session, &figures, everyoneActive](ResponseReader& reader) {
+                      return Response(reader).handleGetSessionFiguresResponse(session, figures, everyoneActive);
+                  });
 }
 
 void SessionConnection::submitGetUserStates(const Session& session) {

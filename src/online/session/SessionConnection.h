@@ -26,8 +26,8 @@ public:
 
     // The session has to outlive the connection.
     void submitGetSession(Session& session);
-    /// The session's record, of which only the seats' figures are read.
-    void submitGetSessionFigures(const Session& session, SessionFigures& figures);
+    /// The session's record, of which only the seats' figures, and whether every seat is active, are read.
+    void submitGetSessionFigures(const Session& session, SessionFigures& figures, bool* everyoneActive = nullptr);
     void submitGetUserStates(const Session& session);
     void submitRemoveSession(Session& session);
     void submitResetSession(Session& session);

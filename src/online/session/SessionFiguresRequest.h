@@ -14,11 +14,23 @@ public:
 
     /// As the last reply had them; empty before the first.
     [[nodiscard]] const SessionFigures& figures() const { return figures_; }
+    /// Whether every seat was active in the last reply.
+    [[nodiscard]] bool everyoneActive() const { return everyoneActive_; }
 
 private:
     void submit() override;
 
     SessionFigures figures_;
+    bool everyoneActive_ = false;
 };
+
+/// Reads the figures at the deal of the session's running game into it, until they come, when a game has been dealt
+/// without them. Nobody books a game before its end, and a seat that has booked stays inactive until its own reset,
+/// which waits until this device has booked too; so a reading in which every seat is active, made before this device
+/// uploads its score, shows the figures of the deal. A refusal, which means that the session has gone, ends it.
+void readFiguresAtDeal(const std::shared_ptr<Session>& session);
+/// Ends the reading, and returns the figures at the deal as far as they are known: once this device uploads, a reading
+/// may show its booking.
+[[nodiscard]] SessionFigures takeFiguresAtDeal(Session& session);
 
 } // namespace fennick::online

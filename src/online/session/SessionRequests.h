@@ -103,6 +103,9 @@ private:
 /// Ends the session for all its players, and empties it. It completes on a refusal too.
 class SessionRemoveRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
+    /// The others learn from the removal that the session has ended, and nothing sends it again once the app has
+    /// gone, so every run holds the quit.
+    void onStart() override { holdTheQuit(); }
     void submit() override;
     [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }
 };

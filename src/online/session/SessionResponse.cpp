@@ -75,18 +75,24 @@ Commit SessionResponse::handleGetSessionResponse(Session& session) {
 }
 
 /// A record of another session, or of none, counts as a refusal: this one is gone.
-Commit SessionResponse::handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures) {
+Commit SessionResponse::handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures,
+                                                        bool* everyoneActive) {
     if (reader_.isError() || reader_.getUnsigned(ID) != session.id)
         return server::ending(Outcome::RESPONSE_ERROR);
 
     SessionFigures read;
+    bool allActive = true;
     for (int slot = 0; slot < GameOptions::MAX_PLAYERS; ++slot) {
         const QString prefix = u"player%1 "_qs.arg(slot);
-        if (const std::uint32_t accountId = reader_.getUnsigned(prefix + ID))
+        if (const std::uint32_t accountId = reader_.getUnsigned(prefix + ID)) {
+            allActive = allActive && UserState{reader_.getInteger(prefix + AccountKeys::STATE)} == UserState::ACTIVE;
             read.push_back({accountId, reader_.getUnsigned(prefix + ScoreBlock::TOTAL_GAMES)});
+        }
     }
-    return [&figures, read] {
+    return [&figures, everyoneActive, read, allActive] {
         figures = read;
+        if (everyoneActive)
+            *everyoneActive = allActive;
         return COMPLETE;
     };
 }

@@ -26,8 +26,10 @@ public:
     server::Commit handleGetPendingSessionsResponse(std::uint32_t resultsPerPage);
     /// A refusal or an invalid record leaves the session empty.
     server::Commit handleGetSessionResponse(Session& session);
-    /// Reads the seats' figures from the session's record, and leaves the session as it is.
-    server::Commit handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures);
+    /// Reads the seats' figures from the session's record, and whether every seat is active in it, and leaves the
+    /// session as it is.
+    server::Commit handleGetSessionFiguresResponse(const Session& session, SessionFigures& figures,
+                                                   bool* everyoneActive);
     server::Commit handleGetUserStatesResponse(const Session& session);
     server::Commit handleRemoveSessionResponse(Session& session);
     server::Commit handleResetSessionResponse(Session& session);

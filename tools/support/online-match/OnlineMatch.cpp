@@ -54,9 +54,11 @@ bool OnlineMatch::playUntil(const std::function<bool()>& condition) {
     return driver_.waitUntil(playAndTest, 5min);
 }
 
-void OnlineMatch::finish(const std::vector<int>& stockCardsLeft) {
+void OnlineMatch::finish(const std::vector<int>& stockCardsLeft, const std::function<void()>& overTheAdvert) {
     driver_.waitUntil([] { return game::PlayerSet::instance().activePlayer() != nullptr; });
     finishGame(stockCardsLeft);
+    if (overTheAdvert)
+        overTheAdvert();
     openScreen<online::OnlineGameOver>(driver_);
 }
 

@@ -19,8 +19,9 @@ public:
 
     /// Lets time pass, and the peers play, until the condition holds. Returns whether it did.
     bool playUntil(const std::function<bool()>& condition);
-    /// Cuts the game short with these stock piles left, and opens the result screen without an advert.
-    void finish(const std::vector<int>& stockCardsLeft);
+    /// Cuts the game short with these stock piles left, and opens the result screen without an advert; what happens
+    /// over the advert is `overTheAdvert`.
+    void finish(const std::vector<int>& stockCardsLeft, const std::function<void()>& overTheAdvert = {});
 
     /// "Ann", "Ben" and "Cleo", as far as there are seats, in seat order.
     std::vector<RemotePeer> peers;
