@@ -9,6 +9,7 @@
 #include "screens/setup/AdminGameOptions.h"
 #include "screens/setup/GameOptionsGroup.h"
 #include "screens/setup/StartGame.h"
+#include "server/RequestBase.h"
 #include "support/AppFixture.h"
 #include "table/looks/PlayerSymbol.h"
 #include "table/play/Game.h"
@@ -27,6 +28,8 @@ using tools::RemotePeer;
 
 constexpr auto UPDATE_STATE = "/userAccounts/updateState";
 constexpr auto NO_CONNECTION = "Unable to connect to the server!";
+/// After a lost answer, each retry of a run that checks arrival is a check.
+constexpr int CHECKS_OF_A_RUN = fennick::server::RequestBase::DEFAULT_MAX_RETRIES;
 
 class LobbyTest : public test::AppFixture {
 protected:
@@ -53,6 +56,10 @@ protected:
     }
 
     bool exists(std::uint32_t session) { return server.data()->findSession(session) != nullptr; }
+    long seatsOfMeIn(std::uint32_t session) {
+        const auto* record = server.data()->findSession(session);
+        return record ? std::ranges::count(record->players, me.id) : 0;
+    }
     std::size_t count(const QString& route = {}) { return server.requests(route).size(); }
     bool isQuiet() {
         wait(5s);
@@ -215,6 +222,105 @@ TEST_F(LobbyTest, LeavingWhileANewSessionIsUnsettledRemovesTheOneItFinds) {
         server.clearFaults();
     }
     EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION), std::size(cases));
+}
+
+TEST_F(LobbyTest, ASeatWhoseRunEndedNotKnowingIsLookedForBeforeTheNextTap) {
+    struct Case {
+        const char* name;
+        /// Whether the lost attempt has taken the seat, which fills the session.
+        bool taken;
+        /// Else "+".
+        bool joinsAnother;
+    };
+    const Case cases[]{{"taken, then +", true, false},
+                       {"taken, then another Join", true, true},
+                       {"not taken, then +", false, false},
+                       {"not taken, then another Join", false, true}};
+    for (const auto& [name, taken, joinsAnother] : cases) {
+        SCOPED_TRACE(name);
+        me.state = 0;
+        server.data()->sessions.clear();
+        const std::uint32_t first = ann.create();
+        const std::uint32_t another = RemotePeer(server, "Ben").create();
+        const std::size_t created = count(Routes::ROUTE_CREATE_SESSION);
+        enter();
+        server.inject(taken ? Fault::dropReply() : Fault::unavailable(), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+        server.inject(Fault::dropReply(), Routes::ROUTE_GET_SESSION, CHECKS_OF_A_RUN);
+        click(joinButton(first));
+        closeError();
+        EXPECT_EQ(seatsOfMeIn(first), taken ? 1 : 0);
+        EXPECT_FALSE(findId(SessionTable::BUTTON_EXIT));
+
+        click(joinsAnother ? joinButton(another) : QString(SessionTable::BUTTON_CREATE));
+        wait(2s);
+        EXPECT_FALSE(find<GameServerError>());
+        EXPECT_TRUE(findId(SessionTable::BUTTON_EXIT));
+        EXPECT_EQ(me.state == Account::ACTIVE, taken || joinsAnother) << "active once the session is full";
+        EXPECT_EQ(seatsOfMeIn(first), taken ? 1 : 0);
+        EXPECT_EQ(seatsOfMeIn(another), !taken && joinsAnother ? 1 : 0);
+        EXPECT_EQ(count(Routes::ROUTE_CREATE_SESSION) - created, !taken && !joinsAnother ? 1U : 0U);
+        const std::uint32_t sitting = taken ? first : (joinsAnother ? another : server.data()->lastSessionId);
+        ASSERT_TRUE(Session::instance());
+        EXPECT_EQ(Session::instance()->id, sitting);
+        std::size_t seats = 0;
+        for (const auto& [id, session] : server.data()->sessions)
+            seats += std::ranges::count(session.players, me.id);
+        EXPECT_EQ(seats, 1U);
+
+        click(SessionTable::BUTTON_EXIT);
+        wait(1s);
+        EXPECT_FALSE(exists(sitting));
+        pressBack();
+        EXPECT_TRUE(isQuiet());
+        server.clearFaults();
+    }
+}
+
+TEST_F(LobbyTest, LeavingWhileASeatIsUnsettledRemovesTheSessionOnlyIfItWasTaken) {
+    struct Case {
+        const char* name;
+        std::function<void()> injectFaults;
+        bool taken;
+        /// Whether the player has been told by the time it leaves.
+        bool told;
+    };
+    const auto checksLost = [this] { server.inject(Fault::dropReply(), Routes::ROUTE_GET_SESSION, CHECKS_OF_A_RUN); };
+    const Case cases[]{
+        {"answered late", [this] { server.inject(Fault::delay(3s), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1); }, true,
+         false},
+        {"answer and checks lost",
+         [&] {
+             server.inject(Fault::dropReply(), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+             checksLost();
+         },
+         true, true},
+        {"not taken, and the checks lost",
+         [&] {
+             server.inject(Fault::unavailable(), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+             checksLost();
+         },
+         false, true},
+    };
+    for (const auto& [name, injectFaults, taken, told] : cases) {
+        SCOPED_TRACE(name);
+        const std::uint32_t session = ann.create();
+        const std::size_t removals = count(Routes::ROUTE_REMOVE_SESSION);
+        enter();
+        injectFaults();
+        click(joinButton(session));
+        if (told)
+            closeError();
+        else
+            ASSERT_TRUE(waitUntil([&] { return seatsOfMeIn(session) == 1; }));
+        navigator().popView();
+
+        EXPECT_TRUE(isQuiet());
+        EXPECT_EQ(exists(session), !taken);
+        EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION) - removals, taken ? 1U : 0U);
+        EXPECT_EQ(navigator().length(), 1);
+        server.clearFaults();
+        server.data()->sessions.clear();
+    }
 }
 
 TEST_F(LobbyTest, APlayerWhoNeverBecomesActiveEndsTheWaitForTheStartWithAWord) {
@@ -440,9 +546,10 @@ TEST_F(LobbyTest, ASessionThatDidNotTakeThePlayerIsNeverRemoved) {
     enter();
     server.inject(Fault::unavailable(), Routes::ROUTE_SUBSCRIBE_TO_SESSION);
     click(joinButton(another));
+    // The seat asked for is settled before the lobby goes.
     pressBack();
-    EXPECT_EQ(navigator().length(), 1);
     EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(navigator().length(), 1);
     EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), 0U);
 }
 

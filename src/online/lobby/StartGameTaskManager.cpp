@@ -87,23 +87,50 @@ void StartGameTaskManager::runOrGiveUp(const std::shared_ptr<server::RequestBase
     run(request);
 }
 
+/// The page lists only sessions with a free seat, so a seat whose run ended not knowing is looked for by its own check.
+/// Found, its session is the joined one in place of the tap; the tap goes on only where it is not.
+void StartGameTaskManager::runOnceTheSeatIsKnown(std::function<void()> tap) {
+    if (!seat_ || !seat_->arrivalUnknown())
+        return tap();
+    seat_->checkOnly = true;
+    seat_->taskComplete = then([this, session = seat_->target()] { sitIn(session); });
+    seat_->taskError = then(std::move(tap));
+    seat_->taskAbort = then([this] { openGameCannotBeStarted(); });
+    seat_->start();
+}
+
 /// Outside the chain's requests, so that leaving lets it end and learns from it what to remove.
 void StartGameTaskManager::runCreateSession() {
     view_.setChangeButtonEnabled(false);
-    create_->taskComplete = then([this] { updateTableWithPendingSessions(true); });
-    create_->taskAbort = create_->taskError = then([this] { openGameCannotBeStarted(); });
-    create_->start();
+    runOnceTheSeatIsKnown([this] {
+        create_->taskComplete = then([this] { updateTableWithPendingSessions(true); });
+        create_->taskAbort = create_->taskError = then([this] { openGameCannotBeStarted(); });
+        create_->start();
+    });
 }
 
+/// Another tap on the session of a seat not known to be taken is the same request again, which checks before it asks.
 void StartGameTaskManager::runSubscribeToSession(const SessionTableEvent& click) {
     view_.setChangeButtonEnabled(false);
-    const auto request = make<SessionSubscribeRequest>(click.session);
-    const auto join = [this, session = click.session] {
-        Session::setInstance(session);
-        updateTableWithPendingSessions(true);
-    };
-    request->taskComplete = {this, join};
-    runOrGiveUp(request);
+    if (seat_ && seat_->arrivalUnknown() && seat_->target()->id == click.session->id)
+        return runSeat();
+    runOnceTheSeatIsKnown([this, session = click.session] {
+        seat_ = make<SessionSubscribeRequest>(session);
+        runSeat();
+    });
+}
+
+/// Outside the chain's requests, as the new session's is. A refusal leaves the player in no session.
+void StartGameTaskManager::runSeat() {
+    seat_->checkOnly = false;
+    seat_->taskComplete = then([this, session = seat_->target()] { sitIn(session); });
+    seat_->taskAbort = seat_->taskError = then([this] { openGameCannotBeStarted(); });
+    seat_->start();
+}
+
+void StartGameTaskManager::sitIn(std::shared_ptr<Session> session) {
+    Session::setInstance(std::move(session));
+    updateTableWithPendingSessions(true);
 }
 
 void StartGameTaskManager::runGetSession() {
@@ -170,15 +197,34 @@ void StartGameTaskManager::runRemoveSessionAndQuit(Task<> quit) {
         create_->taskComplete = {processOwner(), [done] { removeSession(Session::instance(), done); }};
         create_->taskError = done;
         create_->taskAbort = {processOwner(), [done] { removeOwnListedSession(done); }};
-    } else if (Session::joined()) {
-        removeSession(Session::instance(), done);
-    } else if (create_->arrivalUnknown()) {
-        removeOwnListedSession(done);
     } else {
-        return done();
+        // No tap can run while the new session is being opened, so no seat is then unsettled.
+        Task<> settled = done;
+        if (Session::joined())
+            settled = {processOwner(), [session = Session::instance(), done] { removeSession(session, done); }};
+        else if (create_->arrivalUnknown())
+            settled = {processOwner(), [done] { removeOwnListedSession(done); }};
+        settleTheSeatThen(std::move(settled));
     }
     // What there was to settle is settled by now or on its way.
     create_ = make<SessionCreateRequest>();
+    seat_.reset();
+}
+
+/// A seat that may have been taken is removed as the joined session is, unless it is the joined one.
+void StartGameTaskManager::settleTheSeatThen(Task<> settled) {
+    const bool joinedThere = Session::joined() && seat_ && Session::instance()->id == seat_->target()->id;
+    if (!seat_ || joinedThere || !(seat_->inFlight() || seat_->arrivalUnknown())) {
+        // Nothing that it has sent may have taken a seat unseen.
+        if (seat_)
+            seat_->cancel();
+        return settled();
+    }
+    seat_->checkOnly = true;
+    seat_->taskComplete = {processOwner(), [session = seat_->target(), settled] { removeSession(session, settled); }};
+    seat_->taskAbort = seat_->taskError = settled;
+    if (!seat_->running() && !seat_->inFlight())
+        seat_->start();
 }
 
 } // namespace fennick::online

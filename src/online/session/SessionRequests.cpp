@@ -38,7 +38,10 @@ std::uint32_t SessionRequest::otherSeatAccount() const {
     return otherSeat ? otherSeat->userAccount.id : 0;
 }
 
+/// A run that only checks comes here once its check has found no seat, or has been refused.
 void SessionSubscribeRequest::submit() {
+    if (checkOnly)
+        return taskError();
     newConnection<SessionConnection>().submitSubscribeToSession(session());
 }
 

@@ -41,6 +41,8 @@ public:
         assert(session_);
     }
 
+    [[nodiscard]] const std::shared_ptr<Session>& target() const { return session_; }
+
 protected:
     [[nodiscard]] Session& session() const { return *session_; }
     /// The account of the seat behind the user's. A relay route that names it hands out everybody else's posts.
@@ -55,7 +57,15 @@ private:
 /// It is sent again only when the session's record shows no seat of the user: a seat taken twice, or a refusal of a
 /// session that the first request has just filled, would leave the others waiting for a player who is not coming.
 class SessionSubscribeRequest final : public SessionRequest {
+public:
     using SessionRequest::SessionRequest;
+
+    /// Whether a run only settles an attempt that may have taken the seat, for a player who wants no seat there any
+    /// more: it is not sent again, and where the record shows no seat of the user, or the session is gone, the run ends
+    /// as after a refusal.
+    bool checkOnly = false;
+
+private:
     void submit() override;
     [[nodiscard]] bool checksArrival() const override { return true; }
     void submitArrivalCheck() override;
