@@ -94,8 +94,13 @@ void showResult(Studio& studio, const QString& subject, const std::vector<int>& 
     peers.front().playAgain();
     studio.tap(studio.find<toolkit::PlayAgainButton>());
     studio.wait(1s);
-    if (peers.size() > 1)
-        studio.shoot("online-play-again");
+    if (peers.size() < 2)
+        return;
+    studio.shoot("online-play-again");
+    // A player who leaves instead ends the wait for everybody.
+    peers.back().leave();
+    studio.wait(3s);
+    studio.shoot("online-play-again-aborted");
 }
 
 const Scene won("online-won", [](Studio& studio) { showResult(studio, "online-won", {0, 4}); });
