@@ -2,6 +2,7 @@
 // player who made it is told that the game has been aborted, and quits the app at once, as closing the window does.
 // The others must be told too within seconds, and each device must have ended the session once.
 
+#include "app/OnlinePlayers.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -20,7 +21,6 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr auto MOVE = "/activities/createActivity";
 constexpr auto REMOVE = "/sessions/removeSession";
-constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto ABORTED = "fennick-autoplay: The game has been aborted!\n";
 /// Far more than the others need to hear of the session's end.
 constexpr auto TOLD_WITHIN = 30s;
@@ -41,14 +41,6 @@ void PrintTo(const Table& table, std::ostream* out) {
 
 class OnlineAbortTest : public test::Fixture, public testing::WithParamInterface<Table> {
 protected:
-    /// Whether every player has begun the game, and so has left the lobby's polls behind.
-    [[nodiscard]] bool allPlaying() const {
-        std::set<QString> players;
-        for (const test_server::Form& poll : server.requests(CHAT_POLL))
-            players.insert(poll.text("user_id"));
-        return std::ssize(players) == GetParam().numPlayers;
-    }
-
     test_server::GameServer server;
     test_server::HttpListener listener{server};
 };
@@ -77,7 +69,7 @@ TEST_P(OnlineAbortTest, APlayerWhoQuitsOnBeingToldOfTheAbortLeavesNobodyWaiting)
     std::optional<RealClock::time_point> lastEnd;
     for (std::size_t turn = 0; !std::ranges::all_of(players, ended); ++turn) {
         players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
-        if (!injected && allPlaying()) {
+        if (!injected && test::allPlaying(server, numPlayers)) {
             server.inject(Fault::refuse(), MOVE, 1);
             injected = true;
         }

@@ -7,6 +7,7 @@
 // lobby may not learn whether its new session was opened, each player may instead be told that the game cannot be
 // started, and leave with nothing left on the server.
 
+#include "app/OnlinePlayers.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -33,7 +34,6 @@ constexpr auto MOVE = "/activities/createActivity";
 constexpr auto RESET = "/sessions/resetSession";
 constexpr auto CREATE_SESSION = "/sessions/createSession";
 constexpr auto SUBSCRIBE = "/sessions/subscribeToSession";
-constexpr auto CHAT_POLL = "/chats/getMessage";
 constexpr auto STOPPED = "stopped at the advert\n";
 constexpr auto PAUSED = "stopped after the upload\n";
 constexpr auto GET_SESSION = "/sessions/getSession";
@@ -165,13 +165,7 @@ public:
             secondGameBegun_ = now;
     }
 
-    /// Whether every player has begun the first game, and so has left the lobby's polls behind.
-    [[nodiscard]] bool allPlaying() const {
-        std::set<QString> players;
-        for (const test_server::Form& poll : server_.requests(CHAT_POLL))
-            players.insert(poll.text("user_id"));
-        return std::ssize(players) == numPlayers_;
-    }
+    [[nodiscard]] bool allPlaying() const { return test::allPlaying(server_, numPlayers_); }
 
     [[nodiscard]] bool secondGameBegun() const { return secondGameBegun_.has_value(); }
 
