@@ -61,10 +61,12 @@ void Main::onAddedToStage() {
     AspectRatio::setInstance(make<AspectRatio>(*stage()));
     Notch::determine(*stage());
     qApp->installEventFilter(new ForegroundWatch(&stage()->widget()));
-    // The power button and the closed window both end here: the last chance for such a game, and what others wait
-    // for is let finish.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &stage()->widget(), [] {
+    // The power button and the closed window both end here: the last chance for such a game. The quit is a way out of
+    // the view shown, as Back is, and what others wait for is let finish.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &stage()->widget(), [shell = weak(this)] {
         game::GameLogging::instance().storeUnstoredBooking();
+        if (const auto app = shell.lock())
+            app->navigator().quitApp();
         server::RequestBase::finishRunsHoldingTheQuit();
     });
 }

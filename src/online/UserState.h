@@ -5,9 +5,13 @@
 #include "accounts/UserAccount.h"
 #include "platform/core/Task.h"
 
+namespace fennick::server {
+class RequestBase;
+}
+
 namespace fennick::online {
 
 /// Sets the signed-on account's state and sends it. The request outlives its caller. Any reply completes it.
-void updateUserState(accounts::UserState state, Task<> complete, Task<> abort);
+std::shared_ptr<server::RequestBase> updateUserState(accounts::UserState state, Task<> complete, Task<> abort);
 
 } // namespace fennick::online

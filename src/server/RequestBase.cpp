@@ -31,8 +31,10 @@ void RequestBase::holdTheQuit() {
 }
 
 void RequestBase::finishRunsHoldingTheQuit() {
+    Timer patience;
+    patience.startOnce(QUIT_PATIENCE, {});
     QEventLoop events;
-    while (processWide<QuitHolds>().held())
+    while (patience.running() && processWide<QuitHolds>().held())
         events.processEvents(QEventLoop::WaitForMoreEvents);
 }
 

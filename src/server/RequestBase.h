@@ -28,11 +28,17 @@ public:
     /// Also abandons what is in flight: nothing is decoded or reported any more.
     void cancel();
 
+    /// The longest that the quit waits for the runs that hold it: enough for one attempt that waits for its whole
+    /// answer until the transport's deadline (a new session still in flight when a lobby is left), and then for a
+    /// removal that retries through a few seconds without the server. A server that never answered would otherwise
+    /// keep the closed app for as long as the retries take, about a minute.
+    static constexpr Milliseconds QUIT_PATIENCE = 15s;
+
     /// Has the app's quit wait until the run that has begun has ended: for a request that others wait for, which
-    /// nothing sends again once the app has gone.
+    /// nothing sends again once the app has gone, or one whose end leads to such a request.
     void holdTheQuit();
     /// At quit: lets the events run until each run that holds the quit has ended by its own answers, retries and
-    /// time-outs, none of which the quit cuts short or repeats.
+    /// time-outs, none of which the quit repeats, or until QUIT_PATIENCE has passed on the clock.
     static void finishRunsHoldingTheQuit();
 
     /// Whether it waits for its next attempt.

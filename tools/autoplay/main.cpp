@@ -8,6 +8,7 @@
 #include "display/navigation/ViewNavigator.h"
 #include "foundation/DateTime.h"
 #include "game/players/PlayerSet.h"
+#include "online/lobby/SessionTable.h"
 #include "online/results/OnlineGameOver.h"
 #include "platform/Files.h"
 #include "platform/core/ProcessWide.h"
@@ -54,6 +55,7 @@ struct Arguments {
     bool closeLobbyWords;
     bool stayAtResult;
     bool quitWhenTold;
+    bool quitWhenSeated;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -84,6 +86,8 @@ std::optional<Arguments> parseArguments() {
                            "with the app's clock in real time."},
         {"quit-when-told", "On a failure of online play, quits at once as closing the window does, and lets the app "
                            "do what it does at quit, with its clock in real time."},
+        {"quit-when-seated", "Online, quits in the same way as soon as the player sits in a session of the lobby, "
+                             "which waits for its players; prints 'seated' first."},
         {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
                          "otherwise raised to 30 s, as a busy machine may need."},
         {"close-lobby-words", "Online, closes the lobby's word that the game cannot be started and goes on there, as "
@@ -110,7 +114,8 @@ std::optional<Arguments> parseArguments() {
                               .appTimeouts = parser.isSet("app-timeouts"),
                               .closeLobbyWords = parser.isSet("close-lobby-words"),
                               .stayAtResult = parser.isSet("stay-at-result"),
-                              .quitWhenTold = parser.isSet("quit-when-told")};
+                              .quitWhenTold = parser.isSet("quit-when-told"),
+                              .quitWhenSeated = parser.isSet("quit-when-seated")};
     const auto isMoment = [](const QString& moment) {
         return moment == u"advert" || moment == u"deal" || moment == u"upload";
     };
@@ -241,6 +246,20 @@ void closeWarningsOverTheTable(AppPlayer& player, tools::StageDriver& driver) {
     };
 }
 
+/// Has each of the player's waits end the run once the player sits in a session of the lobby.
+void endWhenSeated(AppPlayer& player, tools::StageDriver& driver) {
+    player.waitUntil = [wait = player.waitUntil, &driver](const std::function<bool()>& condition) {
+        bool seated = false;
+        const bool held = wait([&] {
+            seated = driver.findId(online::SessionTable::BUTTON_EXIT) != nullptr;
+            return seated || condition();
+        });
+        if (seated)
+            std::cout << "seated" << std::endl;
+        return held && !seated;
+    };
+}
+
 /// Lets the app run in real time until the process is ended.
 [[noreturn]] void stayInRealTime(tools::StageDriver& driver) {
     for (;;) {
@@ -311,8 +330,10 @@ int main(int argc, char** argv) {
         stopAtEach(player, *arguments);
         if (arguments->closeLobbyWords)
             player.closeLobbyWords();
+        if (arguments->quitWhenSeated)
+            endWhenSeated(player, driver);
         const bool played = playOnline(player, *arguments);
-        if (!played && arguments->quitWhenTold)
+        if (!played && (arguments->quitWhenTold || arguments->quitWhenSeated))
             quitAsTheWindowCloses(driver);
         return exitCodeOf(played, player);
     }

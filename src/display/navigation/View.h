@@ -67,6 +67,10 @@ protected:
     virtual void onActivate() {}
     virtual void onDeactivate() {}
     virtual void onBackKeyPressed(const Event&) {}
+    /// The app quits while this view is shown. Its window has gone, and the events run on only until the requests that
+    /// hold the quit have finished; no other view is built any more. A view that others wait for lets them know here,
+    /// as leaving it would.
+    virtual void onAppQuit() {}
 
     /// Asked when the view is popped.
     [[nodiscard]] virtual std::any createReturnObject() { return {}; }

@@ -38,6 +38,12 @@ void ViewNavigator::popToFirstView() {
     popTo(1);
 }
 
+void ViewNavigator::quitApp() {
+    if (std::exchange(quit_, true) || !activeView_)
+        return;
+    activeView_->onAppQuit();
+}
+
 void ViewNavigator::popTo(int newLength) {
     if (newLength < 1 || newLength >= length())
         return;
@@ -53,6 +59,8 @@ void ViewNavigator::scheduleChange(Arrival arrival) {
 }
 
 void ViewNavigator::changeView() {
+    if (quit_)
+        return;
     std::any returnedObject = dismissActiveView();
     const Arrival arrival = *std::exchange(pendingArrival_, std::nullopt);
     if (arrival == Arrival::PUSHED)

@@ -23,6 +23,8 @@ public:
     }
     void popView();
     void popToFirstView();
+    /// At the app's quit: tells the active view, and builds no other one from then on, since nobody would see it.
+    void quitApp();
 
     /// The number of views on the stack.
     [[nodiscard]] int length() const { return static_cast<int>(stack_.size()); }
@@ -55,6 +57,7 @@ private:
     /// The active view's place on the stack; none once it has been popped.
     std::optional<int> activeIndex_;
     std::optional<Arrival> pendingArrival_;
+    bool quit_ = false;
 };
 
 } // namespace fennick::display

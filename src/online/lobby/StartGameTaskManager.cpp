@@ -22,7 +22,8 @@ void removeSession(std::shared_ptr<Session> session, const Task<>& then) {
     Session::setInstance(nullptr);
 }
 
-/// Settles a new session that may have been opened: removes the one that the page of the user's own row shows.
+/// Settles a new session that may have been opened: removes the one that the page of the user's own row shows. The
+/// removal may follow the page, so the quit waits for that too.
 void removeOwnListedSession(const Task<>& then) {
     SessionSet::instance().paginator.requestedPage = 0;
     const auto page = make<PendingSessionsGetRequest>();
@@ -33,6 +34,7 @@ void removeOwnListedSession(const Task<>& then) {
                           }};
     page->taskAbort = then;
     page->start();
+    page->holdTheQuit();
 }
 
 } // namespace
@@ -185,6 +187,11 @@ void StartGameTaskManager::returnToList() {
     runGetPendingSessionsAt(0);
 }
 
+void StartGameTaskManager::runRemoveSessionAtQuit() {
+    playing_ = false;
+    runRemoveSessionAndQuit({});
+}
+
 void StartGameTaskManager::runRemoveSessionAndQuit(Task<> quit) {
     stopAllRequests();
     startWait_.stop();
@@ -197,6 +204,7 @@ void StartGameTaskManager::runRemoveSessionAndQuit(Task<> quit) {
         create_->taskComplete = {processOwner(), [done] { removeSession(Session::instance(), done); }};
         create_->taskError = done;
         create_->taskAbort = {processOwner(), [done] { removeOwnListedSession(done); }};
+        create_->holdTheQuit();
     } else {
         // No tap can run while the new session is being opened, so no seat is then unsettled.
         Task<> settled = done;
@@ -225,6 +233,7 @@ void StartGameTaskManager::settleTheSeatThen(Task<> settled) {
     seat_->taskAbort = seat_->taskError = settled;
     if (!seat_->running() && !seat_->inFlight())
         seat_->start();
+    seat_->holdTheQuit();
 }
 
 } // namespace fennick::online

@@ -35,8 +35,10 @@ public:
     void runGetPendingSessionsAt(std::uint32_t page = 0);
     /// Stops the chain and removes the joined session, unless its game has begun. A new session that may have been
     /// opened, or a seat that may have been taken, is settled first, and removed if it is found. The task runs when
-    /// that has ended.
+    /// that has ended. The quit of the app waits until the removal has been sent, or is known to be needless.
     void runRemoveSessionAndQuit(Task<> quit);
+    /// At the app's quit: as that, and the session of a game about to begin goes too, since its table is never built.
+    void runRemoveSessionAtQuit();
 
 private:
     void initialize() override;

@@ -136,6 +136,14 @@ void StartOnlineGame::onDeactivate() {
     removeSessionAndQuitView({});
 }
 
+/// Closing the window is a way out as Back is.
+void StartOnlineGame::onAppQuit() {
+    if (!taskManager_)
+        return;
+    sessionTable_->disableControls();
+    taskManager_->runRemoveSessionAtQuit();
+}
+
 /// The data true asks the options screen for the online options, and the start screen for a game on this device.
 template <class Next>
 void StartOnlineGame::leaveFor() {

@@ -31,6 +31,7 @@ private:
     void onTopBarClick() override;
     void onBackKeyPressed(const Event& event) override;
     void onDeactivate() override;
+    void onAppQuit() override;
 
     [[nodiscard]] display::ElementPtr createOptionsBox();
     [[nodiscard]] display::ElementPtr createPlayOnDeviceBox();

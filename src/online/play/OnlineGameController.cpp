@@ -84,6 +84,16 @@ bool OnlineGameController::handleBackKey() {
     return true;
 }
 
+/// Closing the window is a way out as Back is, whatever pop-up is open. A game that has stopped, by the rules or
+/// aborted, has nobody waiting for this player at the table.
+bool OnlineGameController::endAtQuit() {
+    if (!activeView())
+        return false;
+    stopTransfers();
+    leaveTheSession();
+    return true;
+}
+
 void OnlineGameController::onExit() {
     stopTransfers();
     if (!aborted()) {
@@ -96,8 +106,9 @@ void OnlineGameController::onExit() {
     leaveTheSession();
 }
 
-/// Each way out of a game that has not ended comes here, the player's own at once and the others before the player is
-/// told: the session's end tells the others, whatever this player does next, even if that is quitting the app.
+/// Each way out of a game that has not ended comes here, closing the window too: the player's own at once, and the
+/// others before the player is told. The session's end tells the others, whatever this player does next, even if that
+/// is quitting the app.
 void OnlineGameController::leaveTheSession() {
     if (std::exchange(left_, true))
         return;

@@ -23,6 +23,7 @@ public:
     void startIdleTime() override;
 
     bool handleBackKey() override;
+    bool endAtQuit() override;
     [[nodiscard]] display::ViewFactory gameOverClassType() const override;
     void runAfterViewDeactivated() override { stopTransfers(); }
 

@@ -23,12 +23,12 @@ using StatesRequest = SessionGetUserStatesRequest;
 namespace {
 
 /// Marks the player inactive and, if the server can be reached, removes the session. An account that did not play the
-/// seat sends no state. It needs no screen to finish.
+/// seat sends no state. It needs no screen to finish, and the quit waits for the state that the removal follows.
 void leaveSession(const OwnSeat& seat, const Task<>& done) {
     const auto removal = make<SessionRemoveRequest>();
     removal->taskComplete = removal->taskAbort = done;
     if (seat.signedOn())
-        updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done);
+        updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done)->holdTheQuit();
     else
         removal->start();
 }

@@ -149,7 +149,17 @@ void OnlineGameOver::fitSessionTable() {
 }
 
 void OnlineGameOver::leave() {
-    if (busy() || std::exchange(leaving_, true))
+    if (!busy())
+        leaveTheSession();
+}
+
+/// Closing the window is a way out as Back is, and also while the upload runs: its note keeps the game.
+void OnlineGameOver::onAppQuit() {
+    leaveTheSession();
+}
+
+void OnlineGameOver::leaveTheSession() {
+    if (std::exchange(leaving_, true))
         return;
     stopAllRequests();
     setPlayAgainEnabled(false);

@@ -43,7 +43,11 @@ private:
     void createResult() override;
     void playAgain() override;
     void leave() override;
+    void onAppQuit() override;
     void onDeactivate() override { stopAllRequests(); }
+
+    /// Once for the screen.
+    void leaveTheSession();
 
     void fitSessionTable();
     void stopAllRequests();

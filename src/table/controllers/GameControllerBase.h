@@ -35,6 +35,7 @@ public:
     void abortGame() override;
     bool handleBackKey() override { return false; }
     void exitGame(bool aborted) final;
+    bool endAtQuit() override { return false; }
     [[nodiscard]] bool aborted() const final { return aborted_; }
 
     void runAfterViewActivated() override {}

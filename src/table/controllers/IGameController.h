@@ -48,6 +48,9 @@ public:
     virtual bool handleBackKey() = 0;
     /// Ends the game, early or by the rules. Does nothing once the game has stopped.
     virtual void exitGame(bool aborted) = 0;
+    /// The app quits while the game runs. Returns whether that has ended the game, as it ends an online one for all its
+    /// players; the view then stops it. A game on this device goes on as before, to the last moment.
+    virtual bool endAtQuit() = 0;
     [[nodiscard]] virtual bool aborted() const = 0;
     /// The screen that follows a game which has ended by the rules.
     [[nodiscard]] virtual display::ViewFactory gameOverClassType() const = 0;

@@ -74,6 +74,12 @@ void Game::onBackKeyPressed(const Event& event) {
     leave();
 }
 
+/// A game that has ended there deals and takes no more moves, even before its first deal.
+void Game::onAppQuit() {
+    if (!stopped_ && controller_->endAtQuit())
+        stop();
+}
+
 void Game::startGame() {
     if (stopped_)
         return;

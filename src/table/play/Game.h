@@ -41,6 +41,7 @@ private:
     void onActivate() override;
     void onDeactivate() override;
     void onBackKeyPressed(const Event& event) override;
+    void onAppQuit() override;
 
     void fitTable();
     void startGame();
