@@ -30,6 +30,7 @@ private:
         if (keepsBackKey)
             event.preventDefault();
     }
+    void onAppQuit() override { note("quit"); }
     std::any createReturnObject() override { return handedBack; }
 
     QString name_;
@@ -113,6 +114,17 @@ TEST_F(NavigationTest, TheBackKeyPopsOneViewUnlessItObjectsOrIsTheFirst) {
     active().addEventListener(View::BACK_KEY_PRESSED, owner, [this] { navigator->popView(); });
     pressBack();
     EXPECT_EQ(navigator->length(), 2);
+}
+
+TEST_F(NavigationTest, TheQuitIsToldOnceToTheViewShownAndNoOtherIsBuiltAfterIt) {
+    push("a");
+    log.clear();
+    navigator->pushView(viewNamed("b"));
+    navigator->quitApp();
+    navigator->quitApp();
+    settle();
+    pressBack();
+    EXPECT_EQ(log, QStringList{"a quit"});
 }
 
 TEST_F(NavigationTest, TheSplashPictureFitsTheOrientationAndGivesWayToTheFirstView) {

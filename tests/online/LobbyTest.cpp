@@ -11,6 +11,7 @@
 #include "screens/setup/StartGame.h"
 #include "server/RequestBase.h"
 #include "support/AppFixture.h"
+#include "support/Quit.h"
 #include "table/looks/PlayerSymbol.h"
 #include "table/play/Game.h"
 #include "toolkit/buttons/ActionButtons.h"
@@ -606,6 +607,92 @@ TEST_F(LobbyTest, ARecordThatChangesItsSeatsWhileThePlayerWaitsIsShownSafely) {
     resize(1300, 1200);
     closeError();
     EXPECT_TRUE(findId(SessionTable::BUTTON_CREATE));
+}
+
+/// Where the player is in the lobby when the app quits.
+enum class AtQuit {
+    IN_OWN_SESSION,
+    IN_ANNS_SESSION,
+    TOLD_WHILE_SEATED,
+    NEW_SESSION_ANSWERED_LATE,
+    NEW_SESSION_UNSETTLED_AND_TOLD,
+    SEAT_ANSWERED_LATE,
+    SEAT_UNSETTLED_AND_TOLD,
+};
+
+constexpr const char* AT_QUIT_NAMES[]{"InOwnSession",
+                                      "InAnnsSession",
+                                      "ToldWhileSeated",
+                                      "NewSessionAnsweredLate",
+                                      "NewSessionUnsettledAndTold",
+                                      "SeatAnsweredLate",
+                                      "SeatUnsettledAndTold"};
+
+class LobbyQuitTest : public LobbyTest, public testing::WithParamInterface<AtQuit> {
+protected:
+    /// Returns the session that the player sits in, or that the server has opened or seated it in unseen.
+    std::uint32_t sit() {
+        const std::uint32_t before = server.data()->lastSessionId;
+        const auto serverHasIt = [&] { ASSERT_TRUE(waitUntil([&] { return server.data()->lastSessionId > before; })); };
+        const auto told = [this] { ASSERT_TRUE(waitUntil([this] { return find<GameServerError>() != nullptr; })); };
+        const std::uint32_t anns = ann.create({.numPlayers = 3});
+        enter();
+        switch (GetParam()) {
+        case AtQuit::IN_OWN_SESSION:
+            return create();
+        case AtQuit::IN_ANNS_SESSION:
+            click(joinButton(anns));
+            wait(1s);
+            return anns;
+        case AtQuit::TOLD_WHILE_SEATED:
+            server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, 1 + CHECKS_OF_A_RUN);
+            create();
+            told();
+            return server.data()->lastSessionId;
+        case AtQuit::NEW_SESSION_ANSWERED_LATE:
+            server.inject(Fault::delay(3s), Routes::ROUTE_CREATE_SESSION, 1);
+            click(SessionTable::BUTTON_CREATE);
+            serverHasIt();
+            return server.data()->lastSessionId;
+        case AtQuit::NEW_SESSION_UNSETTLED_AND_TOLD:
+            server.inject(Fault::dropReply(), Routes::ROUTE_CREATE_SESSION, 1);
+            server.inject(Fault::refuse(), Routes::ROUTE_GET_PENDING_SESSIONS, 1);
+            click(SessionTable::BUTTON_CREATE);
+            told();
+            return server.data()->lastSessionId;
+        case AtQuit::SEAT_ANSWERED_LATE:
+            server.inject(Fault::delay(3s), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+            click(joinButton(anns));
+            EXPECT_TRUE(waitUntil([&] { return seatsOfMeIn(anns) == 1; }));
+            return anns;
+        case AtQuit::SEAT_UNSETTLED_AND_TOLD:
+            server.inject(Fault::dropReply(), Routes::ROUTE_SUBSCRIBE_TO_SESSION, 1);
+            server.inject(Fault::dropReply(), Routes::ROUTE_GET_SESSION, CHECKS_OF_A_RUN);
+            click(joinButton(anns));
+            told();
+            return anns;
+        }
+        return 0;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, LobbyQuitTest,
+                         testing::Values(AtQuit::IN_OWN_SESSION, AtQuit::IN_ANNS_SESSION, AtQuit::TOLD_WHILE_SEATED,
+                                         AtQuit::NEW_SESSION_ANSWERED_LATE, AtQuit::NEW_SESSION_UNSETTLED_AND_TOLD,
+                                         AtQuit::SEAT_ANSWERED_LATE, AtQuit::SEAT_UNSETTLED_AND_TOLD),
+                         [](const auto& place) { return AT_QUIT_NAMES[static_cast<int>(place.param)]; });
+
+// Closing the window is a way out as Back is. The app ends as soon as the quit is over, so by then the removal must
+// have been answered, also where it waits for the request that tells whether there is anything to remove.
+TEST_P(LobbyQuitTest, RemovesTheSessionBeforeTheQuitIsOver) {
+    const std::uint32_t session = sit();
+    ASSERT_TRUE(exists(session));
+    navigator().quitApp();
+    test::finishRunsHoldingTheQuit(clock);
+    EXPECT_FALSE(exists(session));
+    EXPECT_EQ(count(Routes::ROUTE_REMOVE_SESSION), 1U);
+    EXPECT_TRUE(isQuiet());
+    EXPECT_TRUE(active<StartOnlineGame>()) << "no view is built after the quit";
 }
 
 TEST_F(LobbyTest, ChangeOpensTheOnlineOptions) {

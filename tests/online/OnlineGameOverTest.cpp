@@ -9,6 +9,7 @@
 #include "screens/results/ResultBoxes.h"
 #include "screens/results/ResultTable.h"
 #include "support/AppFixture.h"
+#include "support/Quit.h"
 #include "table/play/Game.h"
 #include "toolkit/buttons/ActionButtons.h"
 
@@ -579,6 +580,45 @@ TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen)
     pressBack();
     wait(1s);
     EXPECT_EQ(navigator().length(), 1);
+}
+
+/// What the result screen waits for when the app quits.
+enum class AwaitedAtQuit { THE_UPLOAD, THE_OTHERS_BOOKINGS, THE_OTHERS_RESETS };
+
+constexpr const char* AWAITED_AT_QUIT_NAMES[]{"TheUpload", "TheOthersBookings", "TheOthersResets"};
+
+class OnlineGameOverQuitTest : public OnlineGameOverTest, public testing::WithParamInterface<AwaitedAtQuit> {};
+
+INSTANTIATE_TEST_SUITE_P(Waits, OnlineGameOverQuitTest,
+                         testing::Values(AwaitedAtQuit::THE_UPLOAD, AwaitedAtQuit::THE_OTHERS_BOOKINGS,
+                                         AwaitedAtQuit::THE_OTHERS_RESETS),
+                         [](const auto& awaited) { return AWAITED_AT_QUIT_NAMES[static_cast<int>(awaited.param)]; });
+
+// Closing the window is a way out as Back is, and the quit waits for the state that the removal follows.
+TEST_P(OnlineGameOverQuitTest, LeavesTheSessionBeforeTheQuitIsOver) {
+    switch (GetParam()) {
+    case AwaitedAtQuit::THE_UPLOAD:
+        server.inject(Fault::delay(5s), UPDATE_SCORE, 1);
+        match->finish({3, 0, 4});
+        wait(1s);
+        ASSERT_TRUE(active<OnlineGameOver>()->busy());
+        break;
+    case AwaitedAtQuit::THE_OTHERS_BOOKINGS:
+        match->finish({3, 0, 4});
+        wait(2s);
+        break;
+    case AwaitedAtQuit::THE_OTHERS_RESETS:
+        finishTogether();
+        playAgain();
+        break;
+    }
+    ASSERT_TRUE(sessionExists());
+    navigator().quitApp();
+    test::finishRunsHoldingTheQuit(clock);
+    EXPECT_FALSE(sessionExists());
+    EXPECT_EQ(server.requests(Routes::ROUTE_REMOVE_SESSION).size(), 1U);
+    EXPECT_EQ(me().state, Account::INACTIVE);
+    EXPECT_TRUE(isQuiet());
 }
 
 class OnlineGameOverUnstartableTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};

@@ -1,6 +1,7 @@
 #include "online/OnlineGameFixture.h"
 #include "online/chat/OnlineGameBar.h"
 #include "support/DamagedReply.h"
+#include "support/Quit.h"
 #include "table/looks/PlayerLookSet.h"
 #include "table/play/GameTable.h"
 
@@ -383,6 +384,58 @@ INSTANTIATE_TEST_SUITE_P(Ways, VanishedPeerTest,
                                                     test.pressBack();
                                                 }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// What is open over the table when the app quits.
+enum class OpenAtQuit { NOTHING, ABORT_QUESTION, CHAT, CONNECTION_PROBLEM, ABORTED };
+
+constexpr const char* OPEN_AT_QUIT_NAMES[]{"Nothing", "TheAbortQuestion", "TheChat", "TheConnectionProblem",
+                                           "TheAbortToldAfterTheRemoval"};
+
+class OnlineGameQuitTest : public OnlineGameTest, public testing::WithParamInterface<OpenAtQuit> {
+protected:
+    void open() {
+        switch (GetParam()) {
+        case OpenAtQuit::NOTHING:
+            break;
+        case OpenAtQuit::ABORT_QUESTION:
+            pressBack();
+            wait(1s);
+            EXPECT_TRUE(showsText("Abort game"));
+            break;
+        case OpenAtQuit::CHAT:
+            tapText("Chat");
+            wait(1s);
+            break;
+        case OpenAtQuit::CONNECTION_PROBLEM:
+            server.inject(Fault::unavailable(), GET_MESSAGE);
+            wait(10s);
+            EXPECT_EQ(timesShown(CONNECTION_PROBLEM), 1);
+            break;
+        case OpenAtQuit::ABORTED:
+            server.inject(Fault::refuse(), GET_MESSAGE);
+            wait(2s);
+            EXPECT_EQ(timesShown(ABORTED), 1);
+            break;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(PopUps, OnlineGameQuitTest,
+                         testing::Values(OpenAtQuit::NOTHING, OpenAtQuit::ABORT_QUESTION, OpenAtQuit::CHAT,
+                                         OpenAtQuit::CONNECTION_PROBLEM, OpenAtQuit::ABORTED),
+                         [](const auto& open) { return OPEN_AT_QUIT_NAMES[static_cast<int>(open.param)]; });
+
+// Closing the window is a way out as Back is, whatever is open, and the quit waits for the removal.
+TEST_P(OnlineGameQuitTest, EndsTheSessionForAllBeforeTheQuitIsOver) {
+    beginInAnnsTurn();
+    open();
+    navigator().quitApp();
+    test::finishRunsHoldingTheQuit(clock);
+    EXPECT_EQ(server.data()->findSession(777), nullptr);
+    EXPECT_EQ(count(REMOVE_SESSION), 1U);
+    EXPECT_EQ(accounts::Authentication::userAccount().state, accounts::UserState::INACTIVE);
+    EXPECT_TRUE(pollsHaveStopped());
+}
 
 class GarbledGameTest : public OnlineGameFixture, public testing::WithParamInterface<unsigned> {};
 

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/SettingsKeys.h"
 #include "support/Fixture.h"
+#include "support/Quit.h"
 #include "test-server/EmbeddedServer.h"
 
 #include <gmock/gmock.h>
@@ -461,6 +462,39 @@ TEST_F(RequestBaseTest, LivesUntilItsLastAttemptHasReported) {
     clock.advance(1s);
     EXPECT_EQ(reports, "CC");
     EXPECT_TRUE(observer.expired());
+}
+
+TEST_F(RequestBaseTest, TheQuitWaitsForTheRunsThatHoldItUntilTheyEndOrItsPatienceIsOver) {
+    struct Case {
+        const char* name;
+        bool held;
+        /// How many attempts find the server unavailable before one is answered.
+        int failures;
+        const char* reports;
+        bool patienceUsedUp;
+    };
+    const Case cases[]{
+        {"not held", false, 0, "", false},
+        {"held, answered after two lost attempts", true, 2, "C", false},
+        {"held, unanswered for longer than the quit waits", true, 200, "", true},
+    };
+    for (const auto& [name, held, failures, expected, patienceUsedUp] : cases) {
+        SCOPED_TRACE(name);
+        failThenAnswer(failures);
+        reports.clear();
+        request = reportingRequest();
+        request->maxRetries = failures;
+        request->start();
+        if (held)
+            request->holdTheQuit();
+
+        const Milliseconds took = test::finishRunsHoldingTheQuit(clock);
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(request->running() || request->inFlight(), patienceUsedUp || !held);
+        EXPECT_EQ(took == RequestBase::QUIT_PATIENCE, patienceUsedUp) << took.count() << " ms";
+        EXPECT_LE(took, RequestBase::QUIT_PATIENCE);
+        request->cancel();
+    }
 }
 
 /// Loses every probe and answers every check with an empty frame, noting how long each attempt may stay silent.
