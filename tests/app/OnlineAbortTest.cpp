@@ -17,14 +17,12 @@ namespace fennick {
 namespace {
 
 using test_server::Fault;
-using RealClock = std::chrono::steady_clock;
 
 constexpr auto MOVE = "/activities/createActivity";
 constexpr auto REMOVE = "/sessions/removeSession";
 constexpr auto ABORTED = "fennick-autoplay: The game has been aborted!\n";
 /// Far more than the others need to hear of the session's end.
 constexpr auto TOLD_WITHIN = 30s;
-constexpr int POLL_MILLISECONDS = 5;
 
 struct Table {
     const char* name;
@@ -63,39 +61,17 @@ TEST_P(OnlineAbortTest, APlayerWhoQuitsOnBeingToldOfTheAbortLeavesNobodyWaiting)
                             {player == 0 ? "online-create" : "online-join", "--app-timeouts", "--quit-when-told"});
     }
 
-    const auto ended = [](QProcess& player) { return player.state() == QProcess::NotRunning; };
     bool injected = false;
-    std::optional<RealClock::time_point> firstEnd;
-    std::optional<RealClock::time_point> lastEnd;
-    for (std::size_t turn = 0; !std::ranges::all_of(players, ended); ++turn) {
-        players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
+    const test::Words told = test::awaitTheWords(players, TOLD_WITHIN, [&] {
         if (!injected && test::allPlaying(server, numPlayers)) {
             server.inject(Fault::refuse(), MOVE, 1);
             injected = true;
         }
-        if (!firstEnd && std::ranges::any_of(players, ended))
-            firstEnd = RealClock::now();
-        if (firstEnd && RealClock::now() > *firstEnd + TOLD_WITHIN)
-            break;
-        lastEnd = RealClock::now();
-    }
-
-    std::vector<std::string> told;
-    for (QProcess& player : players) {
-        if (!ended(player)) {
-            player.kill();
-            player.waitForFinished();
-            told.emplace_back("still waiting");
-        } else {
-            told.push_back(player.readAllStandardError().toStdString());
-        }
-    }
+    });
     EXPECT_TRUE(injected);
-    EXPECT_THAT(told, testing::Each(testing::EndsWith(ABORTED)));
-    ASSERT_TRUE(firstEnd && lastEnd);
-    const auto span = std::chrono::duration_cast<Milliseconds>(*lastEnd - *firstEnd);
-    std::cout << "From the first player's end to the last one's: " << span.count() << " ms\n";
-    RecordProperty("toldWithinMs", std::to_string(span.count()));
+    EXPECT_THAT(told.said, testing::Each(testing::EndsWith(ABORTED)));
+    std::cout << "From the first player's end to the last one's: " << told.span.count() << " ms\n";
+    RecordProperty("toldWithinMs", std::to_string(told.span.count()));
 
     const auto data = server.data();
     EXPECT_TRUE(data->sessions.empty());

@@ -4,9 +4,52 @@
 
 #include "test-server/GameServer.h"
 
+#include <QProcess>
+
+#include <deque>
 #include <set>
 
 namespace fennick::test {
+
+/// What the players of awaitTheWords() have said at their end.
+struct Words {
+    /// What each has written last on its standard error, or "still waiting" for one that had to be killed.
+    std::vector<std::string> said;
+    /// From the first player's end to the last one's.
+    Milliseconds span;
+};
+
+/// Waits until every player has ended, or the first one to end has done so `within` ago, and kills those still running
+/// then. `meanwhile` runs at each turn of the wait.
+inline Words awaitTheWords(std::deque<QProcess>& players, Milliseconds within,
+                           const std::function<void()>& meanwhile = {}) {
+    using RealClock = std::chrono::steady_clock;
+    constexpr int POLL_MILLISECONDS = 5;
+    const auto ended = [](const QProcess& player) { return player.state() == QProcess::NotRunning; };
+    std::optional<RealClock::time_point> firstEnd;
+    RealClock::time_point lastEnd = RealClock::now();
+    for (std::size_t turn = 0; !std::ranges::all_of(players, ended); ++turn) {
+        players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
+        if (meanwhile)
+            meanwhile();
+        if (!firstEnd && std::ranges::any_of(players, ended))
+            firstEnd = RealClock::now();
+        if (firstEnd && RealClock::now() > *firstEnd + within)
+            break;
+        lastEnd = RealClock::now();
+    }
+    Words words{.said = {}, .span = std::chrono::duration_cast<Milliseconds>(lastEnd - firstEnd.value_or(lastEnd))};
+    for (QProcess& player : players) {
+        if (!ended(player)) {
+            player.kill();
+            player.waitForFinished();
+            words.said.emplace_back("still waiting");
+        } else {
+            words.said.push_back(player.readAllStandardError().toStdString());
+        }
+    }
+    return words;
+}
 
 /// Whether every player has begun the game, and so has left the lobby's polls behind: each polls the chat only then.
 inline bool allPlaying(const test_server::GameServer& server, int numPlayers) {

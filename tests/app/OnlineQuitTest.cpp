@@ -29,7 +29,6 @@ constexpr auto CONNECTION_PROBLEM = "fennick-autoplay: There was a problem with 
 constexpr auto CANNOT_START = "fennick-autoplay: The game cannot be started!\n";
 /// Far more than the others need to hear of the session's end.
 constexpr auto TOLD_WITHIN = 30s;
-constexpr int POLL_MILLISECONDS = 5;
 /// The attempts of the quitting player's removal that meet the outage: the network is back a second or so later.
 constexpr int REMOVALS_UNAVAILABLE = 3;
 
@@ -39,39 +38,12 @@ protected:
         return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers, listener.url());
     }
 
-    static bool ended(const QProcess& player) { return player.state() == QProcess::NotRunning; }
-
-    /// Waits until every player has ended, or the first one to end has done so TOLD_WITHIN ago; kills those still
-    /// running then. Returns what each has written last on its standard error, or "still waiting", and records the
-    /// span from the first end to the last.
+    /// What each player has said at its end, with the span from the first end to the last one recorded.
     std::vector<std::string> awaitTheWords(std::deque<QProcess>& players, const std::function<void()>& meanwhile = {}) {
-        std::optional<RealClock::time_point> firstEnd;
-        RealClock::time_point lastEnd = RealClock::now();
-        for (std::size_t turn = 0; !std::ranges::all_of(players, ended); ++turn) {
-            players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
-            if (meanwhile)
-                meanwhile();
-            if (!firstEnd && std::ranges::any_of(players, ended))
-                firstEnd = RealClock::now();
-            if (firstEnd && RealClock::now() > *firstEnd + TOLD_WITHIN)
-                break;
-            lastEnd = RealClock::now();
-        }
-        const auto span = std::chrono::duration_cast<Milliseconds>(lastEnd - firstEnd.value_or(lastEnd));
-        std::cout << "From the first player's end to the last one's: " << span.count() << " ms\n";
-        RecordProperty("toldWithinMs", std::to_string(span.count()));
-
-        std::vector<std::string> words;
-        for (QProcess& player : players) {
-            if (!ended(player)) {
-                player.kill();
-                player.waitForFinished();
-                words.emplace_back("still waiting");
-            } else {
-                words.push_back(player.readAllStandardError().toStdString());
-            }
-        }
-        return words;
+        const test::Words words = test::awaitTheWords(players, TOLD_WITHIN, meanwhile);
+        std::cout << "From the first player's end to the last one's: " << words.span.count() << " ms\n";
+        RecordProperty("toldWithinMs", std::to_string(words.span.count()));
+        return words.said;
     }
 
     test_server::GameServer server;
