@@ -94,7 +94,8 @@ TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignO
         {"the account has played elsewhere", 1, true, 5, Upload::NOTHING},
         {"the server has lost games", 1, true, 2, Upload::NOTHING},
         {"neither of two has arrived", 2, true, 3, Upload::NOTED_FIGURES},
-        {"the first of two has arrived", 2, true, 4, Upload::NOTED_FIGURES},
+        // Every attempt sends both, so one game more is one played elsewhere, which the noted figures would replace.
+        {"neither of two has arrived, and the account has played once elsewhere", 2, true, 4, Upload::GAMES_ADDED},
         {"both have arrived", 2, true, 5, Upload::NOTHING},
         {"none was sent", 1, false, 3, Upload::GAMES_ADDED},
         {"none was sent, and the account has played once elsewhere", 1, false, 4, Upload::GAMES_ADDED},

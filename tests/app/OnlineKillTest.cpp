@@ -5,6 +5,7 @@
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
 #include "sandbox/Sandbox.h"
+#include "server/RequestBase.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
 #include "test-server/EmbeddedServer.h"
@@ -83,14 +84,36 @@ protected:
         return figures;
     }
 
-    /// Plays until the player to be killed has reached the advert after the first game, and kills both.
-    void playAndKillOverTheAdvert() {
+    /// The killed player's online uploads that the server has received so far.
+    [[nodiscard]] std::size_t uploadsOfTheKilledPlayer() const {
+        return static_cast<std::size_t>(std::ranges::count_if(server_.requests(UPLOAD), [this](const auto& upload) {
+            return upload.text("email") == killedEmail_ && upload.number("app") == test_server::ONLINE_APP;
+        }));
+    }
+
+    /// The next session is dealt as the first one was.
+    void dealTheQuickSessionAgain() {
+        const auto data = server_.data();
+        data->sessions.erase(SESSION_ID);
+        data->lastSessionId = SESSION_ID - 1;
+    }
+
+    /// Plays until the player to be killed has reached the advert after the first game, and kills both. With
+    /// `uploadsFirst`, the killed player opens the session, and the other joins it once the server has seen that many
+    /// online uploads of the killed player in all.
+    void playAndKillOverTheAdvert(std::optional<std::size_t> uploadsFirst = std::nullopt) {
         std::deque<QProcess> players(NUM_PLAYERS);
-        for (int player = 0; player < NUM_PLAYERS; ++player) {
-            QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "1"};
+        for (int player : {KILLED, 0}) {
+            const bool creates = uploadsFirst ? player == KILLED : player == 0;
+            QStringList arguments{creates ? "online-create" : "online-join", "--games", "1"};
             if (player == KILLED)
                 arguments << "--stop-at"
                           << "advert";
+            while (player == 0 && uploadsFirst && uploadsOfTheKilledPlayer() < *uploadsFirst) {
+                constexpr int POLL_MILLISECONDS = 50;
+                ASSERT_FALSE(players[KILLED].waitForFinished(POLL_MILLISECONDS))
+                    << players[KILLED].readAllStandardError().toStdString();
+            }
             test::startAutoplay(players[player], homeOf(player), arguments);
         }
         QProcess& killed = players[KILLED];
@@ -141,6 +164,34 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
         EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 1})) << "restart " << restart;
     }
 }
+
+/// How often the killed player's account plays elsewhere before the next start.
+class OnlineKillNoteTest : public OnlineKillTest, public testing::WithParamInterface<std::uint32_t> {};
+
+// The start after the first kill sends the game, and the server answers none of the attempts; in that run the account
+// plays a second game, killed over the advert again, and then plays elsewhere. The server's count at the deal of the
+// second game tells that the first upload is not there, so the two games are judged apart from the games elsewhere.
+TEST_P(OnlineKillNoteTest, TwoGamesOfANoteWhoseUploadWasNotAnsweredAreEachHeldOnceWithTheGamesPlayedElsewhere) {
+    const std::uint32_t gamesElsewhere = GetParam();
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
+    dealTheQuickSessionAgain();
+    server_.inject(test_server::Fault::unavailable(), UPLOAD);
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(1 + server::RequestBase::DEFAULT_MAX_RETRIES));
+    server_.clearFaults();
+    ASSERT_EQ(killedPlayersFigures().games, 0U) << "no upload has arrived";
+    for (std::uint32_t game = 0; game < gamesElsewhere; ++game) {
+        dealTheQuickSessionAgain();
+        ASSERT_NO_FATAL_FAILURE(playElsewhere());
+    }
+    ASSERT_EQ(killedPlayersFigures().games, gamesElsewhere);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        { const Restart app(*this); }
+        EXPECT_EQ(killedPlayersFigures().games, 2 + gamesElsewhere) << "restart " << restart;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elsewhere, OnlineKillNoteTest, testing::Values(1U, 2U));
 
 TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPlayedElsewhereMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());

@@ -99,6 +99,7 @@ void OnlineGameController::onExit() {
 /// Each way out of a game that has not ended comes here, the player's own at once and the others before the player is
 /// told: the session's end tells the others, whatever this player does next, even if that is quitting the app.
 void OnlineGameController::leaveTheSession() {
+    session_->endGame();
     if (std::exchange(left_, true))
         return;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
