@@ -537,6 +537,43 @@ TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheSta
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
 
+/// How the game dealt without its figures ends on this device.
+enum class GameEnd { RESULT_SCREEN, LEAVING, TOLD_ABORTED };
+
+class FiguresReadingTest : public OnlineGameOverTest, public testing::WithParamInterface<GameEnd> {};
+
+// A game dealt without its figures reads them during the game, for that game alone: once it is over, whichever way, the
+// reading makes no further attempt, however long the server stays without an answer.
+TEST_P(FiguresReadingTest, TheReadingOfTheFiguresAtTheDealEndsWithItsGame) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    const std::weak_ptr<server::RequestBase> reading = Session::instance()->figuresAtDealReading;
+    wait(2s);
+    ASSERT_FALSE(reading.expired()) << "it reads on during the game";
+    switch (GetParam()) {
+    case GameEnd::RESULT_SCREEN:
+        match->finish({3, 0, 4});
+        break;
+    case GameEnd::LEAVING:
+        pressBack();
+        ASSERT_TRUE(tapText("Abort game"));
+        break;
+    case GameEnd::TOLD_ABORTED:
+        ann().leave();
+        ASSERT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 10s));
+        break;
+    }
+    wait(2s);
+    EXPECT_TRUE(reading.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FiguresReadingTest,
+                         testing::Values(GameEnd::RESULT_SCREEN, GameEnd::LEAVING, GameEnd::TOLD_ABORTED));
+
 // The figures of the next deal come only during the game. At its end Ann and Ben book and reset while this device has
 // no answer to the states: the figures show them booked although it never saw them inactive.
 TEST_F(OnlineGameOverTest, FiguresAtTheDealReadDuringTheGameShowPlayersWhoResetUnseen) {

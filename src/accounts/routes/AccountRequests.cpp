@@ -26,7 +26,7 @@ void ScoreUpdateRequest::submit() {
 bool ScoreUpdateRequest::beforeSending() {
     return UploadLedger::instance().attemptLeaves(scoreType_, accountId_, [request = weak(this)] {
         const auto self = request.lock();
-        return self && self->inFlight();
+        return self && (self->running() || self->inFlight());
     });
 }
 
