@@ -129,7 +129,8 @@ void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnSe
             note.games = note.waiting;
         }
     }
-    // None of the attempts so far is on the server or can arrive, so what is sent from now on has never left.
+    // The attempts so far are all on the server, or none is and none can still arrive: what the note holds from now on
+    // has never left.
     note.attempted = false;
     note.waiting = Score(Score::ONLINE);
     ledger().store();

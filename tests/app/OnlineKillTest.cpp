@@ -165,25 +165,32 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
     }
 }
 
-/// How often the killed player's account plays elsewhere before the next start.
-class OnlineKillNoteTest : public OnlineKillTest, public testing::WithParamInterface<std::uint32_t> {};
+struct LostAnswers {
+    /// Whether the server acts on the upload whose answers are lost.
+    bool acted;
+    /// How often the killed player's account then plays elsewhere before the next start.
+    std::uint32_t gamesElsewhere;
+};
 
-// The start after the first kill sends the game, and the server answers none of the attempts; in that run the account
-// plays a second game, killed over the advert again, and then plays elsewhere. The server's count at the deal of the
-// second game tells that the first upload is not there, so the two games are judged apart from the games elsewhere.
+class OnlineKillNoteTest : public OnlineKillTest, public testing::WithParamInterface<LostAnswers> {};
+
+// The start after the first kill sends the game, and no answer of the server reaches the device; in that run the
+// account plays a second game, killed over the advert again, and then plays elsewhere. The server's count at the deal
+// of the second game tells whether the first upload is there, so the two games are judged apart from the games
+// elsewhere.
 TEST_P(OnlineKillNoteTest, TwoGamesOfANoteWhoseUploadWasNotAnsweredAreEachHeldOnceWithTheGamesPlayedElsewhere) {
-    const std::uint32_t gamesElsewhere = GetParam();
+    const auto [acted, gamesElsewhere] = GetParam();
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
     dealTheQuickSessionAgain();
-    server_.inject(test_server::Fault::unavailable(), UPLOAD);
+    server_.inject(acted ? test_server::Fault::dropReply() : test_server::Fault::unavailable(), UPLOAD);
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(1 + server::RequestBase::DEFAULT_MAX_RETRIES));
     server_.clearFaults();
-    ASSERT_EQ(killedPlayersFigures().games, 0U) << "no upload has arrived";
+    ASSERT_EQ(killedPlayersFigures().games, acted ? 1U : 0U);
     for (std::uint32_t game = 0; game < gamesElsewhere; ++game) {
         dealTheQuickSessionAgain();
         ASSERT_NO_FATAL_FAILURE(playElsewhere());
     }
-    ASSERT_EQ(killedPlayersFigures().games, gamesElsewhere);
+    ASSERT_EQ(killedPlayersFigures().games, (acted ? 1 : 0) + gamesElsewhere);
 
     for (int restart = 0; restart < 2; ++restart) {
         { const Restart app(*this); }
@@ -191,7 +198,9 @@ TEST_P(OnlineKillNoteTest, TwoGamesOfANoteWhoseUploadWasNotAnsweredAreEachHeldOn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Elsewhere, OnlineKillNoteTest, testing::Values(1U, 2U));
+INSTANTIATE_TEST_SUITE_P(Elsewhere, OnlineKillNoteTest,
+                         testing::Values(LostAnswers{false, 1}, LostAnswers{false, 2}, LostAnswers{true, 1},
+                                         LostAnswers{true, 2}));
 
 TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPlayedElsewhereMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());

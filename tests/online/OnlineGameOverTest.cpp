@@ -1,5 +1,6 @@
 #include "online/results/OnlineGameOver.h"
 #include "accounts/PendingOnlineScore.h"
+#include "accounts/UploadLedger.h"
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
@@ -535,6 +536,27 @@ TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheSta
     EXPECT_FALSE(hasRow("Ben") || offersPlayAgain());
     ben().bookResult();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
+}
+
+// A game that ends while an earlier upload of the account may have arrived waits until the server's count has told of
+// that one; the result screen's reading of the record does, and then both games go up in one upload.
+TEST_F(OnlineGameOverTest, AGameThatEndsWhileAnEarlierUploadMayHaveArrivedGoesUpOnceTheCountHasTold) {
+    accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    // An earlier game, whose upload left without an answer and never reached the server.
+    pending.note(account, {.numPlayers = 3, .points = 7});
+    account.onlineScore.addAt(7);
+    ASSERT_TRUE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+    // As the end of this game notes it before the advert.
+    pending.note(account, {.numPlayers = 3, .points = 12});
+    EXPECT_FALSE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+
+    finishTogether();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_EQ(myUploads(), 1U);
+    EXPECT_EQ(uploaded().number("total_games"), 2U);
+    EXPECT_EQ(uploaded().number("total_score"), 19U);
+    EXPECT_FALSE(pending.noted(account.id));
 }
 
 /// How the game dealt without its figures ends on this device.
