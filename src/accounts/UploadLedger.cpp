@@ -45,13 +45,20 @@ UploadLedger& UploadLedger::instance() {
 }
 
 UploadLedger::Finding UploadLedger::findingOf(const Note& note, const Score& onServer) {
+    return findingOf(note, onServer.totalGames());
+}
+
+UploadLedger::Finding UploadLedger::findingOf(const Note& note, std::uint32_t gamesOnServer) {
     if (!note.attempted)
         return Finding::UNSENT;
-    const std::uint32_t games = onServer.totalGames();
-    const std::uint32_t noted = note.figures.totalGames();
-    if (games == noted)
+    const std::uint32_t sent = gamesSent(note);
+    if (gamesOnServer == sent)
         return Finding::ARRIVED;
-    return games >= note.gamesBefore && games < noted ? Finding::MISSING : Finding::UNKNOWN;
+    return gamesOnServer >= note.gamesBefore && gamesOnServer < sent ? Finding::MISSING : Finding::UNKNOWN;
+}
+
+std::uint32_t UploadLedger::gamesSent(const Note& note) {
+    return note.figures.totalGames() - std::min(note.figures.totalGames(), note.waiting.totalGames());
 }
 
 void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
@@ -66,13 +73,16 @@ void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
 void UploadLedger::writeToSettings() const {
     QStringList entries;
     for (const Note& note : notes_) {
-        entries << QStringList{kindOf(note.type),
-                               QString::number(note.accountId),
-                               QString::number(note.attempted ? 1 : 0),
-                               QString::number(note.gamesBefore),
-                               textOf(note.figures),
-                               textOf(note.games)}
-                       .join(PART_SEPARATOR);
+        QStringList parts{kindOf(note.type),
+                          QString::number(note.accountId),
+                          QString::number(note.attempted ? 1 : 0),
+                          QString::number(note.gamesBefore),
+                          textOf(note.figures),
+                          textOf(note.games)};
+        // Left out where there are none, so that the notes read as before.
+        if (note.waiting.totalGames() != 0)
+            parts << textOf(note.waiting);
+        entries << parts.join(PART_SEPARATOR);
     }
     Settings::set(SettingsKeys::UPLOAD_NOTES,
                   entries.empty() ? QString() : FORMAT + NOTE_SEPARATOR + entries.join(NOTE_SEPARATOR));
@@ -108,15 +118,21 @@ void UploadLedger::clear(ScoreType type) {
     std::erase_if(notes_, [type](const Note& note) { return note.type == type; });
 }
 
-bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId) {
+bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId, std::function<bool()> underWay) {
     Note* note = find(type, accountId);
-    if (!note || note->attempted)
+    if (!note)
         return true;
-    note->attempted = true;
-    if (store())
-        return true;
-    note->attempted = false;
-    return false;
+    if (note->waiting.totalGames() != 0)
+        return false;
+    if (!note->attempted) {
+        note->attempted = true;
+        if (!store()) {
+            note->attempted = false;
+            return false;
+        }
+    }
+    note->underWay = std::move(underWay);
+    return true;
 }
 
 /// A note that does not read whole, or a second one of an account, is left out; so is all of a format unknown here.
@@ -126,21 +142,24 @@ void UploadLedger::importNotes(const QString& text, ScoreType type) {
         return;
     for (const QString& entry : entries) {
         const QStringList parts = entry.split(PART_SEPARATOR);
-        if (parts.size() != 6 || parts[0] != kindOf(type))
+        if ((parts.size() != 6 && parts.size() != 7) || parts[0] != kindOf(type))
             continue;
         const auto accountId = numberOf(parts[1]);
         const auto attempted = numberOf(parts[2]);
         const auto before = numberOf(parts[3]);
         const auto figures = scoreOf(parts[4], type);
         const auto games = scoreOf(parts[5], type);
-        if (!accountId || !attempted || *attempted > 1 || !before || !figures || !games || find(type, *accountId))
+        const auto waiting = parts.size() == 7 ? scoreOf(parts[6], type) : Score(type);
+        if (!accountId || !attempted || *attempted > 1 || !before || !figures || !games || !waiting ||
+            find(type, *accountId))
             continue;
         notes_.push_back({.type = type,
                           .accountId = *accountId,
                           .gamesBefore = *before,
                           .figures = *figures,
                           .games = *games,
-                          .attempted = *attempted == 1});
+                          .attempted = *attempted == 1,
+                          .waiting = *waiting});
     }
 }
 

@@ -6,11 +6,15 @@
 // once the answer is missing only the figures that the server holds at the next sign-on of the account can tell what
 // became of it; the one rule by which they do is findingOf().
 //
-// A note also records, before the first attempt leaves the device, that one has: until then the server cannot hold
-// its games, whatever its figures say, and they are added to the figures that it holds.
+// A note also records, just before the first attempt leaves the device, that one has: until then the server cannot hold
+// its games, whatever its figures say, and they are added to the figures that it holds. Every attempt of a note sends
+// the figures that it held at the first one, so that one count of games on the server tells them apart. A game that
+// ends while an attempt may have arrived unsettled waits in the note, and no attempt leaves until the server's count
+// has settled the earlier ones.
 
 #include "accounts/Score.h"
 
+#include <functional>
 #include <vector>
 
 namespace fennick::accounts {
@@ -28,6 +32,12 @@ public:
         Score games{type};
         /// Whether an attempt of the upload may have left the device.
         bool attempted = false;
+        /// Of the games, those that no attempt has carried: they came after the attempts, which send the figures
+        /// without them. Empty unless an attempt may have left.
+        Score waiting{type};
+        /// Not stored: whether an attempt of this run may still be on its way, whose arrival no count can rule out
+        /// yet. Null if none has left.
+        std::function<bool()> underWay;
         /// Not stored, since after a restart nothing is under way: whether a request of this run waits for the
         /// answer.
         bool answerDue = false;
@@ -54,6 +64,11 @@ public:
     static UploadLedger& instance();
 
     [[nodiscard]] static Finding findingOf(const Note& note, const Score& onServer);
+    [[nodiscard]] static Finding findingOf(const Note& note, std::uint32_t gamesOnServer);
+    /// The games that the note's attempts carry: all the server holds with them.
+    [[nodiscard]] static std::uint32_t gamesSent(const Note& note);
+    /// Whether an attempt of the note may still arrive in this run.
+    [[nodiscard]] static bool underWay(const Note& note) { return note.underWay && note.underWay(); }
 
     /// Replaces the notes of this kind with those stored, in this format or in an earlier one. The oldest notes of
     /// games against the computer held the device's record as it was to become, so the record restored gives their
@@ -74,9 +89,11 @@ public:
     void clear(ScoreType type);
 
     /// Just before an attempt of the upload of the account's score of this kind leaves the device: notes in its note,
-    /// if it has one, that an attempt may arrive. Returns whether the attempt may go, which it may not if the disk
-    /// cannot take that: the note would else tell after a restart that nothing was sent.
-    [[nodiscard]] bool attemptLeaves(ScoreType type, std::uint32_t accountId);
+    /// if it has one, that an attempt may arrive, and that it is under way while `underWay` says so. Returns whether
+    /// the attempt may go. It may not if the disk cannot take the note, which would else tell after a restart that
+    /// nothing was sent; nor while games wait in the note, since the attempt would send other figures than those that
+    /// may have arrived.
+    [[nodiscard]] bool attemptLeaves(ScoreType type, std::uint32_t accountId, std::function<bool()> underWay = {});
 
 private:
     void importNotes(const QString& text, ScoreType type);

@@ -303,7 +303,8 @@ QString spanOf(Milliseconds span) {
 class Exchange final : public Object {
 public:
     Exchange(const HttpRequest& request, Task<const HttpReply&> done)
-        : done_(std::move(done)), idleTimeout_(request.idleTimeout), reader_(request.sizeLimit) {}
+        : done_(std::move(done)), beforeSending_(request.beforeSending), idleTimeout_(request.idleTimeout),
+          reader_(request.sizeLimit) {}
 
     void start(const HttpRequest& request) {
         deadlineTimer_.startOnce(request.deadline,
@@ -375,7 +376,12 @@ private:
             Qt::QueuedConnection);
     }
 
-    void write() { socket_->write(std::exchange(request_, {})); }
+    /// The caller may still hold the request back, and then nothing of it has left.
+    void write() {
+        if (beforeSending_ && !beforeSending_())
+            return finish(std::nullopt);
+        socket_->write(std::exchange(request_, {}));
+    }
 
     /// The connect time-out ends once all of the request has gone out.
     void noteWritten() {
@@ -474,6 +480,7 @@ private:
     }
 
     Task<const HttpReply&> done_;
+    const std::function<bool()> beforeSending_;
     const Milliseconds idleTimeout_;
     AnswerReader reader_;
     /// Who failed, for the log.

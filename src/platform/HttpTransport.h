@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -26,6 +27,11 @@ struct HttpRequest {
     /// The most bytes of an answer's text; reading stops as soon as an answer is longer. The longest answers that the
     /// game asks for, a page of the ranking or of the lobby, hold some 10 to 20 KB.
     qint64 sizeLimit = 1 << 20;
+    /// If set, runs once the way to the server stands, just before the first byte of the request leaves, and never
+    /// after that: the last moment at which the caller can note that the request may arrive. Returning false sends
+    /// nothing; the request then fails without a reply, as if the server could not be reached. A request that fails
+    /// before that, say at the name lookup, the connect or a proxy, never runs it.
+    std::function<bool()> beforeSending;
 };
 
 /// The text of a whole answer with status 200 in no content coding; none after any other outcome, past the deadline or

@@ -44,6 +44,15 @@ void GameServerConnection::submitRequest(const QString& route, FormFields fields
     platform::HttpRequest request{.url = baseUrl + route, .fields = std::move(fields)};
     if (patient_)
         request.idleTimeout = request.deadline;
+    if (beforeSending_) {
+        request.beforeSending = [connection = weak(this)] {
+            const auto self = connection.lock();
+            if (!self)
+                return false;
+            self->heldBack_ = !self->beforeSending_();
+            return !self->heldBack_;
+        };
+    }
     if (admitted(baseUrl, request.url)) {
         exchange_ = service<platform::HttpTransport>().post(request, taskFinished_);
         return;

@@ -34,6 +34,10 @@ private:
     /// Whether the attempt waits for its whole answer until the transport's deadline, however long the server is
     /// silent: one of a request that changes something, which a slow server may act on late.
     bool patient_ = false;
+    /// The request's last word before the first byte leaves (platform::HttpRequest::beforeSending), if it has one.
+    std::function<bool()> beforeSending_;
+    /// Whether that held the attempt back, so that nothing of it has left.
+    bool heldBack_ = false;
     Task<const platform::HttpReply&> taskFinished_;
     Decoder decoder_;
     QString multiLineKey_;

@@ -67,6 +67,12 @@ void RequestBase::restart() {
 
 void RequestBase::adopt(std::shared_ptr<GameServerConnection> connection) {
     connection->patient_ = checksArrival() && !checking_;
+    if (!checking_) {
+        connection->beforeSending_ = [request = weak(this)] {
+            const auto self = request.lock();
+            return self && self->beforeSending();
+        };
+    }
     connection->taskFinished_ = {
         this, [this, reporter = connection.get(), check = checking_](const platform::HttpReply& reply) {
             finishAttempt(reporter, reply, check);
@@ -107,6 +113,11 @@ void RequestBase::finishAttempt(const GameServerConnection* connection, const pl
 
     const auto finished = shared(connection);
     std::erase(connections_, finished);
+    if (finished->heldBack_) {
+        // Nothing of it has left, so it cannot have arrived.
+        retry();
+        return releaseIfIdle();
+    }
     const Outcome outcome = finished->decode(reply);
     if (check)
         settleArrival(outcome);

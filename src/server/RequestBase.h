@@ -82,6 +82,10 @@ protected:
     /// From submit(): this attempt cannot leave the device, say because what must be stored before it could not be.
     /// It cannot have arrived, and counts as an attempt without an answer: the next follows as a retry does.
     void attemptNotSent() { attemptNotSent_ = true; }
+    /// Runs for each attempt of the request itself (not of its check) once the way to the server stands, just before
+    /// the first byte leaves: the moment to note that the attempt may arrive. Returning false holds it back, which
+    /// counts as attemptNotSent(). An attempt that fails before, say at the connect, never comes here.
+    [[nodiscard]] virtual bool beforeSending() { return true; }
 
     /// Runs at each start(): the place to note what the run is about.
     virtual void onStart() {}

@@ -1,6 +1,7 @@
 #include "accounts/PendingOnlineScore.h"
 
 #include "accounts/UploadLedger.h"
+#include "accounts/routes/AccountRequests.h"
 
 #include "foundation/settings/SettingsKeys.h"
 #include "platform/Files.h"
@@ -94,7 +95,8 @@ TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignO
         {"the account has played elsewhere", 1, true, 5, Upload::NOTHING},
         {"the server has lost games", 1, true, 2, Upload::NOTHING},
         {"neither of two has arrived", 2, true, 3, Upload::NOTED_FIGURES},
-        {"the first of two has arrived", 2, true, 4, Upload::NOTED_FIGURES},
+        // Every attempt sends both, so one game more is one played elsewhere, which the noted figures would replace.
+        {"neither of two has arrived, and the account has played once elsewhere", 2, true, 4, Upload::GAMES_ADDED},
         {"both have arrived", 2, true, 5, Upload::NOTHING},
         {"none was sent", 1, false, 3, Upload::GAMES_ADDED},
         {"none was sent, and the account has played once elsewhere", 1, false, 4, Upload::GAMES_ADDED},
@@ -141,6 +143,81 @@ TEST_F(PendingOnlineScoreTest, ANotedGameIsSettledOnceByTheFiguresOfTheNextSignO
         sent = uploads();
         signOn(email);
         EXPECT_EQ(uploads(), sent);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
+// A note whose attempt may have arrived, and the first count of the account's games that a session's record shows
+// afterwards, at the deal of the next game or on the result screen. A game that ends before such a count waits in the
+// note, and nothing is uploaded meanwhile. What the next sign-on then sends shows how the count has settled it.
+TEST_F(PendingOnlineScoreTest, TheFirstCountOfTheAccountsGamesSettlesANoteWhoseAttemptMayHaveArrived) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    const struct {
+        const char* name;
+        /// Whether a second game has ended first.
+        bool waits;
+        /// The count of the session's record, if one comes.
+        std::optional<std::uint32_t> counted;
+        /// The games on the server at the sign-on, and after it.
+        std::uint32_t atSignOn;
+        std::uint32_t settled;
+    } cases[] = {
+        {"the upload is there, and the account then plays elsewhere", false, B + 1, B + 2, B + 2},
+        {"the upload is not there, and the account then plays elsewhere", false, B, B + 1, B + 2},
+        {"played elsewhere, which the sign-on judges", false, B + 2, B + 2, B + 2},
+        {"an attempt is still on its way", false, std::nullopt, B + 1, B + 1},
+        {"a game waits; the upload is there", true, B + 1, B + 2, B + 3},
+        {"a game waits; the upload is not there", true, B, B + 1, B + 3},
+        {"a game waits; played elsewhere, so that the first game is given up", true, B + 2, B + 2, B + 3},
+        {"a game waits, and no count comes before the sign-on", true, std::nullopt, B + 1, B + 2},
+    };
+    for (int run = 0; const auto& [name, waits, counted, atSignOn, settled] : cases) {
+        SCOPED_TRACE(name);
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        const bool onItsWay = !counted && !waits;
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id, [onItsWay] { return onItsWay; }));
+        if (waits) {
+            endGame({.points = 7});
+            EXPECT_FALSE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id)) << "held back";
+            restart();
+        }
+        if (counted)
+            pending().settle(account.id, *counted);
+        else if (onItsWay)
+            pending().settle(account.id, B);
+
+        server.data()->seedScore(record, ONLINE_APP, {.totalScore = 5, .totalGames = atSignOn});
+        restart();
+        signOn(email);
+        EXPECT_EQ(gamesOnServer(email), settled);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
+// An upload that never reached the server leaves its note unsent, so that its game goes on top of whatever the server
+// holds at the next sign-on, also a game played elsewhere meanwhile.
+TEST_F(PendingOnlineScoreTest, AnUploadThatNeverReachedTheServerLeavesTheGameToBeAdded) {
+    for (const char* address : {"http://game.example", "http://127.0.0.1:1"}) {
+        SCOPED_TRACE(address);
+        const QString email = QString("%1@example.test").arg(QUrl(address).port() == -1 ? "refused" : "unreachable");
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        const std::size_t sent = uploads();
+        foundation::Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, QString(address));
+        const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
+        bool ended = false;
+        upload->taskAbort = {processOwner(), [&ended] { ended = true; }};
+        upload->start();
+        awaitRetries();
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(uploads(), sent);
+
+        server.data()->seedScore(record, ONLINE_APP, {.totalScore = 5, .totalGames = BEFORE.totalGames + 1});
+        restart();
+        signOn(email);
+        EXPECT_EQ(gamesOnServer(email), BEFORE.totalGames + 2) << "the game elsewhere and this one";
         EXPECT_FALSE(pending().noted(account.id));
     }
 }

@@ -50,6 +50,30 @@ TEST_F(ScoreTest, BooksWinsLossesAndDraws) {
     EXPECT_EQ(score.gamesAt(Score::INDEX_OVERALL), (Games{6, 2}));
 }
 
+// Games added from elsewhere cannot continue the record's current streaks; of the longest, the longer one counts.
+TEST_F(ScoreTest, AddedGamesKeepTheLongerLongestStreaksAndTheRecordsCurrentOnes) {
+    const auto played = [](const char* results) {
+        Score score(Score::ONLINE);
+        for (const char* result = results; *result; ++result)
+            score.addAt(*result == 'W' ? 5 : 0, 0, *result == 'D');
+        return score;
+    };
+    const struct {
+        const char* record;
+        const char* added;
+        std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t> streaks;
+    } cases[] = {
+        {"WWWL", "WLL", {0, 3, 1, 2}},
+        {"W", "LLLWW", {1, 2, 0, 3}},
+        {"LLLD", "W", {0, 1, 0, 3}},
+    };
+    for (const auto& [record, added, streaks] : cases) {
+        Score score = played(record);
+        addGames(score, played(added));
+        EXPECT_EQ(streaksOf(score), streaks) << record << " + " << added;
+    }
+}
+
 TEST_F(ScoreTest, TheMonthTurnsInUtc) {
     const test::ScopedTimeZone zone("EST5");
     Score score(Score::ONLINE);
@@ -151,6 +175,24 @@ TEST_F(PendingOfflineScoreTest, ACreditCanBeTakenBackFromTheSameAccountOnly) {
     account.reset();
     pending.undoUserAccountScore();
     EXPECT_EQ(account.offlineScore, Score(Score::OFFLINE));
+}
+
+// Only notes of games against the computer hold games of the device back; an online one counts games of another kind.
+TEST_F(PendingOfflineScoreTest, AnOpenNoteOfOnlineGamesHoldsBackNoGameOfTheDevice) {
+    account.id = 17;
+    for (const int points : {8, 0, 5})
+        pending.addAt(points, 0);
+    UploadLedger::Note online{.type = Score::ONLINE, .accountId = 17};
+    online.games.addAt(12);
+    online.games.addAt(0);
+    online.figures = online.games;
+    online.attempted = true;
+    UploadLedger::instance().put(online);
+
+    EXPECT_TRUE(pending.awaitsCredit());
+    pending.creditToUserAccount();
+    EXPECT_EQ(account.offlineScore.totalGames(), 3U);
+    EXPECT_EQ(account.offlineScore.totalPoints(), 13U);
 }
 
 TEST_F(PendingOfflineScoreTest, AGameHandedOverLeavesTheGamesBookedBeforeAndAfterIt) {

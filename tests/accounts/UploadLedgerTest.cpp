@@ -135,15 +135,28 @@ TEST_F(UploadLedgerTest, TheServersFiguresAtASignOnTellWhatBecameOfANote) {
         bool attempted;
         int gamesFound;
         Finding finding;
+        /// Of the note's games, those that came after its attempts.
+        int waiting = 0;
     } cases[] = {
-        {false, 3, Finding::UNSENT}, {false, 5, Finding::UNSENT}, {false, 9, Finding::UNSENT},
-        {true, 5, Finding::ARRIVED}, {true, 3, Finding::MISSING}, {true, 4, Finding::MISSING},
-        {true, 2, Finding::UNKNOWN}, {true, 6, Finding::UNKNOWN},
+        {false, 3, Finding::UNSENT},
+        {false, 5, Finding::UNSENT},
+        {false, 9, Finding::UNSENT},
+        {true, 5, Finding::ARRIVED},
+        {true, 3, Finding::MISSING},
+        {true, 4, Finding::MISSING},
+        {true, 2, Finding::UNKNOWN},
+        {true, 6, Finding::UNKNOWN},
+        // The attempts carry what was noted before the game that waits.
+        {true, 4, Finding::ARRIVED, 1},
+        {true, 3, Finding::MISSING, 1},
+        {true, 5, Finding::UNKNOWN, 1},
     };
-    for (const auto& [attempted, gamesFound, finding] : cases) {
-        SCOPED_TRACE(testing::Message() << gamesFound << (attempted ? " found after an attempt" : " found"));
+    for (const auto& [attempted, gamesFound, finding, waiting] : cases) {
+        SCOPED_TRACE(testing::Message() << gamesFound << (attempted ? " found after an attempt" : " found") << ", "
+                                        << waiting << " waiting");
         UploadLedger::Note note = noted;
         note.attempted = attempted;
+        note.waiting = gamesOf(Score::ONLINE, waiting);
         EXPECT_EQ(UploadLedger::findingOf(note, gamesOf(Score::ONLINE, gamesFound)), finding);
     }
 }

@@ -5,6 +5,7 @@
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
 #include "sandbox/Sandbox.h"
+#include "server/RequestBase.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
 #include "test-server/EmbeddedServer.h"
@@ -83,14 +84,36 @@ protected:
         return figures;
     }
 
-    /// Plays until the player to be killed has reached the advert after the first game, and kills both.
-    void playAndKillOverTheAdvert() {
+    /// The killed player's online uploads that the server has received so far.
+    [[nodiscard]] std::size_t uploadsOfTheKilledPlayer() const {
+        return static_cast<std::size_t>(std::ranges::count_if(server_.requests(UPLOAD), [this](const auto& upload) {
+            return upload.text("email") == killedEmail_ && upload.number("app") == test_server::ONLINE_APP;
+        }));
+    }
+
+    /// The next session is dealt as the first one was.
+    void dealTheQuickSessionAgain() {
+        const auto data = server_.data();
+        data->sessions.erase(SESSION_ID);
+        data->lastSessionId = SESSION_ID - 1;
+    }
+
+    /// Plays until the player to be killed has reached the advert after the first game, and kills both. With
+    /// `uploadsFirst`, the killed player opens the session, and the other joins it once the server has seen that many
+    /// online uploads of the killed player in all.
+    void playAndKillOverTheAdvert(std::optional<std::size_t> uploadsFirst = std::nullopt) {
         std::deque<QProcess> players(NUM_PLAYERS);
-        for (int player = 0; player < NUM_PLAYERS; ++player) {
-            QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "1"};
+        for (int player : {KILLED, 0}) {
+            const bool creates = uploadsFirst ? player == KILLED : player == 0;
+            QStringList arguments{creates ? "online-create" : "online-join", "--games", "1"};
             if (player == KILLED)
                 arguments << "--stop-at"
                           << "advert";
+            while (player == 0 && uploadsFirst && uploadsOfTheKilledPlayer() < *uploadsFirst) {
+                constexpr int POLL_MILLISECONDS = 50;
+                ASSERT_FALSE(players[KILLED].waitForFinished(POLL_MILLISECONDS))
+                    << players[KILLED].readAllStandardError().toStdString();
+            }
             test::startAutoplay(players[player], homeOf(player), arguments);
         }
         QProcess& killed = players[KILLED];
@@ -141,6 +164,43 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
         EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 1})) << "restart " << restart;
     }
 }
+
+struct LostAnswers {
+    /// Whether the server acts on the upload whose answers are lost.
+    bool acted;
+    /// How often the killed player's account then plays elsewhere before the next start.
+    std::uint32_t gamesElsewhere;
+};
+
+class OnlineKillNoteTest : public OnlineKillTest, public testing::WithParamInterface<LostAnswers> {};
+
+// The start after the first kill sends the game, and no answer of the server reaches the device; in that run the
+// account plays a second game, killed over the advert again, and then plays elsewhere. The server's count at the deal
+// of the second game tells whether the first upload is there, so the two games are judged apart from the games
+// elsewhere.
+TEST_P(OnlineKillNoteTest, TwoGamesOfANoteWhoseUploadWasNotAnsweredAreEachHeldOnceWithTheGamesPlayedElsewhere) {
+    const auto [acted, gamesElsewhere] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
+    dealTheQuickSessionAgain();
+    server_.inject(acted ? test_server::Fault::dropReply() : test_server::Fault::unavailable(), UPLOAD);
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(1 + server::RequestBase::DEFAULT_MAX_RETRIES));
+    server_.clearFaults();
+    ASSERT_EQ(killedPlayersFigures().games, acted ? 1U : 0U);
+    for (std::uint32_t game = 0; game < gamesElsewhere; ++game) {
+        dealTheQuickSessionAgain();
+        ASSERT_NO_FATAL_FAILURE(playElsewhere());
+    }
+    ASSERT_EQ(killedPlayersFigures().games, (acted ? 1 : 0) + gamesElsewhere);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        { const Restart app(*this); }
+        EXPECT_EQ(killedPlayersFigures().games, 2 + gamesElsewhere) << "restart " << restart;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Elsewhere, OnlineKillNoteTest,
+                         testing::Values(LostAnswers{false, 1}, LostAnswers{false, 2}, LostAnswers{true, 1},
+                                         LostAnswers{true, 2}));
 
 TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPlayedElsewhereMeanwhile) {
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());

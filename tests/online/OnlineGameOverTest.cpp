@@ -1,5 +1,6 @@
 #include "online/results/OnlineGameOver.h"
 #include "accounts/PendingOnlineScore.h"
+#include "accounts/UploadLedger.h"
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
@@ -537,6 +538,64 @@ TEST_F(OnlineGameOverTest, WithoutItsFiguresTheNextGameStartsAndIsJudgedByTheSta
     ben().bookResult();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 5s));
 }
+
+// A game that ends while an earlier upload of the account may have arrived waits until the server's count has told of
+// that one; the result screen's reading of the record does, and then both games go up in one upload.
+TEST_F(OnlineGameOverTest, AGameThatEndsWhileAnEarlierUploadMayHaveArrivedGoesUpOnceTheCountHasTold) {
+    accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    // An earlier game, whose upload left without an answer and never reached the server.
+    pending.note(account, {.numPlayers = 3, .points = 7});
+    account.onlineScore.addAt(7);
+    ASSERT_TRUE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+    // As the end of this game notes it before the advert.
+    pending.note(account, {.numPlayers = 3, .points = 12});
+    EXPECT_FALSE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+
+    finishTogether();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_EQ(myUploads(), 1U);
+    EXPECT_EQ(uploaded().number("total_games"), 2U);
+    EXPECT_EQ(uploaded().number("total_score"), 19U);
+    EXPECT_FALSE(pending.noted(account.id));
+}
+
+/// How the game dealt without its figures ends on this device.
+enum class GameEnd { RESULT_SCREEN, LEAVING, TOLD_ABORTED };
+
+class FiguresReadingTest : public OnlineGameOverTest, public testing::WithParamInterface<GameEnd> {};
+
+// A game dealt without its figures reads them during the game, for that game alone: once it is over, whichever way, the
+// reading makes no further attempt, however long the server stays without an answer.
+TEST_P(FiguresReadingTest, TheReadingOfTheFiguresAtTheDealEndsWithItsGame) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    const std::weak_ptr<server::RequestBase> reading = Session::instance()->figuresAtDealReading;
+    wait(2s);
+    ASSERT_FALSE(reading.expired()) << "it reads on during the game";
+    switch (GetParam()) {
+    case GameEnd::RESULT_SCREEN:
+        match->finish({3, 0, 4});
+        break;
+    case GameEnd::LEAVING:
+        pressBack();
+        ASSERT_TRUE(tapText("Abort game"));
+        break;
+    case GameEnd::TOLD_ABORTED:
+        ann().leave();
+        ASSERT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 10s));
+        break;
+    }
+    wait(2s);
+    EXPECT_TRUE(reading.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FiguresReadingTest,
+                         testing::Values(GameEnd::RESULT_SCREEN, GameEnd::LEAVING, GameEnd::TOLD_ABORTED));
 
 // The figures of the next deal come only during the game. At its end Ann and Ben book and reset while this device has
 // no answer to the states: the figures show them booked although it never saw them inactive.

@@ -712,6 +712,62 @@ TEST_F(HttpTransportTest, ARefusedConnectionFailsWithoutWaitingForATimeOut) {
     EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
 }
 
+// The caller's last word comes once the way to the server stands and nothing has left, and only then.
+TEST_F(HttpTransportTest, TheLastWordBeforeSendingComesOnlyOnceTheWayStandsAndMayHoldTheRequestBack) {
+    QTcpSocket deaf;
+    ASSERT_TRUE(deaf.bind(QHostAddress(QHostAddress::LocalHost), 0, QAbstractSocket::DontShareAddress));
+    QSslServer impostor;
+    listenOverTls(impostor, selfSigned("IP:127.0.0.1"));
+    test::RefusingProxy proxy("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    const struct {
+        const char* name;
+        QString url;
+        const char* httpsProxy;
+        /// What the last word says, if it comes.
+        bool send;
+        bool asked;
+    } cases[] = {
+        {"a connection refused", QString("http://127.0.0.1:%1/route").arg(deaf.localPort()), "", true, false},
+        {"a certificate not trusted", QString("https://127.0.0.1:%1/route").arg(impostor.serverPort()), "", true,
+         false},
+        {"a proxy that refuses the way", "https://game.example/route", "http://", true, false},
+        {"an address of no server", "file:///tmp/reply", "", true, false},
+        {"held back", url(), "", false, true},
+        {"sent", url(), "", true, true},
+    };
+    for (const auto& [name, to, httpsProxy, send, asked] : cases) {
+        SCOPED_TRACE(name);
+        unsetProxyVariables();
+        if (*httpsProxy)
+            qputenv("https_proxy", (httpsProxy + proxy.address()).toUtf8());
+        socket = nullptr;
+        int words = 0;
+        qsizetype receivedBefore = -1;
+        post({.url = to, .fields = {{"last", "field"}}, .beforeSending = [&, send = send] {
+                  ++words;
+                  receivedBefore = received.size();
+                  return send;
+              }});
+        if (asked && send) {
+            EXPECT_EQ(answerAndClose("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"), QString("ok"));
+        } else {
+            // An address of no server fails on the next turn of the clock.
+            clock.advance(0ms);
+            pumpUntil([this] { return !replies.empty(); });
+            EXPECT_EQ(replies, std::vector<HttpReply>{std::nullopt});
+        }
+        EXPECT_EQ(words, asked ? 1 : 0);
+        if (asked) {
+            EXPECT_EQ(receivedBefore, 0);
+        }
+        if (asked && !send) {
+            // The peer sees its connection closed, and nothing on it.
+            pumpUntil([this] { return socket && socket->state() == QAbstractSocket::UnconnectedState; });
+            EXPECT_EQ(received, "");
+        }
+    }
+}
+
 TEST_F(HttpTransportTest, WhatIsNoWebAddressFailsOnTheNextTurn) {
     for (const char* address : {"/userAccounts/get", "file:///tmp/reply", "http://["}) {
         post(address);

@@ -54,6 +54,12 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
         }
         newConnection<ProbeConnection>().submitProbe(decoded, committed);
     }
+    [[nodiscard]] bool beforeSending() override {
+        if (heldBack == 0)
+            return true;
+        --heldBack;
+        return false;
+    }
     [[nodiscard]] OnDamage onDamage() const override { return damage; }
 
     void onResponseComplete() override {
@@ -83,8 +89,9 @@ struct ProbeRequest : RequestBaseIncludingErrorResponse {
     int checkLength = 1;
     int checksMade = 0;
     OnDamage damage = OnDamage::RETRY;
-    /// How many of the next attempts cannot leave the device.
+    /// How many of the next attempts cannot leave the device, found at submit() or at the last word before sending.
     int unsendable = 0;
+    int heldBack = 0;
     int decoded = 0;
     int committed = 0;
 };
@@ -352,28 +359,34 @@ TEST_F(RequestBaseTest, ACheckThatCannotRuleTheRequestOutLetsEachRunSendItOnce) 
 // Nothing reaches the server, and the attempts follow each other only as retries do, whatever the request checks.
 TEST_F(RequestBaseTest, AnAttemptThatCannotLeaveTheDeviceIsRetriedLikeOneWithoutAnAnswer) {
     failThenAnswer(0);
-    for (const bool checks : {false, true}) {
-        SCOPED_TRACE(checks ? "checked" : "unchecked");
-        const std::size_t before = attempts();
-        request = reportingRequest();
-        request->checks = checks;
-        request->unsendable = 2;
-        reports.clear();
-        request->start();
-        clock.advance(999ms);
-        EXPECT_EQ(attempts(), before);
-        clock.advance(1min);
-        EXPECT_EQ(reports, "C");
-        EXPECT_EQ(attempts(), before + 1) << "what was never sent is not looked for";
+    for (const bool atTheLastWord : {false, true}) {
+        for (const bool checks : {false, true}) {
+            SCOPED_TRACE(checks ? "checked" : "unchecked");
+            SCOPED_TRACE(atTheLastWord ? "held back at the last word" : "found at submit");
+            const std::size_t before = attempts();
+            request = reportingRequest();
+            int ProbeRequest::*const ways = atTheLastWord ? &ProbeRequest::heldBack : &ProbeRequest::unsendable;
+            (*request).*ways = 2;
+            request->checks = checks;
+            reports.clear();
+            request->start();
+            clock.advance(999ms);
+            EXPECT_EQ(attempts(), before);
+            clock.advance(1min);
+            EXPECT_EQ(reports, "C");
+            EXPECT_EQ(attempts(), before + 1) << "what was never sent is not looked for";
 
-        reports.clear();
-        request->unsendable = 6;
-        request->start();
-        clock.advance(5 * 500ms + 499ms);
-        EXPECT_EQ(reports, "");
-        clock.advance(1ms);
-        EXPECT_EQ(reports, "A");
-        EXPECT_EQ(attempts(), before + 1);
+            reports.clear();
+            (*request).*ways = 6;
+            request->start();
+            // One held back at the last word has gone as far as the connection, and fails as late as a reply would
+            // come.
+            clock.advance(5 * 500ms + 499ms + (atTheLastWord ? 6 * server.latency : 0ms));
+            EXPECT_EQ(reports, "");
+            clock.advance(1ms);
+            EXPECT_EQ(reports, "A");
+            EXPECT_EQ(attempts(), before + 1);
+        }
     }
 }
 

@@ -16,11 +16,18 @@ bool AccountRequest::stale() const {
 void ScoreUpdateRequest::submit() {
     if (abortedForAnotherAccount())
         return;
-    // After a restart the note of the upload must not claim that nothing was sent; what it would have sent waits on
-    // the device, and the next attempt tries again.
-    if (!UploadLedger::instance().attemptLeaves(scoreType_, Authentication::userAccount().id))
-        return attemptNotSent();
+    accountId_ = Authentication::userAccount().id;
     connect().submitUpdateScore(scoreType_);
+}
+
+// Not at submit(): an attempt that a proxy refuses, or that never reaches the server, cannot have arrived. After a
+// restart the note of the upload must not claim that nothing was sent; what it would have sent waits on the device,
+// and the next attempt tries again.
+bool ScoreUpdateRequest::beforeSending() {
+    return UploadLedger::instance().attemptLeaves(scoreType_, accountId_, [request = weak(this)] {
+        const auto self = request.lock();
+        return self && (self->running() || self->inFlight());
+    });
 }
 
 bool ScoreUpdateRequest::abortedForAnotherAccount() {

@@ -111,8 +111,9 @@ class UserStateUpdateRequest final : public AwaitedAccountRequest {
 
 /// Uploads one of the account's scores. A refusal runs `taskAbort` at once, so that the games are not given up.
 /// For the same reason it always reports: once the account has changed, it awaits the reply that is due but aborts
-/// in place of another attempt. Before an attempt leaves, the account's note in the UploadLedger records that one has;
-/// an attempt whose record the disk cannot take is not sent, and counts as one without an answer.
+/// in place of another attempt. Just before the first byte of an attempt leaves, the account's note in the
+/// UploadLedger records that one has; an attempt whose record the disk cannot take, or that the ledger holds back, is
+/// not sent, and counts as one without an answer.
 class ScoreUpdateRequest : public AccountRequest {
 public:
     explicit ScoreUpdateRequest(ScoreType scoreType) : scoreType_(scoreType) {}
@@ -124,8 +125,11 @@ protected:
 
 private:
     [[nodiscard]] bool stale() const override { return false; }
+    [[nodiscard]] bool beforeSending() override;
 
     ScoreType scoreType_;
+    /// Whose score the attempt under way sends.
+    std::uint32_t accountId_ = 0;
 };
 
 /// Replaces AwardSet::instance(). A refusal runs `taskAbort` at once and keeps the awards from before.

@@ -110,6 +110,7 @@ void OnlineGameController::onExit() {
 /// others before the player is told. The session's end tells the others, whatever this player does next, even if that
 /// is quitting the app.
 void OnlineGameController::leaveTheSession() {
+    session_->endGame();
     if (std::exchange(left_, true))
         return;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;

@@ -123,6 +123,7 @@ void GameOverTaskManager::onStatesRead(StatesRequest& poll) {
 }
 
 void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
+    takeNoteOfFigures(poll.figures());
     bookings_.noteFigures(poll.figures());
     if (takeNoteOfBookings())
         poll.start();
@@ -237,7 +238,7 @@ void PlayAgainTaskManager::runReadFiguresAtDeal() {
 /// for this one.
 void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
     const auto session = Session::instance();
-    session->figuresAtDeal = std::move(atDeal);
+    setFiguresAtDeal(*session, std::move(atDeal));
     if (session->figuresAtDeal.empty())
         readFiguresAtDeal(session);
     table::GameMode::navigateToGame(table::GameMode::RESTART_ONLINE_GAME);

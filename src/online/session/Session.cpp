@@ -1,6 +1,7 @@
 #include "online/session/Session.h"
 
 #include "accounts/Authentication.h"
+#include "online/session/SessionFiguresRequest.h"
 #include "platform/core/ProcessWide.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ void Session::reset() {
     lastMessage = 0;
     playerSet_ = make<game::PlayerSet>();
     figuresAtDeal.clear();
+    endGame();
     ownSeat = {};
 }
 
@@ -67,13 +69,19 @@ void Session::resetForReplay() {
     ++repeats;
     lastActivity = 0;
     figuresAtDeal.clear();
+    endGame();
+}
+
+void Session::endGame() {
+    figuresAtDealReading.reset();
 }
 
 void Session::takeRecord(const Session& read) {
     id = read.id;
     gameOptions = read.gameOptions;
     playerSet_ = read.playerSet_;
-    figuresAtDeal = figuresOf(*playerSet_);
+    endGame();
+    setFiguresAtDeal(*this, figuresOf(*playerSet_));
 }
 
 bool OwnSeat::signedOn() const {

@@ -64,6 +64,8 @@ public:
     void reset();
     /// Moves on to the next game of the same players, whose figures at its deal are yet to be read.
     void resetForReplay();
+    /// The running game has ended on this device, whichever way: what is done for it alone ends.
+    void endGame();
     /// Takes the id, the options and the players of a session read from the server, and their figures as those at
     /// the deal.
     void takeRecord(const Session& read);
@@ -91,7 +93,8 @@ public:
     /// What the record said of the seats when the running game was dealt; empty if that is not known. A player who
     /// has booked the game counts one game more on the server.
     SessionFigures figuresAtDeal;
-    /// While the figures at the deal are still being read, during the game.
+    /// While the figures at the deal are still being read, during the game. The reading goes on only while it is
+    /// this one.
     std::weak_ptr<server::RequestBase> figuresAtDealReading;
     OwnSeat ownSeat;
 

@@ -52,9 +52,10 @@ void EmbeddedServer::connectApp() const {
 
 void EmbeddedServer::exchange(const HttpRequest& request, Task<const HttpReply&> done) {
     const auto reply = std::make_shared<HttpReply>();
+    // Over sockets the app's own transport asks the request before it sends; here the request leaves now.
     if (request.url.startsWith(url_) && network_)
         *reply = postOverSockets(request);
-    else if (request.url.startsWith(url_))
+    else if (request.url.startsWith(url_) && (!request.beforeSending || request.beforeSending()))
         postDirectly(request, reply);
 
     const Hold held = takeHold();
