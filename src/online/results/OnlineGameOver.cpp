@@ -94,7 +94,7 @@ void OnlineGameOver::showResultOf(const accounts::Score& score, std::uint32_t po
 }
 
 /// This device had no seat in the game, say because the session was reset before the screen: it can tell only how the
-/// game ended, and books nothing of its own.
+/// game ended, books nothing of its own, and cannot play again.
 void OnlineGameOver::showGameWithoutSeat(const game::RanvelPlayer* winner) {
     if (winner) {
         headline().addBox(make<PlayersResult>(table::lookOfSeat(winner->order).activatedColors(),
@@ -104,6 +104,7 @@ void OnlineGameOver::showGameWithoutSeat(const game::RanvelPlayer* winner) {
         headline().addBox(make<MyResult>(Outcome::DRAW, 0), BoxRow::Width::NATURAL);
     }
     myRanks_ = page().add<MyRanks>();
+    removePlayAgainButton();
 }
 
 void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
