@@ -43,6 +43,8 @@ constexpr Milliseconds PAUSE = 3s;
 constexpr Milliseconds HOLD = 30s;
 /// How long the unreachable player's server is out of its reach from the end of the first game.
 constexpr Milliseconds OUTAGE = 8s;
+/// The same for a player cut off at the end of the second game.
+constexpr Milliseconds SHORT_OUTAGE = 4s;
 constexpr int POLL_MILLISECONDS = 5;
 /// Longer than the app waits for the silence of a read, shorter than it waits for the answer to a write.
 constexpr Milliseconds SLOW_ACT = 2500ms;
@@ -84,6 +86,10 @@ struct Trouble {
     bool appTimeouts = false;
     /// The player whose way to the server is cut for OUTAGE once it has seen the first game end; -1 for none.
     int unreachable = -1;
+    /// The unreachable player's upload of the second game is lost instead. Once the player has seen that game end and
+    /// the server has marked its seat inactive again (a copy of its first score that the server acted on late has
+    /// landed), the server acts on none of its next upload, and its way is cut for SHORT_OUTAGE as that arrives.
+    bool losesSecondUpload = false;
     /// Injected before the players start.
     Lobby lobby = Lobby::CALM;
     int games = 2;
@@ -138,6 +144,12 @@ public:
     }
 
     [[nodiscard]] std::optional<RealClock::time_point> reopened() const { return reopened_; }
+
+    /// For good.
+    void close() {
+        listener_.reset();
+        reopenAt_ = RealClock::time_point::max();
+    }
 
 private:
     test_server::GameServer& server_;
@@ -219,7 +231,7 @@ protected:
             QStringList arguments =
                 QStringList{player == 0 ? "online-create" : "online-join", "--games", QString::number(trouble.games)} +
                 options;
-            if (player == trouble.held || player == trouble.unreachable)
+            if (player == trouble.held || player == trouble.unreachable || trouble.losesSecondUpload)
                 arguments << "--stop-at"
                           << "advert";
             if (player == trouble.pausedAfterUpload)
@@ -267,13 +279,25 @@ protected:
             QProcess& held = players[stopping];
             std::string& printed = outputs[stopping];
             printed += held.readAllStandardOutput().toStdString();
-            if (resumeAt == NOT_HELD && countStops(printed) > stops) {
+            if (resumeAt == NOT_HELD && !secondUploadDue && countStops(printed) > stops) {
                 // Only the first stop lasts, and only for the held player; the unreachable one's way is cut then.
                 const bool first = stops++ == 0;
                 resumeAt = RealClock::now() + (first && trouble.held >= 0 ? HOLD : 0ms);
-                if (first && ownRoute)
+                if (first && ownRoute && !trouble.losesSecondUpload)
                     ownRoute->cut(OUTAGE);
+                secondUploadDue = !first && trouble.losesSecondUpload;
+                if (secondUploadDue)
+                    resumeAt = NOT_HELD;
             }
+            if (secondUploadDue && loseNextUploadOf(stopping))
+                resumeAt = RealClock::now();
+            if (lostUploadOf && uploadsOf(*lostUploadOf, 2) > 0) {
+                ownRoute->cut(SHORT_OUTAGE);
+                lostUploadOf.reset();
+                secondUploadLost = true;
+            }
+            if (trouble.losesSecondUpload)
+                releaseTheOthers(players, outputs, stopping);
             if (RealClock::now() >= resumeAt && isStopped(held.processId())) {
                 if (stops == 1)
                     bookingsWhenResumed = watch.bookingsOfFirstGame();
@@ -299,7 +323,52 @@ protected:
         }
         EXPECT_TRUE(injected);
         EXPECT_EQ(stops, std::max(trouble.held, trouble.unreachable) < 0 ? 0 : 2);
+        // Stopping to listen waits until the server has acted on every request that it holds back.
+        if (ownRoute)
+            ownRoute->close();
+        listener_.reset();
         return outputs;
+    }
+
+    /// Once the server has marked the player in this seat of the session inactive: has the server act on none of the
+    /// player's next upload. Returns whether it does.
+    bool loseNextUploadOf(int seat) {
+        QString email;
+        {
+            const auto data = server.data();
+            if (data->sessions.empty())
+                return false;
+            const std::vector<std::uint32_t>& seats = data->sessions.begin()->second.players;
+            const test_server::Account* account = seat < std::ssize(seats) ? data->findAccount(seats[seat]) : nullptr;
+            if (!account || account->state != test_server::Account::INACTIVE)
+                return false;
+            email = account->email;
+        }
+        // Of two faults the older goes first, and this one goes ahead of the trouble's.
+        server.clearFaults();
+        server.inject(Fault::unavailable().from(email), UPLOAD, 1);
+        server.inject(GetParam().fault, GetParam().faultRoute, GetParam().faultTimes);
+        lostUploadOf = email;
+        secondUploadDue = false;
+        return true;
+    }
+
+    /// Lets the other players go on from their stops at the advert, from the second only once the unreachable player's
+    /// upload has been lost: a player who leaves removes the session, after which that upload cannot be found there.
+    void releaseTheOthers(std::deque<QProcess>& players, std::vector<std::string>& outputs, int unreachable) const {
+        for (int player = 0; player < std::ssize(players); ++player) {
+            if (player == unreachable)
+                continue;
+            outputs[player] += players[player].readAllStandardOutput().toStdString();
+            if (isStopped(players[player].processId()) && (countStops(outputs[player]) < 2 || secondUploadLost))
+                ::kill(static_cast<pid_t>(players[player].processId()), SIGCONT);
+        }
+    }
+
+    std::size_t uploadsOf(const QString& email, std::uint32_t games) {
+        return std::ranges::count_if(server.requests(UPLOAD), [&](const test_server::Form& upload) {
+            return upload.text("email") == email && upload.number("total_games") == games;
+        });
     }
 
     static int countStops(const std::string& printed, const char* marker = STOPPED) {
@@ -340,16 +409,19 @@ protected:
     bool recordsBack = false;
     int pauses = 0;
     std::optional<RealClock::time_point> pauseEndsAt;
+    bool secondUploadDue = false;
+    std::optional<QString> lostUploadOf;
+    bool secondUploadLost = false;
 
 private:
     QString prepareStorage(int player, int numPlayers) {
         if (player == GetParam().unreachable)
             ownRoute.emplace(server);
         return test::prepareOnlinePlayer(storage.filePath(QString::number(player)), player, numPlayers,
-                                         player == GetParam().unreachable ? ownRoute->url() : listener_.url());
+                                         player == GetParam().unreachable ? ownRoute->url() : listener_->url());
     }
 
-    test_server::HttpListener listener_{server};
+    std::optional<test_server::HttpListener> listener_{std::in_place, server};
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -438,6 +510,18 @@ INSTANTIATE_TEST_SUITE_P(
                 .games = 3,
                 .pausedAfterUpload = 2,
                 .figuresUnreadAtSecondDeal = true},
+        // Every score is acted on long past the wait, so that the copy sent after the check lands in the second game
+        // and leaves each seat inactive through it. The joiner's upload of the second game then finds no server for a
+        // while: only the server's count of its games may show it arrived.
+        Trouble{.name = "TwoPlayersWithEveryScoreActedOnLateTheJoinerOutOfReachAtTheSecondEnd",
+                .numPlayers = 2,
+                .sessionId = 162,
+                .fault = Fault::stall(20s),
+                .faultRoute = UPLOAD,
+                .faultTimes = test_server::GameServer::ALWAYS,
+                .appTimeouts = true,
+                .unreachable = 1,
+                .losesSecondUpload = true},
         // Past the time that the app waits for the answer: the copy sent after the check may land after the reset.
         Trouble{.name = "TwoPlayersWithEveryScoreActedOnPastTheWait",
                 .numPlayers = 2,
@@ -485,6 +569,9 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
     if (trouble.pausedAfterUpload >= 0) {
         EXPECT_GE(pauses, trouble.games - 1);
     }
+    if (trouble.losesSecondUpload) {
+        EXPECT_TRUE(secondUploadLost) << "the second upload met no server";
+    }
     if (trouble.held >= 0) {
         EXPECT_EQ(bookingsWhenResumed, trouble.numPlayers - 1) << "the others booked while it was held";
     }
@@ -493,7 +580,10 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
     ASSERT_TRUE(wait);
     if (ownRoute) {
         ASSERT_TRUE(ownRoute->reopened());
-        EXPECT_GE(watch.lastBookingOfFirstGame(), *ownRoute->reopened()) << "it booked once it could reach the server";
+        if (!trouble.losesSecondUpload) {
+            EXPECT_GE(watch.lastBookingOfFirstGame(), *ownRoute->reopened())
+                << "it booked once it could reach the server";
+        }
     }
     std::cout << "From the last booking to the next game's first move: " << wait->count() << " ms\n";
     RecordProperty("waitForTheSecondGameMs", std::to_string(wait->count()));

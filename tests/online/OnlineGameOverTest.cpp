@@ -425,16 +425,28 @@ TEST_F(OnlineGameOverTest, AnUploadThatGaveUpIsNotBegunAgainForAnotherAccount) {
     EXPECT_EQ(server.requests(UPDATE_SCORE).size(), 1U);
 }
 
-// Such a sign-on ends over the advert. The screen's game stays the one of the account that played it, which is no
-// longer signed on: nothing of it is booked into the other account or uploaded, and its note keeps it.
-TEST_F(OnlineGameOverTest, AResultScreenWhoseAccountHasChangedOverTheAdvertBooksNothing) {
+class OnlineGameOverAccountChangeTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(When, OnlineGameOverAccountChangeTest, testing::Bool(), [](const auto& overTheAdvert) {
+    return overTheAdvert.param ? "OverTheAdvert" : "DuringTheGame";
+});
+
+// Such a sign-on ends during the game or over the advert. The screen's game stays the one of the account that played
+// it, which is no longer signed on: nothing of it is booked into the other account or uploaded, and its note keeps it.
+TEST_P(OnlineGameOverAccountChangeTest, AResultScreenWhoseAccountHasChangedBooksNothing) {
     ann().bookResult();
     ben().bookResult();
     const std::uint32_t tom = me().id;
     tools::RemotePeer dan(server, "Dan");
-    match->finish({3, 0, 4}, [&] {
+    const auto signOnDan = [&] {
         accounts::Authentication::signOn(false, dan.account().email, dan.account().password);
         ASSERT_TRUE(waitUntil([&] { return accounts::Authentication::userAccount().id == dan.id(); }));
+    };
+    if (!GetParam())
+        signOnDan();
+    match->finish({3, 0, 4}, [&] {
+        if (GetParam())
+            signOnDan();
     });
     wait(10s);
     ASSERT_TRUE(active<OnlineGameOver>());
@@ -625,6 +637,122 @@ TEST_F(OnlineGameOverTest, FiguresAtTheDealReadDuringTheGameShowPlayersWhoResetU
     playAgain();
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
     EXPECT_EQ(Session::instance()->seed(), 3 * 777);
+}
+
+struct UnfitRecord {
+    const char* name;
+    /// The readings that get no reply before the unfit record comes: none reaches the deal's, six outlast its
+    /// retries, so that the record is read during the game.
+    int unanswered;
+};
+
+void PrintTo(const UnfitRecord& record, std::ostream* out) {
+    *out << record.name;
+}
+
+class OnlineGameOverUnfitRecordTest : public OnlineGameOverTest, public testing::WithParamInterface<UnfitRecord> {};
+
+INSTANTIATE_TEST_SUITE_P(Readings, OnlineGameOverUnfitRecordTest,
+                         testing::Values(UnfitRecord{"AtTheDeal", 0}, UnfitRecord{"DuringTheGame", 6}),
+                         [](const auto& record) { return record.param.name; });
+
+// A seat that is not active may have booked the next game already, or not yet have reset for it: a record that shows
+// one is no record of the deal. Its counts here would take every seat for booked at once.
+TEST_P(OnlineGameOverUnfitRecordTest, TheFiguresAtTheDealAreTakenOnlyWithEverySeatActive) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    QString record = u"BEGIN\nid:%1\n"_qs.arg(Session::instance()->id);
+    for (const auto& [slot, account, state] : {std::tuple(0, ann().id(), 2U), {1, me().id, 2U}, {2, ben().id(), 1U}})
+        record += u"player%1 id:%2\nplayer%1 state:%3\nplayer%1 total_games:0\n"_qs.arg(slot).arg(account).arg(state);
+    if (GetParam().unanswered > 0)
+        server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, GetParam().unanswered);
+    server.inject(Fault::answer(record + "player3 id:0\nEND"), Routes::ROUTE_GET_SESSION, 1);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    wait(5s);
+    EXPECT_THAT(Session::instance()->figuresAtDeal,
+                testing::ElementsAre(SeatFigures{ann().id(), 1}, SeatFigures{me().id, 1}, SeatFigures{ben().id(), 1}));
+
+    match->finish({3, 0, 4});
+    wait(1min);
+    EXPECT_FALSE(hasRow("Ann") || hasRow("Ben") || offersPlayAgain());
+}
+
+struct LateCopy {
+    const char* name;
+    bool figuresAtDeal;
+};
+
+void PrintTo(const LateCopy& copy, std::ostream* out) {
+    *out << copy.name;
+}
+
+class OnlineGameOverLateCopyTest : public OnlineGameOverTest, public testing::WithParamInterface<LateCopy> {};
+
+INSTANTIATE_TEST_SUITE_P(Deals, OnlineGameOverLateCopyTest,
+                         testing::Values(LateCopy{"WithItsFigures", true}, LateCopy{"WithoutThem", false}),
+                         [](const auto& copy) { return copy.param.name; });
+
+// A copy of the first score that the server acted on late, after the reset, leaves this device's seat inactive through
+// the second game, and its figures at the deal unread if the copy came first. At the end of the second game the upload
+// finds no server for a while: only the server's count of the account's games shows it arrived.
+TEST_P(OnlineGameOverLateCopyTest, AStateLeftByALateCopyDoesNotPassForTheUploadOfTheNextGame) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    if (!GetParam().figuresAtDeal)
+        server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    me().state = Account::INACTIVE;
+    server.clearFaults();
+    wait(5s);
+    EXPECT_EQ(Session::instance()->figuresAtDeal.empty(), !GetParam().figuresAtDeal);
+
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::unavailable(), UPDATE_SCORE, 4);
+    match->finish({3, 0, 4});
+    ASSERT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 1min));
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    EXPECT_EQ(uploaded().number("total_games"), 2U);
+    EXPECT_EQ(uploaded().number("total_score"), 24U);
+    EXPECT_EQ(myUploads(), 6U) << "one of the first game, and four that met no server and one that arrived";
+}
+
+struct NoSeat {
+    const char* name;
+    std::function<void(Session&)> cause;
+};
+
+void PrintTo(const NoSeat& cause, std::ostream* out) {
+    *out << cause.name;
+}
+
+class OnlineGameOverNoSeatTest : public OnlineGameOverTest, public testing::WithParamInterface<NoSeat> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, OnlineGameOverNoSeatTest,
+    testing::Values(NoSeat{"TheSessionResetBeforeTheScreen", [](Session& session) { session.reset(); }},
+                    NoSeat{"NoSeatAtTheDeal",
+                           [](Session& session) { session.ownSeat.seat = game::INDEX_OUT_OF_RANGE; }}),
+    [](const auto& cause) { return cause.param.name; });
+
+// The screen tells how the game ended, books nothing of its own, and can be left.
+TEST_P(OnlineGameOverNoSeatTest, TheScreenShowsTheGameAndBooksNothing) {
+    match->finish({0, 2, 4}, [] { GetParam().cause(*Session::instance()); });
+    wait(10s);
+    ASSERT_TRUE(active<OnlineGameOver>());
+    ASSERT_TRUE(find<screens::PlayersResult>());
+    EXPECT_THAT(texts(find<screens::PlayersResult>().get()).join(u' ').toStdString(), testing::HasSubstr("11"));
+    EXPECT_FALSE(find<screens::MyResult>() || find<screens::ResultTable>() || offersPlayAgain());
+    EXPECT_EQ(myUploads(), 0U);
+    EXPECT_EQ(uploaded().number("total_games"), 0U);
+
+    tap(findId("back"));
+    wait(5s);
+    EXPECT_EQ(navigator().length(), 1);
 }
 
 TEST_F(OnlineGameOverTest, TheExitAfterPlayAgainLeavesTheSessionButNotTheScreen) {

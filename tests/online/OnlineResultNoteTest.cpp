@@ -1,5 +1,7 @@
 #include "accounts/PendingOnlineScore.h"
 #include "online-match/OnlineMatch.h"
+#include "online/OnlineGameFixture.h"
+#include "online/results/OnlineGameOver.h"
 #include "support/AppFixture.h"
 
 namespace fennick::online {
@@ -58,6 +60,30 @@ TEST_P(OnlineResultNoteTest, TheNoteOfTheGameGoesOnceItsUploadIsKnownToHaveArriv
         EXPECT_EQ(noted->totalGames(), 1U);
         EXPECT_EQ(noted->totalPoints(), account.onlineScore.totalPoints()) << "the figures that the screen uploads";
     }
+}
+
+using AccountChangeTest = OnlineGameFixture;
+
+// A sign-on that an earlier screen left under way ends during the game, in Ann's turn, in which she could play off
+// her last stock card. The other account has no seat to play, so the game ends for everybody as it does when a
+// player leaves: nothing of it is noted or booked for either account, and nobody waits for the seat.
+TEST_F(AccountChangeTest, AnAccountSignedOnDuringTheGameEndsItForEverybody) {
+    beginInAnnsTurn();
+    const std::uint32_t tom = Authentication::userAccount().id;
+    tools::RemotePeer dan(server, "Dan");
+    Authentication::signOn(false, dan.account().email, dan.account().password);
+    ASSERT_TRUE(waitUntil([&] { return Authentication::userAccount().id == dan.id(); }));
+    seat(0).repository.reserve.restore({std::make_shared<game::Card>(0, game::Card::RANK_OF_ACE, 0, 5)});
+    ASSERT_TRUE(match->playUntil([this] { return showsText(ABORTED); }));
+    EXPECT_EQ(server.data()->findSession(777), nullptr);
+    EXPECT_TRUE(tapText("OK"));
+    wait(5s);
+
+    EXPECT_FALSE(active<OnlineGameOver>());
+    for (const std::uint32_t account : {tom, dan.id()})
+        EXPECT_FALSE(PendingOnlineScore::instance().noted(account));
+    EXPECT_EQ(Authentication::userAccount().onlineScore.totalGames(), 0U);
+    EXPECT_EQ(count(UPDATE_SCORE), 0U);
 }
 
 } // namespace

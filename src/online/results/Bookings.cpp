@@ -2,11 +2,23 @@
 
 namespace fennick::online {
 
-Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal) : booked_(players.length(), false) {
+bool OwnUpload::shownBy(const SessionFigures& figures) const {
+    if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
+        return false;
+    const std::uint32_t counted = figures[seat].gamesPlayed;
+    return counted == games && (!gamesAtDeal || counted > *gamesAtDeal);
+}
+
+Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal, const OwnSeat& ownSeat,
+                   std::uint32_t ownGames)
+    : booked_(players.length(), false), ownUpload_{
+                                            .seat = ownSeat.seat, .accountId = ownSeat.accountId, .games = ownGames} {
     if (atDeal.size() == booked_.size() &&
         std::ranges::equal(atDeal, players.players(), {}, &SeatFigures::accountId,
                            [](const auto& player) { return player->userAccount.id; }))
         atDeal_ = atDeal;
+    if (ownSeat.seat >= 0 && ownSeat.seat < std::ssize(atDeal_) && atDeal_[ownSeat.seat].accountId == ownSeat.accountId)
+        ownUpload_.gamesAtDeal = atDeal_[ownSeat.seat].gamesPlayed;
 }
 
 bool Bookings::shownByState(const game::RanvelPlayer& player) {
@@ -15,16 +27,28 @@ bool Bookings::shownByState(const game::RanvelPlayer& player) {
 
 void Bookings::noteStates(const game::PlayerSet& players) {
     for (const auto& player : players.players()) {
-        if (shownByState(*player))
-            booked_.at(player->order) = true;
+        if (player->order != ownUpload_.seat && shownByState(*player))
+            noteBooked(player->order);
     }
 }
 
 void Bookings::noteFigures(const SessionFigures& figures) {
     for (std::size_t seat = 0; seat < std::min(atDeal_.size(), figures.size()); ++seat) {
-        if (figures[seat].accountId == atDeal_[seat].accountId && figures[seat].gamesPlayed > atDeal_[seat].gamesPlayed)
+        if (std::cmp_not_equal(seat, ownUpload_.seat) && figures[seat].accountId == atDeal_[seat].accountId &&
+            figures[seat].gamesPlayed > atDeal_[seat].gamesPlayed)
             booked_[seat] = true;
     }
+    if (ownUpload_.shownBy(figures))
+        noteBooked(ownUpload_.seat);
+}
+
+void Bookings::noteBooked(int seat) {
+    if (seat >= 0 && seat < std::ssize(booked_))
+        booked_[seat] = true;
+}
+
+bool Bookings::of(int seat) const {
+    return seat >= 0 && seat < std::ssize(booked_) && booked_[seat];
 }
 
 } // namespace fennick::online

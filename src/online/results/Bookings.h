@@ -2,35 +2,59 @@
 
 // What this device knows of who has booked the online game just played. The server marks a player inactive when the
 // score arrives, but the player's reset for the next game makes it active again; the games that the session record
-// counts for the player stay. So a seat has booked once it has been seen inactive, or once the record counts more
-// games for it than it did at the deal. Neither fact is ever withdrawn.
+// counts for the player stay. So another seat has booked once it has been seen inactive, or once the record counts
+// more games for it than it did at the deal. Neither fact is ever withdrawn.
+//
+// This device's own seat is judged by the server's count of its account's games alone (OwnUpload): a copy of an
+// earlier score of the seat that the server acted on late leaves it inactive through a later game, whose upload that
+// state would take for arrived.
 
 #include "online/session/Session.h"
 
 namespace fennick::online {
 
+/// What shows that the server holds this device's upload of the game: the session record counts for the account the
+/// games that the upload sends, and more than at the deal where that is known. Where it is not, a server that already
+/// counted as many before the upload arrived, which only games played elsewhere meanwhile can bring about, is taken to
+/// hold it: its figures then stand, and the upload would have replaced the game played elsewhere.
+struct OwnUpload {
+    int seat = game::INDEX_OUT_OF_RANGE;
+    std::uint32_t accountId = 0;
+    /// What the account counts once the server holds the upload.
+    std::uint32_t games = 0;
+    /// What the record counted for the account at the deal, if that is known.
+    std::optional<std::uint32_t> gamesAtDeal;
+
+    [[nodiscard]] bool shownBy(const SessionFigures& figures) const;
+};
+
 class Bookings {
 public:
-    /// With the figures of the seats at the deal; figures that do not name these players are of no use.
-    Bookings(const game::PlayerSet& players, const SessionFigures& atDeal);
+    /// With the figures of the seats at the deal; figures that do not name these players are of no use. `ownGames` is
+    /// what the own seat's account counts once the server holds its upload.
+    Bookings(const game::PlayerSet& players, const SessionFigures& atDeal, const OwnSeat& ownSeat,
+             std::uint32_t ownGames);
 
     /// Whether the state of the player, as a reply of the server has just left it, shows the seat booked: nothing else
-    /// makes a player inactive between the deal and the player's own reset.
+    /// makes another player inactive between the deal and the player's own reset.
     [[nodiscard]] static bool shownByState(const game::RanvelPlayer& player);
 
-    /// The states of the players, as a reply of the server has just left them.
+    /// The states of the players, as a reply of the server has just left them. They tell nothing of the own seat.
     void noteStates(const game::PlayerSet& players);
     void noteFigures(const SessionFigures& figures);
     /// A seat whose score is known to have arrived by other means, such as the answer to its upload.
-    void noteBooked(int seat) { booked_.at(seat) = true; }
+    void noteBooked(int seat);
 
-    [[nodiscard]] bool of(int seat) const { return booked_.at(seat); }
+    /// False for a seat that the game did not have.
+    [[nodiscard]] bool of(int seat) const;
     [[nodiscard]] bool all() const { return std::ranges::all_of(booked_, std::identity()); }
+    [[nodiscard]] const OwnUpload& ownUpload() const { return ownUpload_; }
 
 private:
     std::vector<bool> booked_;
     /// Empty where they are unknown.
     SessionFigures atDeal_;
+    OwnUpload ownUpload_;
 };
 
 } // namespace fennick::online

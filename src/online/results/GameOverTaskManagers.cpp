@@ -25,6 +25,8 @@ namespace {
 /// Marks the player inactive and, if the server can be reached, removes the session. An account that did not play the
 /// seat sends no state. It needs no screen to finish, and the quit waits for the state that the removal follows.
 void leaveSession(const OwnSeat& seat, const Task<>& done) {
+    if (!Session::joined())
+        return done();
     const auto removal = make<SessionRemoveRequest>();
     removal->taskComplete = removal->taskAbort = done;
     if (seat.signedOn())
@@ -43,10 +45,17 @@ OwnSeat ownSeat() {
     return session ? session->ownSeat : OwnSeat{};
 }
 
+/// What the account that played the game counts once the server holds its upload: its figures, with the game booked.
+std::uint32_t ownGames() {
+    const auto session = Session::instance();
+    const accounts::UserAccount* account = session ? session->ownAccount() : nullptr;
+    return account ? account->onlineScore.totalGames() : 0;
+}
+
 } // namespace
 
 GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
-    : view_(view), bookings_(PlayerSet::instance(), figuresAtDeal()), ownSeat_(ownSeat()) {}
+    : view_(view), ownSeat_(ownSeat()), bookings_(PlayerSet::instance(), figuresAtDeal(), ownSeat_, ownGames()) {}
 
 // The watch runs beside the upload, since the upload's reply may come late or never although the score has arrived.
 // While the screen watches, a run of the upload that ends not knowing is begun again, and its first attempt is the
@@ -60,7 +69,7 @@ void GameOverTaskManager::runUpdateOnlineScore() {
         leaveSession(ownSeat_, {});
         return;
     }
-    upload_ = make<OnlineScoreUpload>();
+    upload_ = make<OnlineScoreUpload>(bookings_.ownUpload());
     upload_->taskComplete = then([this] {
         if (scoreArrived_)
             return;
@@ -90,7 +99,7 @@ void GameOverTaskManager::endUpload() {
 }
 
 /// The one place where this device learns that the server has booked its score: from the upload's answer or check,
-/// or from the watch while no attempt is in flight. No attempt follows.
+/// or from the figures that the watch reads while no attempt is in flight. No attempt follows.
 void GameOverTaskManager::noteScoreArrived() {
     scoreArrived_ = true;
     upload_->stop();

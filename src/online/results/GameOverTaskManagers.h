@@ -43,9 +43,9 @@ private:
     void offerPlayAgain();
 
     OnlineGameOver& view_;
-    Bookings bookings_;
     /// Of the game just played, whichever account is signed on by the time of a reply.
     const OwnSeat ownSeat_;
+    Bookings bookings_;
     std::shared_ptr<OnlineScoreUpload> upload_;
     bool uploadEnded_ = false;
     /// Answered, or seen in the server's figures or states, with no attempt left in flight.

@@ -44,14 +44,29 @@ OnlineGameOver::OnlineGameOver() : ResultScreen(textId("Online game"), true) {}
 void OnlineGameOver::createResult() {
     const PlayerSet& players = PlayerSet::instance();
     const game::RanvelPlayer* winner = players.determinePlayerWhoWon();
-    const Session& session = *Session::instance();
-    const int mySeat = session.ownSeat.seat;
+    const auto session = Session::instance();
+    const int mySeat = session ? session->ownSeat.seat : game::INDEX_OUT_OF_RANGE;
     // An account signed on over the advert has no part in the game, so the seat's copy shows it.
-    accounts::UserAccount* account = session.ownAccount();
-    accounts::Score& score = account ? account->onlineScore : players.getPlayerAt(mySeat)->userAccount.onlineScore;
-    const std::uint32_t pointsBefore = score.totalPoints();
+    accounts::UserAccount* account = session ? session->ownAccount() : nullptr;
+    const game::RanvelPlayer* me = players.getPlayerAt(mySeat);
+    const accounts::Score* score = account ? &account->onlineScore : me ? &me->userAccount.onlineScore : nullptr;
+    const std::uint32_t pointsBefore = score ? score->totalPoints() : 0;
     bookGame(players, winner, mySeat, account ? &account->onlineScore : nullptr);
 
+    if (score)
+        showResultOf(*score, pointsBefore, winner, mySeat);
+    else
+        showGameWithoutSeat(winner);
+
+    setPlayAgainEnabled(false);
+    topBar().button().setEnabled(false);
+    showBusyIndicator();
+    gameOverTaskManager_ = make<GameOverTaskManager>(*this);
+    gameOverTaskManager_->runUpdateOnlineScore();
+}
+
+void OnlineGameOver::showResultOf(const accounts::Score& score, std::uint32_t pointsBefore,
+                                  const game::RanvelPlayer* winner, int mySeat) {
     const Outcome outcome = outcomeOf(score.actualPoints, !winner);
     const auto myResult = make<MyResult>(outcome, score.actualPoints);
     const auto streaks = make<Streaks>(score, outcome);
@@ -71,26 +86,37 @@ void OnlineGameOver::createResult() {
     const auto standings = row->addStack();
     resultTable_ = standings->add<ResultTable>();
     resultTable_->setFullWidth();
-    resultTable_->createAll(players.length(), mySeat);
+    resultTable_->createAll(PlayerSet::instance().length(), mySeat);
     // The winner's box has taken their place in the headline.
     if (outcome == Outcome::LOST)
         standings->addElement(streaks);
     myRanks_ = standings->add<MyRanks>();
+}
 
-    setPlayAgainEnabled(false);
-    topBar().button().setEnabled(false);
-    showBusyIndicator();
-    gameOverTaskManager_ = make<GameOverTaskManager>(*this);
-    gameOverTaskManager_->runUpdateOnlineScore();
+/// This device had no seat in the game, say because the session was reset before the screen: it can tell only how the
+/// game ended, books nothing of its own, and cannot play again.
+void OnlineGameOver::showGameWithoutSeat(const game::RanvelPlayer* winner) {
+    if (winner) {
+        headline().addBox(make<PlayersResult>(table::lookOfSeat(winner->order).activatedColors(),
+                                              winner->userAccount.onlineScore.actualPoints),
+                          BoxRow::Width::NATURAL);
+    } else {
+        headline().addBox(make<MyResult>(Outcome::DRAW, 0), BoxRow::Width::NATURAL);
+    }
+    myRanks_ = page().add<MyRanks>();
+    removePlayAgainButton();
 }
 
 void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
     hideBusyIndicator();
     topBar().button().setEnabled(true);
-    playersRating_->animate();
+    if (playersRating_)
+        playersRating_->animate();
 }
 
 void OnlineGameOver::fillRows(const Bookings& bookings) {
+    if (!resultTable_)
+        return;
     for (const auto& player : PlayerSet::instance().players()) {
         if (bookings.of(player->order))
             resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);

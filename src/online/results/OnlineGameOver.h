@@ -6,6 +6,12 @@
 #include "screens/results/ResultScreen.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 
+namespace fennick::accounts {
+class Score;
+}
+namespace fennick::game {
+class RanvelPlayer;
+}
 namespace fennick::screens {
 class MyRanks;
 class PlayersRating;
@@ -41,6 +47,9 @@ public:
 
 private:
     void createResult() override;
+    void showResultOf(const accounts::Score& score, std::uint32_t pointsBefore, const game::RanvelPlayer* winner,
+                      int mySeat);
+    void showGameWithoutSeat(const game::RanvelPlayer* winner);
     void playAgain() override;
     void leave() override;
     void onAppQuit() override;

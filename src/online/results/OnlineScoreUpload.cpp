@@ -1,12 +1,12 @@
 #include "online/results/OnlineScoreUpload.h"
 
-#include "online/results/Bookings.h"
 #include "online/session/SessionConnection.h"
 
 namespace fennick::online {
 
-OnlineScoreUpload::OnlineScoreUpload(std::shared_ptr<Session> session)
-    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)), ownSeat_(session_->ownSeat) {
+OnlineScoreUpload::OnlineScoreUpload(const OwnUpload& ownUpload, std::shared_ptr<Session> session)
+    : ScoreUpdateRequest(accounts::Score::ONLINE), session_(std::move(session)), ownSeat_(session_->ownSeat),
+      ownUpload_(ownUpload) {
     assert(session_);
 }
 
@@ -17,12 +17,7 @@ void OnlineScoreUpload::resume() {
 
 void OnlineScoreUpload::submitArrivalCheck() {
     if (!abortedForAnotherAccount())
-        newConnection<SessionConnection>().submitGetUserStates(*session_);
-}
-
-bool OnlineScoreUpload::arrived() const {
-    const game::RanvelPlayer* me = session_->playerSet().getPlayerAt(ownSeat_.seat);
-    return me && Bookings::shownByState(*me);
+        newConnection<SessionConnection>().submitGetSessionFigures(*session_, figures_);
 }
 
 } // namespace fennick::online

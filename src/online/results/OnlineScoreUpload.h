@@ -1,12 +1,13 @@
 #pragma once
 
-// The upload of the online score after a game, for the seat and the account that played it. A seat seen inactive in
-// the session has booked (Bookings), so an attempt whose answer was lost is never sent again before the session's
-// states show the seat still active. Since a copy that arrived after the reset would mark the player inactive again
-// and stop the next game, its attempts wait for their whole answer as long as a slow server needs.
+// The upload of the online score after a game, for the seat and the account that played it. An attempt whose answer
+// was lost is sent again only after the session record shows that the server does not count the games that it sends
+// (OwnUpload); the seat's state cannot tell, since a copy of an earlier score that the server acted on late leaves it
+// inactive. Since a copy that arrived after the reset would mark the player inactive again and stop the next game, its
+// attempts wait for their whole answer as long as a slow server needs.
 
 #include "accounts/routes/AccountRequests.h"
-#include "online/session/Session.h"
+#include "online/results/Bookings.h"
 
 namespace fennick::online {
 
@@ -14,7 +15,7 @@ namespace fennick::online {
 /// knowing, and then the next run checks first, or when the account has changed.
 class OnlineScoreUpload final : public accounts::ScoreUpdateRequest {
 public:
-    explicit OnlineScoreUpload(std::shared_ptr<Session> session = Session::instance());
+    explicit OnlineScoreUpload(const OwnUpload& ownUpload, std::shared_ptr<Session> session = Session::instance());
 
     /// Begins a run, unless the account signed on is no longer the one that played the game.
     void resume();
@@ -24,12 +25,15 @@ public:
 private:
     [[nodiscard]] bool checksArrival() const override { return true; }
     void submitArrivalCheck() override;
-    [[nodiscard]] bool arrived() const override;
+    [[nodiscard]] bool arrived() const override { return ownUpload_.shownBy(figures_); }
     void onResponseError() override { taskError(); }
 
     std::shared_ptr<Session> session_;
     /// Of the game that it books.
     OwnSeat ownSeat_;
+    OwnUpload ownUpload_;
+    /// As the last check read them.
+    SessionFigures figures_;
 };
 
 } // namespace fennick::online

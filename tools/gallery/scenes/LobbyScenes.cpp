@@ -6,6 +6,7 @@
 #include "online/lobby/SessionTable.h"
 #include "online/lobby/StartGameTaskManager.h"
 #include "online/lobby/StartOnlineGame.h"
+#include "online/session/Session.h"
 #include "test-server/EmbeddedServer.h"
 #include "toolkit/buttons/ActionButtons.h"
 
@@ -104,6 +105,16 @@ void showResult(Studio& studio, const QString& subject, const std::vector<int>& 
 }
 
 const Scene won("online-won", [](Studio& studio) { showResult(studio, "online-won", {0, 4}); });
+// The session was reset before the screen, so that this device had no seat in the game.
+const Scene withoutSeat("online-without-seat", [](Studio& studio) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    tools::navigatorOf(studio);
+    tools::OnlineMatch match(studio, server, {.options = {.numPlayers = 3}, .mySeat = 1});
+    match.finish({0, 2, 4}, [] { online::Session::instance()->reset(); });
+    studio.wait(5s);
+    studio.shoot("online-without-seat");
+});
 const Scene lost("online-lost", [](Studio& studio) { showResult(studio, "online-lost", {2, 0, 4, 5}); });
 
 } // namespace

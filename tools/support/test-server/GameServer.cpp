@@ -110,7 +110,8 @@ GameServer::Admission GameServer::admit(const QString& route, const Form& form) 
     requests_.emplace_back(route, form);
     std::optional<Fault> met;
     for (Injection& injection : injections_) {
-        if (injection.timesLeft == 0 || !matches(injection.route, route))
+        if (injection.timesLeft == 0 || !matches(injection.route, route) ||
+            !matches(injection.fault.email, form.text("email")))
             continue;
         const bool due = injection.seen++ % injection.period == 0;
         if (!due || met)

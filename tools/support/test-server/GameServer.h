@@ -31,9 +31,18 @@ struct Fault {
     /// The reply is followed by more text for as long as the client takes it.
     static Fault endless() { return {Kind::ENDLESS}; }
 
+    /// Meets only the requests of this account, named by its email.
+    [[nodiscard]] Fault from(QString email) const {
+        Fault fault = *this;
+        fault.email = std::move(email);
+        return fault;
+    }
+
     Kind kind;
     QString text;
     Milliseconds duration{0};
+    /// Empty for every account.
+    QString email;
 };
 
 struct Answer {
