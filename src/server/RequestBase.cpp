@@ -150,6 +150,8 @@ void RequestBase::settleAnswer(Outcome outcome) {
 void RequestBase::settleArrival(Outcome checked) {
     if (checked == Outcome::REQUEST_ABORT || checked == Outcome::RESPONSE_DAMAGED)
         return retry();
+    if (checked == Outcome::RESPONSE_ERROR && checkRefusalLeavesArrivalUnknown())
+        return onRetriesExhausted();
     const bool complete = checked == Outcome::RESPONSE_COMPLETE;
     arrivalUnknown_ = false;
     if (complete && arrived())

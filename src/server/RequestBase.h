@@ -122,6 +122,11 @@ protected:
     /// leaves out what the request may have become) lets a run send the request once: when it finds nothing after an
     /// attempt of this run, the run ends not knowing, as if the retries were used up, and the next run checks first.
     [[nodiscard]] virtual bool notFoundMeansNotArrived() const { return true; }
+    /// After a refusal of the check: whether it leaves the arrival unknown, as it does for a check that reads another
+    /// record than the one that the request changes, which may have gone while the request stands. Then the run ends
+    /// not knowing, as if the retries were used up, and nothing is sent again before a check has told. Else a refusal
+    /// finds nothing.
+    [[nodiscard]] virtual bool checkRefusalLeavesArrivalUnknown() { return false; }
 
     /// A poll overrides this, and calls restart() unless it has found what it waits for.
     virtual void onResponseComplete() { taskComplete(); }

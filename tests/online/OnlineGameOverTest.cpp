@@ -355,6 +355,22 @@ TEST_F(OnlineGameOverTest, AnUploadWhoseAnswersAreAllLostStillLeadsToTheNextGame
     EXPECT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 5s));
 }
 
+// The check of a lost answer reads the session, so once another player has removed it nothing can tell whether the
+// upload arrived: it is not sent again blind, and the note of the game is left to the figures of the next sign-on.
+TEST_F(OnlineGameOverTest, AnUploadWhoseAnswerIsLostAfterTheSessionHasGoneIsNotSentAgain) {
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::dropReply(), UPDATE_SCORE, 1);
+    match->finish({3, 0, 4});
+    ASSERT_TRUE(waitUntil([this] { return myUploads() == 1; }));
+    ann().leave();
+
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(myUploads(), 1U);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+    EXPECT_FALSE(offersPlayAgain());
+}
+
 struct SlowUpload {
     const char* name;
     Fault fault;

@@ -11,7 +11,7 @@ OnlineScoreUpload::OnlineScoreUpload(const OwnUpload& ownUpload, std::shared_ptr
 }
 
 void OnlineScoreUpload::resume() {
-    if (ownSeat_.signedOn())
+    if (ownSeat_.signedOn() && !sessionGone_)
         start();
 }
 

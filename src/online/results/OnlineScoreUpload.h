@@ -12,21 +12,27 @@
 namespace fennick::online {
 
 /// `taskComplete` once the score is known to have arrived; `taskError` for a refusal; `taskAbort` when the run ends not
-/// knowing, and then the next run checks first, or when the account has changed.
+/// knowing, and then the next run checks first, or when the account has changed or the session has gone.
 class OnlineScoreUpload final : public accounts::ScoreUpdateRequest {
 public:
     explicit OnlineScoreUpload(const OwnUpload& ownUpload, std::shared_ptr<Session> session = Session::instance());
 
-    /// Begins a run, unless the account signed on is no longer the one that played the game.
+    /// Begins a run, unless the account signed on is no longer the one that played the game, or the session has gone.
     void resume();
 
     Task<> taskError;
+
+    /// Whether a check has found the session gone, so that none can tell any more whether an attempt arrived: the
+    /// note of the game is left to the account's figures at its next sign-on, and nothing is sent again.
+    [[nodiscard]] bool sessionGone() const { return sessionGone_; }
 
 private:
     [[nodiscard]] bool checksArrival() const override { return true; }
     void submitArrivalCheck() override;
     [[nodiscard]] bool arrived() const override { return ownUpload_.shownBy(figures_); }
     void onResponseError() override { taskError(); }
+    /// The check reads the session, which tells nothing of the account's score once it has gone.
+    [[nodiscard]] bool checkRefusalLeavesArrivalUnknown() override { return sessionGone_ = true; }
 
     std::shared_ptr<Session> session_;
     /// Of the game that it books.
@@ -34,6 +40,7 @@ private:
     OwnUpload ownUpload_;
     /// As the last check read them.
     SessionFigures figures_;
+    bool sessionGone_ = false;
 };
 
 } // namespace fennick::online
