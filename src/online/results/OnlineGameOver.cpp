@@ -98,10 +98,9 @@ void OnlineGameOver::showResultOf(const accounts::Score& score, std::uint32_t po
 void OnlineGameOver::showGameWithoutSeat(const game::RanvelPlayer* winner) {
     if (winner) {
         headline().addBox(make<PlayersResult>(table::lookOfSeat(winner->order).activatedColors(),
-                                              winner->userAccount.onlineScore.actualPoints),
-                          BoxRow::Width::NATURAL);
+                                              winner->userAccount.onlineScore.actualPoints));
     } else {
-        headline().addBox(make<MyResult>(Outcome::DRAW, 0), BoxRow::Width::NATURAL);
+        headline().addBox(make<MyResult>(Outcome::DRAW, 0));
     }
     myRanks_ = page().add<MyRanks>();
     removePlayAgainButton();
