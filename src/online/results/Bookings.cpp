@@ -1,12 +1,23 @@
 #include "online/results/Bookings.h"
 
+#include "accounts/UploadLedger.h"
+
 namespace fennick::online {
 
-bool OwnUpload::shownBy(const SessionFigures& figures) const {
+bool OwnUpload::settledBy(const SessionFigures& figures) const {
+    using accounts::UploadLedger;
     if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
         return false;
-    const std::uint32_t counted = figures[seat].gamesPlayed;
-    return counted == games && (!gamesAtDeal || counted > *gamesAtDeal);
+    const UploadLedger::Note* note = UploadLedger::instance().find(accounts::Score::ONLINE, accountId);
+    const UploadLedger::Attempts attempts =
+        note ? UploadLedger::attemptsOf(*note)
+             : UploadLedger::Attempts{
+                   .left = true, .gamesBefore = gamesAtDeal.value_or(games - std::min(games, 1U)), .gamesSent = games};
+    const UploadLedger::Consequence consequence =
+        UploadLedger::consequenceOf(UploadLedger::findingOf(attempts, figures[seat].gamesPlayed));
+    // Games that wait go up once a count has settled the attempts before them.
+    const bool waits = note && note->waiting.totalGames() != 0;
+    return !consequence.sendsAgain && !(consequence.countSettles && waits);
 }
 
 Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal, const OwnSeat& ownSeat,
@@ -38,7 +49,7 @@ void Bookings::noteFigures(const SessionFigures& figures) {
             figures[seat].gamesPlayed > atDeal_[seat].gamesPlayed)
             booked_[seat] = true;
     }
-    if (ownUpload_.shownBy(figures))
+    if (ownUpload_.settledBy(figures))
         noteBooked(ownUpload_.seat);
 }
 

@@ -1,7 +1,6 @@
 #include "online/results/GameOverTaskManagers.h"
 
 #include "accounts/Authentication.h"
-#include "accounts/PendingOnlineScore.h"
 #include "display/navigation/ViewNavigator.h"
 #include "foundation/localization/Localization.h"
 #include "online/UserState.h"
@@ -98,13 +97,12 @@ void GameOverTaskManager::endUpload() {
     fillRows();
 }
 
-/// The one place where this device learns that the server has booked its score: from the upload's answer or check,
-/// or from the figures that the watch reads while no attempt is in flight. No attempt follows.
+/// The one place where this device learns that the server has booked its score, or that the count leaves it to the
+/// next sign-on: from the upload's answer or check, or from the figures that the watch reads while no attempt is in
+/// flight. No attempt follows; the answer, the check and the watch's count have settled the note of the game.
 void GameOverTaskManager::noteScoreArrived() {
     scoreArrived_ = true;
     upload_->stop();
-    if (ownSeat_.signedOn())
-        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
     bookings_.noteBooked(ownSeat_.seat);
     endUpload();
 }
