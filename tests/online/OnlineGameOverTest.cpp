@@ -643,6 +643,37 @@ TEST_F(OnlineGameOverTest, GamesMissingUnderAGameFromElsewhereWaitForTheNextSign
     EXPECT_FALSE(pending.noted(account.id));
 }
 
+class FiguresAtTheNextDealTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
+
+// A note that an attempt without an answer has left, whose figures the server holds. The figures of the next deal
+// settle it, whether they come at the deal or only during the game.
+TEST_P(FiguresAtTheNextDealTest, TheFiguresOfTheNextDealSettleANoteLeftUnsettled) {
+    const bool duringTheGame = GetParam();
+    finishTogether();
+    const accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::UploadLedger::instance().put({.type = accounts::Score::ONLINE,
+                                            .accountId = account.id,
+                                            .figures = account.onlineScore,
+                                            .games = account.onlineScore,
+                                            .attempted = true});
+    ann().playAgain();
+    ben().playAgain();
+    if (duringTheGame)
+        server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    const accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    if (duringTheGame) {
+        EXPECT_TRUE(pending.noted(account.id));
+        server.clearFaults();
+        wait(5s);
+    }
+    EXPECT_FALSE(pending.noted(account.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, FiguresAtTheNextDealTest, testing::Values(false, true),
+                         [](const auto& during) { return during.param ? "DuringTheGame" : "AtTheDeal"; });
+
 /// How the game dealt without its figures ends on this device.
 enum class GameEnd { RESULT_SCREEN, LEAVING, TOLD_ABORTED };
 
