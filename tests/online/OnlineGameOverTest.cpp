@@ -633,6 +633,7 @@ TEST_F(OnlineGameOverTest, GamesMissingUnderAGameFromElsewhereWaitForTheNextSign
     finishTogether();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
     EXPECT_TRUE(hasRow("Me"));
+    EXPECT_EQ(me().state, Account::INACTIVE) << "as the others see a seat that has booked";
     EXPECT_EQ(myUploads(), 0U);
     EXPECT_EQ(uploaded().number("total_games"), 1U);
 

@@ -4,20 +4,22 @@
 
 namespace fennick::online {
 
-bool OwnUpload::settledBy(const SessionFigures& figures) const {
+OwnUpload::Fate OwnUpload::fateIn(const SessionFigures& figures) const {
     using accounts::UploadLedger;
     if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
-        return false;
+        return Fate::PENDING;
     const UploadLedger::Note* note = UploadLedger::instance().find(accounts::Score::ONLINE, accountId);
     const UploadLedger::Attempts attempts =
         note ? UploadLedger::attemptsOf(*note)
              : UploadLedger::Attempts{
                    .left = true, .gamesBefore = gamesAtDeal.value_or(games - std::min(games, 1U)), .gamesSent = games};
-    const UploadLedger::Consequence consequence =
-        UploadLedger::consequenceOf(UploadLedger::findingOf(attempts, figures[seat].gamesPlayed));
+    const UploadLedger::Finding finding = UploadLedger::findingOf(attempts, figures[seat].gamesPlayed);
+    const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
     // Games that wait go up once a count has settled the attempts before them.
     const bool waits = note && note->waiting.totalGames() != 0;
-    return !consequence.sendsAgain && !(consequence.countSettles && waits);
+    if (consequence.sendsAgain || (consequence.countSettles && waits))
+        return Fate::PENDING;
+    return finding == UploadLedger::Finding::ARRIVED ? Fate::ARRIVED : Fate::LEFT;
 }
 
 Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal, const OwnSeat& ownSeat,

@@ -25,10 +25,19 @@ struct OwnUpload {
     /// What the record counted for the account at the deal, if that is known.
     std::optional<std::uint32_t> gamesAtDeal;
 
-    /// Whether the figures show that no attempt of the upload is to follow: the server holds it, or its games are
-    /// left to the next sign-on of the account, since this device's figures would replace games played elsewhere.
-    /// False for figures that do not name the seat's account.
-    [[nodiscard]] bool settledBy(const SessionFigures& figures) const;
+    enum class Fate {
+        /// An attempt is to follow, or figures that do not name the seat's account tell nothing.
+        PENDING,
+        ARRIVED,
+        /// No attempt follows, though the server may not hold the upload: its games are let go as nobody can tell
+        /// whether they are there, or left to the next sign-on of the account, since this device's figures would
+        /// replace games played elsewhere.
+        LEFT,
+    };
+
+    [[nodiscard]] Fate fateIn(const SessionFigures& figures) const;
+    /// Whether the figures show that no attempt of the upload is to follow.
+    [[nodiscard]] bool settledBy(const SessionFigures& figures) const { return fateIn(figures) != Fate::PENDING; }
 };
 
 class Bookings {

@@ -25,6 +25,7 @@ void OnlineScoreUpload::onResponseComplete() {
 }
 
 void OnlineScoreUpload::onDelivered() {
+    left_ = ownUpload_.fateIn(figures_) == OwnUpload::Fate::LEFT;
     takeNoteOfFigures(figures_);
     taskComplete();
 }

@@ -26,6 +26,8 @@ public:
     /// Whether a check has found the session gone, so that none can tell any more whether an attempt arrived: the
     /// note of the game is left to the account's figures at its next sign-on, and nothing is sent again.
     [[nodiscard]] bool sessionGone() const { return sessionGone_; }
+    /// Whether a check has found that no attempt follows, though the server may not hold the upload (OwnUpload::LEFT).
+    [[nodiscard]] bool left() const { return left_; }
 
 private:
     [[nodiscard]] bool checksArrival() const override { return true; }
@@ -46,6 +48,7 @@ private:
     /// As the last check read them.
     SessionFigures figures_;
     bool sessionGone_ = false;
+    bool left_ = false;
 };
 
 } // namespace fennick::online
