@@ -18,11 +18,11 @@ constexpr QChar PART_SEPARATOR = u';';
 /// Leads the stored notes, so that a later format can be told apart.
 const QString FORMAT = "1";
 const QString OFFLINE_KIND = "offline";
+const QString ONLINE_KIND = "online";
 /// Leads the entry that holds a note's games that wait, beside the note: the version before this one reads a note of
 /// seven parts as damaged and drops it, but passes over an entry of another form. The entry also tells a note written
 /// since from one that the version before has written, which leaves it out.
 const QString WAITING = "waiting";
-const QString ONLINE_KIND = "online";
 /// Leads the notes of games against the computer in their earlier key. Without it the key holds one note in the form
 /// of the first versions, whose last part is the device's record as it was to become, not the games carried.
 const QString EARLIER_OFFLINE_FORMAT = "2";
