@@ -44,6 +44,7 @@ TEST_F(OwnUploadTest, TheRecordsCountSettlesTheUploadAsItsNoteIsJudged) {
         {"its note arrived", 4, 3, std::array{3, 4, 0}, 4, true},
         {"its note missing", 4, 3, std::array{3, 4, 0}, 3, false},
         {"its note missing under a game from elsewhere", 5, 3, std::array{3, 5, 0}, 4, true},
+        {"its note, with as many at the deal", 4, 4, std::array{3, 4, 0}, 4, false},
         // An earlier game's attempts are on the server; the game that waits behind them goes up now.
         {"the attempts before it arrived", 5, 4, std::array{3, 5, 1}, 4, false},
         {"the attempts before it missing", 5, 3, std::array{3, 5, 1}, 3, false},

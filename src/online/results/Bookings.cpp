@@ -9,14 +9,16 @@ OwnUpload::Fate OwnUpload::fateIn(const SessionFigures& figures) const {
     if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
         return Fate::PENDING;
     const UploadLedger::Note* note = UploadLedger::instance().find(accounts::Score::ONLINE, accountId);
-    const UploadLedger::Attempts attempts =
+    UploadLedger::Attempts attempts =
         note ? UploadLedger::attemptsOf(*note)
-             : UploadLedger::Attempts{
-                   .left = true, .gamesBefore = gamesAtDeal.value_or(games - std::min(games, 1U)), .gamesSent = games};
+             : UploadLedger::Attempts{.left = true, .gamesBefore = games - std::min(games, 1U), .gamesSent = games};
+    // Games that wait go up once a count has settled the attempts before them. Else every attempt of the note is the
+    // upload's, and no count at the deal can show them.
+    const bool waits = note && note->waiting.totalGames() != 0;
+    if (gamesAtDeal && !waits)
+        attempts.gamesBefore = std::max(attempts.gamesBefore, *gamesAtDeal);
     const UploadLedger::Finding finding = UploadLedger::findingOf(attempts, figures[seat].gamesPlayed);
     const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
-    // Games that wait go up once a count has settled the attempts before them.
-    const bool waits = note && note->waiting.totalGames() != 0;
     if (consequence.sendsAgain || (consequence.countSettles && waits))
         return Fate::PENDING;
     return finding == UploadLedger::Finding::ARRIVED ? Fate::ARRIVED : Fate::LEFT;

@@ -14,9 +14,10 @@
 namespace fennick::online {
 
 /// This device's upload of the game, as the session record's count of its account's games tells of it. The count is
-/// judged as it is for the note of the account's online games (accounts::UploadLedger::findingOf()), and one without a
-/// note, say since its arrival has let it go, by the games that the upload sends and those at the deal where that is
-/// known: a server that already counted as many at the deal cannot show that it holds the upload.
+/// judged as it is for the note of the account's online games (accounts::UploadLedger::findingOf()), or, without a
+/// note, say since its arrival has let it go, by the games that the upload sends. Where the record's count at the deal
+/// is known, it counts no attempt of the upload: a server that already counted as many then cannot show that it holds
+/// the upload.
 struct OwnUpload {
     int seat = game::INDEX_OUT_OF_RANGE;
     std::uint32_t accountId = 0;
