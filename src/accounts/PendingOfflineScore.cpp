@@ -151,6 +151,7 @@ void PendingOfflineScore::settleUpload(const UserAccount& account) {
         break;
     case Finding::UNSENT:
     case Finding::MISSING:
+    case Finding::MISSING_UNDER_OTHERS:
         // The games wait for a credit, which adds them to the figures that the server holds.
         break;
     }

@@ -16,6 +16,7 @@ constexpr int ONLINE_SLOT = 0;
 
 using Note = UploadLedger::Note;
 using Finding = UploadLedger::Finding;
+using OnTop = UploadLedger::OnTop;
 
 UploadLedger& ledger() {
     return UploadLedger::instance();
@@ -23,6 +24,13 @@ UploadLedger& ledger() {
 
 void log(const QString& text) {
     foundation::SystemLogging::addEntry(text, "Online score");
+}
+
+/// Nothing that the server holds has come from what the note's attempts send from now on.
+void sendsAnew(Note& note) {
+    note.attempted = false;
+    note.earlierForm = false;
+    note.waiting = Score(Score::ONLINE);
 }
 
 } // namespace
@@ -42,8 +50,9 @@ bool PendingOnlineScore::note(const UserAccount& account, const FinishedGame& ga
     if (Note* earlier = ledger().find(Score::ONLINE, account.id)) {
         earlier->figures = figures;
         earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
-        // Its attempts send the figures without this game, and the server's count has to tell them first.
-        if (earlier->attempted)
+        // Its attempts send the figures without this game, and the server's count has to tell them first. Those of
+        // an earlier version sent the figures of their moment, and so do the next ones.
+        if (earlier->attempted && !earlier->earlierForm)
             earlier->waiting.addAt(game.points, ONLINE_SLOT, game.draw);
     } else {
         Note note{.type = Score::ONLINE,
@@ -66,40 +75,24 @@ void PendingOnlineScore::settle(UserAccount& account) {
     if (!found || UploadLedger::underWay(*found))
         return;
     Note& note = *found;
-    const std::uint32_t onServer = account.onlineScore.totalGames();
-    // The games that go on top of the server's figures, unless the noted figures go as they are.
-    Score added = note.waiting;
-    bool asNoted = false;
-    switch (UploadLedger::findingOf(note, onServer)) {
-    case Finding::UNKNOWN:
+    const Finding finding = UploadLedger::findingOf(note, account.onlineScore);
+    if (finding == Finding::UNKNOWN)
         log("The server's figures cannot tell whether they hold the online games of this device");
-        break;
-    case Finding::ARRIVED:
-        break;
-    case Finding::UNSENT:
-        added = note.games;
-        break;
-    case Finding::MISSING:
-        // The server holds what it held before the note, or has games from elsewhere on top; none of the note's.
-        asNoted = onServer == note.gamesBefore;
-        added = note.games;
-        break;
-    }
-    if (!asNoted && added.totalGames() == 0) {
-        forget(account.id, note.figures);
-        return;
-    }
-    if (asNoted) {
+    const OnTop onTop = UploadLedger::consequenceOf(finding).onTop;
+    const std::uint32_t onServer = account.onlineScore.totalGames();
+    if (onTop == OnTop::NONE_AS_NOTED) {
         account.onlineScore = note.figures;
     } else {
-        note.gamesBefore = onServer;
+        const Score added = onTop == OnTop::ALL ? note.games : note.waiting;
+        if (added.totalGames() == 0)
+            return forget(account.id, note.figures);
         addGames(account.onlineScore, added);
         note.figures = account.onlineScore;
         note.games = added;
     }
-    // Nothing that the server holds has come from what is sent now.
-    note.attempted = false;
-    note.waiting = Score(Score::ONLINE);
+    // What the server holds now is all that it holds beneath the figures sent from now on.
+    note.gamesBefore = onServer;
+    sendsAnew(note);
     ledger().store();
     // An upload of this run that is still under way sends the same figures, and its answer settles the note.
     if (!uploading_.contains(account.id))
@@ -108,31 +101,23 @@ void PendingOnlineScore::settle(UserAccount& account) {
 
 void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnServer) {
     Note* found = ledger().find(Score::ONLINE, accountId);
-    if (!found || !found->attempted || UploadLedger::underWay(*found))
+    if (!found || UploadLedger::underWay(*found))
         return;
     Note& note = *found;
-    const bool waits = note.waiting.totalGames() != 0;
     const Finding finding = UploadLedger::findingOf(note, gamesOnServer);
-    if (finding == Finding::ARRIVED) {
-        if (!waits)
-            return forget(accountId, note.figures);
-        note.gamesBefore = gamesOnServer;
+    const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
+    // The server's figures stand, as at a sign-on.
+    if (consequence.onTop == OnTop::WAITING && note.waiting.totalGames() == 0)
+        return forget(accountId, note.figures);
+    // The games go on top of figures that only a sign-on reads: this device's would replace games from elsewhere.
+    if (!consequence.countSettles)
+        return;
+    if (consequence.onTop == OnTop::WAITING)
         note.games = note.waiting;
-    } else if (finding == Finding::UNKNOWN || gamesOnServer != note.gamesBefore) {
-        // Played elsewhere meanwhile. A sign-on, which reads all the figures, can tell more; but games that wait
-        // cannot wait for it, and the device's figures go with them.
-        if (!waits)
-            return;
-        log("The server's figures cannot tell whether they hold the online games of this device");
-        if (finding == Finding::UNKNOWN) {
-            note.gamesBefore = UploadLedger::gamesSent(note);
-            note.games = note.waiting;
-        }
-    }
-    // The attempts so far are all on the server, or none is and none can still arrive: what the note holds from now on
-    // has never left.
-    note.attempted = false;
-    note.waiting = Score(Score::ONLINE);
+    // The device's figures are the noted ones, which replace what the server holds now, and what they add to it has
+    // never left.
+    note.gamesBefore = gamesOnServer;
+    sendsAnew(note);
     ledger().store();
 }
 
@@ -160,7 +145,7 @@ void PendingOnlineScore::upload(UserAccount& account) {
 
 void PendingOnlineScore::forget(std::uint32_t accountId, const Score& figures) {
     const Note* note = ledger().find(Score::ONLINE, accountId);
-    if (note && textOf(note->figures) == textOf(figures) && ledger().erase(Score::ONLINE, accountId))
+    if (note && sameFigures(note->figures, figures) && ledger().erase(Score::ONLINE, accountId))
         ledger().store();
 }
 

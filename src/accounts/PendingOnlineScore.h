@@ -34,14 +34,15 @@ public:
     /// The server holds the account's online figures as they are now, so a note of these figures goes.
     void arrived(const UserAccount& account);
     /// After a sign-on of the account, whose online figures are now those of the server: settles its note, if it has
-    /// one. Its games are uploaded with the server's figures if no attempt has left the device, and the noted figures
-    /// if the server lacks some of them; else the note goes and the server's figures stand.
+    /// one, as UploadLedger::consequenceOf() says. The noted figures are uploaded where none of its games has
+    /// arrived and nothing lies on top; else its games that are still to go are uploaded on top of the server's
+    /// figures, and without any the note goes and the server's figures stand.
     void settle(UserAccount& account);
-    /// The server counts this many online games for the account now, read from a session's record: the first such
-    /// count after the attempts of its note, with none under way, settles what it can tell. If the note's figures are
-    /// there, it goes, but for the games that wait; if none of its games is, nothing of it has arrived; and either
-    /// way what it sends from then on has never left. Any other count is left to a sign-on, unless games wait: then
-    /// the attempts' games are given up as UNKNOWN is at a sign-on, so that no upload waits for ever.
+    /// The server counts this many online games for the account now, read from a session's record: with no attempt
+    /// under way, it settles what a count can tell by the same table. If the attempts' figures are there, the note
+    /// goes, but for the games that wait; if none of its games is, nothing of it has arrived; and either way what it
+    /// sends from then on has never left. Where games would go on top of figures from elsewhere, which only a
+    /// sign-on reads, they wait for it, and no attempt leaves meanwhile.
     void settle(std::uint32_t accountId, std::uint32_t gamesOnServer);
 
     /// The figures that the account's note holds.

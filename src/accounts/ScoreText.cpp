@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <variant>
+
 namespace fennick::accounts {
 
 using foundation::DateTime;
@@ -27,6 +29,16 @@ QString textOf(const Score& score) {
             fields << QString::number(field);
     });
     return fields.join(FIELD_SEPARATOR);
+}
+
+bool sameFigures(const Score& one, const Score& other) {
+    using Field = std::variant<std::uint32_t, QDateTime>;
+    const auto fieldsOf = [](const Score& score) {
+        std::vector<Field> fields;
+        ScoreBlock::visit(score, [&fields](const QString&, const auto& field) { fields.emplace_back(field); });
+        return fields;
+    };
+    return one.type() == other.type() && fieldsOf(one) == fieldsOf(other);
 }
 
 std::optional<Score> scoreOf(const QString& text, ScoreType type) {

@@ -19,6 +19,10 @@ constexpr QChar PART_SEPARATOR = u';';
 const QString FORMAT = "1";
 const QString OFFLINE_KIND = "offline";
 const QString ONLINE_KIND = "online";
+/// Leads the entry that holds a note's games that wait, beside the note: the version before this one reads a note of
+/// seven parts as damaged and drops it, but passes over an entry of another form. The entry also tells a note written
+/// since from one that the version before has written, which leaves it out.
+const QString WAITING = "waiting";
 /// Leads the notes of games against the computer in their earlier key. Without it the key holds one note in the form
 /// of the first versions, whose last part is the device's record as it was to become, not the games carried.
 const QString EARLIER_OFFLINE_FORMAT = "2";
@@ -38,27 +42,62 @@ std::uint32_t gamesBefore(const Score& figures, const Score& games) {
     return figures.totalGames() - std::min(figures.totalGames(), games.totalGames());
 }
 
+/// For the notes and for a view of them alike.
+template <class Notes>
+auto* findIn(Notes& notes, ScoreType type, std::uint32_t accountId) {
+    const auto found =
+        std::ranges::find_if(notes, [&](const auto& note) { return note.type == type && note.accountId == accountId; });
+    return found == notes.end() ? nullptr : &*found;
+}
+
 } // namespace
 
 UploadLedger& UploadLedger::instance() {
     return processWide<UploadLedger>();
 }
 
+UploadLedger::Finding UploadLedger::findingOf(const Attempts& attempts, std::uint32_t gamesOnServer) {
+    if (!attempts.left)
+        return Finding::UNSENT;
+    // First, for a server that already counted what the attempts send before they could arrive.
+    if (gamesOnServer == attempts.gamesBefore)
+        return Finding::MISSING;
+    if (gamesOnServer == attempts.gamesSent)
+        return Finding::ARRIVED;
+    if (gamesOnServer < attempts.gamesBefore || gamesOnServer > attempts.gamesSent)
+        return Finding::UNKNOWN;
+    return attempts.varied ? Finding::MISSING : Finding::MISSING_UNDER_OTHERS;
+}
+
+UploadLedger::Finding UploadLedger::findingOf(const Note& note, std::uint32_t gamesOnServer) {
+    return findingOf(attemptsOf(note), gamesOnServer);
+}
+
 UploadLedger::Finding UploadLedger::findingOf(const Note& note, const Score& onServer) {
     return findingOf(note, onServer.totalGames());
 }
 
-UploadLedger::Finding UploadLedger::findingOf(const Note& note, std::uint32_t gamesOnServer) {
-    if (!note.attempted)
-        return Finding::UNSENT;
-    const std::uint32_t sent = gamesSent(note);
-    if (gamesOnServer == sent)
-        return Finding::ARRIVED;
-    return gamesOnServer >= note.gamesBefore && gamesOnServer < sent ? Finding::MISSING : Finding::UNKNOWN;
+UploadLedger::Attempts UploadLedger::attemptsOf(const Note& note) {
+    return {.left = note.attempted,
+            .varied = note.earlierForm,
+            .gamesBefore = note.gamesBefore,
+            .gamesSent = note.figures.totalGames() - std::min(note.figures.totalGames(), note.waiting.totalGames())};
 }
 
-std::uint32_t UploadLedger::gamesSent(const Note& note) {
-    return note.figures.totalGames() - std::min(note.figures.totalGames(), note.waiting.totalGames());
+UploadLedger::Consequence UploadLedger::consequenceOf(Finding finding) {
+    switch (finding) {
+    case Finding::UNSENT:
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true};
+    case Finding::ARRIVED:
+        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false};
+    case Finding::MISSING:
+        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true};
+    case Finding::MISSING_UNDER_OTHERS:
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false};
+    case Finding::UNKNOWN:
+        break;
+    }
+    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false};
 }
 
 void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
@@ -73,16 +112,16 @@ void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
 void UploadLedger::writeToSettings() const {
     QStringList entries;
     for (const Note& note : notes_) {
-        QStringList parts{kindOf(note.type),
-                          QString::number(note.accountId),
-                          QString::number(note.attempted ? 1 : 0),
-                          QString::number(note.gamesBefore),
-                          textOf(note.figures),
-                          textOf(note.games)};
-        // Left out where there are none, so that the notes read as before.
-        if (note.waiting.totalGames() != 0)
-            parts << textOf(note.waiting);
-        entries << parts.join(PART_SEPARATOR);
+        entries << QStringList{kindOf(note.type),
+                               QString::number(note.accountId),
+                               QString::number(note.attempted ? 1 : 0),
+                               QString::number(note.gamesBefore),
+                               textOf(note.figures),
+                               textOf(note.games)}
+                       .join(PART_SEPARATOR);
+        if (!note.earlierForm)
+            entries << QStringList{WAITING, kindOf(note.type), QString::number(note.accountId), textOf(note.waiting)}
+                           .join(PART_SEPARATOR);
     }
     Settings::set(SettingsKeys::UPLOAD_NOTES,
                   entries.empty() ? QString() : FORMAT + NOTE_SEPARATOR + entries.join(NOTE_SEPARATOR));
@@ -97,9 +136,16 @@ bool UploadLedger::store() const {
 }
 
 UploadLedger::Note* UploadLedger::find(ScoreType type, std::uint32_t accountId) {
-    const auto found = std::ranges::find_if(
-        notes_, [&](const Note& note) { return note.type == type && note.accountId == accountId; });
-    return found == notes_.end() ? nullptr : &*found;
+    return findIn(notes_, type, accountId);
+}
+
+const UploadLedger::Note* UploadLedger::find(ScoreType type, std::uint32_t accountId) const {
+    return findIn(notes_, type, accountId);
+}
+
+bool UploadLedger::holdsBack(ScoreType type, std::uint32_t accountId) const {
+    const Note* note = find(type, accountId);
+    return note && note->waiting.totalGames() != 0;
 }
 
 void UploadLedger::put(Note note) {
@@ -119,11 +165,11 @@ void UploadLedger::clear(ScoreType type) {
 }
 
 bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId, std::function<bool()> underWay) {
+    if (holdsBack(type, accountId))
+        return false;
     Note* note = find(type, accountId);
     if (!note)
         return true;
-    if (note->waiting.totalGames() != 0)
-        return false;
     if (!note->attempted) {
         note->attempted = true;
         if (!store()) {
@@ -135,7 +181,9 @@ bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId, std::f
     return true;
 }
 
-/// A note that does not read whole, or a second one of an account, is left out; so is all of a format unknown here.
+/// A note that does not read whole, or a second one of an account, is left out; so is all of a format unknown here. A
+/// note without the entry of its games that wait, or whose entry is damaged, is taken for one of an earlier version.
+/// This one wrote them for a while as a seventh part of the note.
 void UploadLedger::importNotes(const QString& text, ScoreType type) {
     QStringList entries = text.split(NOTE_SEPARATOR);
     if (entries.takeFirst() != FORMAT)
@@ -149,17 +197,33 @@ void UploadLedger::importNotes(const QString& text, ScoreType type) {
         const auto before = numberOf(parts[3]);
         const auto figures = scoreOf(parts[4], type);
         const auto games = scoreOf(parts[5], type);
-        const auto waiting = parts.size() == 7 ? scoreOf(parts[6], type) : Score(type);
-        if (!accountId || !attempted || *attempted > 1 || !before || !figures || !games || !waiting ||
-            find(type, *accountId))
+        if (!accountId || !attempted || *attempted > 1 || !before || !figures || !games || find(type, *accountId))
             continue;
+        const auto waiting = parts.size() == 7 ? scoreOf(parts[6], type) : std::nullopt;
         notes_.push_back({.type = type,
                           .accountId = *accountId,
                           .gamesBefore = *before,
                           .figures = *figures,
                           .games = *games,
                           .attempted = *attempted == 1,
-                          .waiting = *waiting});
+                          .waiting = waiting.value_or(Score(type)),
+                          .earlierForm = *attempted == 1 && !waiting});
+    }
+    importWaitingGames(entries, type);
+}
+
+void UploadLedger::importWaitingGames(const QStringList& entries, ScoreType type) {
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(PART_SEPARATOR);
+        if (parts.size() != 4 || parts[0] != WAITING || parts[1] != kindOf(type))
+            continue;
+        const auto accountId = numberOf(parts[2]);
+        Note* note = accountId ? find(type, *accountId) : nullptr;
+        const auto waiting = scoreOf(parts[3], type);
+        if (!note || !waiting)
+            continue;
+        note->waiting = *waiting;
+        note->earlierForm = false;
     }
 }
 

@@ -10,7 +10,8 @@
 // its games, whatever its figures say, and they are added to the figures that it holds. Every attempt of a note sends
 // the figures that it held at the first one, so that one count of games on the server tells them apart. A game that
 // ends while an attempt may have arrived unsettled waits in the note, and no attempt leaves until the server's count
-// has settled the earlier ones.
+// has settled the earlier ones. Earlier versions sent the note's figures of the moment, with any games added since the
+// first attempt; their notes are judged so.
 
 #include "accounts/Score.h"
 
@@ -35,6 +36,9 @@ public:
         /// Of the games, those that no attempt has carried: they came after the attempts, which send the figures
         /// without them. Empty unless an attempt may have left.
         Score waiting{type};
+        /// Whether an earlier version has written the note since an attempt may have left. Its attempts sent the
+        /// figures of their moment, so that any count from the games before up to the figures may be one of theirs.
+        bool earlierForm = false;
         /// Not stored: whether an attempt of this run may still be on its way, whose arrival no count can rule out
         /// yet. Null if none has left.
         std::function<bool()> underWay;
@@ -45,28 +49,67 @@ public:
         std::uint64_t booking = 0;
     };
 
-    /// What the server's figures at a sign-on of the account tell of its note.
+    /// What a count of the account's games on the server tells of a note's attempts. A sign-on, the deal of an online
+    /// game, the result screen's watch and its upload's check all ask findingOf(), and act on it by one table.
     enum class Finding {
-        /// No attempt has left the device: the note's games are added to the server's figures.
+        /// No attempt has left the device: the note's games go on top of the server's figures.
         UNSENT,
-        /// The server counts the games of the note's figures: it holds them, and the note goes.
+        /// The server counts what the attempts send: it holds them, and only the games that wait are still to go.
         ARRIVED,
-        /// The server counts from the games before the note up to below its figures: some of its games are missing,
-        /// and they go to the server again.
+        /// The server counts what it did before the note, so none of its games has arrived: the noted figures go as
+        /// they are. So do they for a note of an earlier version at any count from there up to below its figures,
+        /// which may be one of its attempts'.
         MISSING,
-        /// Anything else, say because the account has played elsewhere since an attempt that may have arrived: nobody
-        /// can tell which of the note's games the server counts. They are not sent again, so that none is counted
-        /// twice, and the server's figures stand.
+        /// The server counts more than before the note, but less than what the attempts send, which all send the same
+        /// figures: none has arrived, and games played elsewhere lie on top. The note's games go on top of the
+        /// server's figures, never in their place.
+        MISSING_UNDER_OTHERS,
+        /// Anything else, say a count above what the attempts send, since the account has played elsewhere after an
+        /// attempt that may have arrived: nobody can tell which of the note's games the server counts. Those of the
+        /// attempts are not sent again, so that none is counted twice; the server's figures stand, and the games that
+        /// wait go on top of them.
         UNKNOWN,
+    };
+
+    /// Of a note's games, those that go on top of the server's figures.
+    enum class OnTop {
+        ALL,
+        WAITING,
+        /// None: the noted figures go as they are.
+        NONE_AS_NOTED,
+    };
+
+    /// What a finding leads to, wherever its count comes from.
+    struct Consequence {
+        OnTop onTop;
+        /// Whether the figures beneath those games are the device's, so that a count alone settles the note. Else only
+        /// a sign-on, which reads the server's figures, can; meanwhile no attempt of the note leaves.
+        bool countSettles;
+        /// Whether the device's figures go again as they are: an upload that finds this sends them.
+        bool sendsAgain;
+    };
+
+    /// What the judgement goes by: the counts of the note, or of an upload that has no note.
+    struct Attempts {
+        /// Whether one may have left the device.
+        bool left = false;
+        /// Whether they may have sent different figures, as those of an earlier version did.
+        bool varied = false;
+        /// The games counted before them.
+        std::uint32_t gamesBefore = 0;
+        /// What the server counts once it holds what they send.
+        std::uint32_t gamesSent = 0;
     };
 
     /// The device's notes. It has none until they have been restored.
     static UploadLedger& instance();
 
-    [[nodiscard]] static Finding findingOf(const Note& note, const Score& onServer);
+    /// The one judgement of what became of the attempts, by the server's count of the account's games.
+    [[nodiscard]] static Finding findingOf(const Attempts& attempts, std::uint32_t gamesOnServer);
     [[nodiscard]] static Finding findingOf(const Note& note, std::uint32_t gamesOnServer);
-    /// The games that the note's attempts carry: all the server holds with them.
-    [[nodiscard]] static std::uint32_t gamesSent(const Note& note);
+    [[nodiscard]] static Finding findingOf(const Note& note, const Score& onServer);
+    [[nodiscard]] static Attempts attemptsOf(const Note& note);
+    [[nodiscard]] static Consequence consequenceOf(Finding finding);
     /// Whether an attempt of the note may still arrive in this run.
     [[nodiscard]] static bool underWay(const Note& note) { return note.underWay && note.underWay(); }
 
@@ -81,6 +124,7 @@ public:
 
     /// The note of the account's upload of this kind, if it has one. Valid until the notes change.
     [[nodiscard]] Note* find(ScoreType type, std::uint32_t accountId);
+    [[nodiscard]] const Note* find(ScoreType type, std::uint32_t accountId) const;
     [[nodiscard]] const std::vector<Note>& notes() const { return notes_; }
     /// Replaces the account's note of this kind, if there is one.
     void put(Note note);
@@ -88,6 +132,9 @@ public:
     bool erase(ScoreType type, std::uint32_t accountId);
     void clear(ScoreType type);
 
+    /// Whether games wait in the account's note of this kind, so that no attempt of its upload leaves until a count has
+    /// settled the attempts before them.
+    [[nodiscard]] bool holdsBack(ScoreType type, std::uint32_t accountId) const;
     /// Just before an attempt of the upload of the account's score of this kind leaves the device: notes in its note,
     /// if it has one, that an attempt may arrive, and that it is under way while `underWay` says so. Returns whether
     /// the attempt may go. It may not if the disk cannot take the note, which would else tell after a restart that
@@ -97,6 +144,7 @@ public:
 
 private:
     void importNotes(const QString& text, ScoreType type);
+    void importWaitingGames(const QStringList& entries, ScoreType type);
     void importEarlierOfflineNotes(const QString& text, const Score& offlineRecord);
     void importEarlierOnlineNotes(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "accounts/PendingOnlineScore.h"
 
+#include "accounts/ScoreText.h"
 #include "accounts/UploadLedger.h"
 #include "accounts/routes/AccountRequests.h"
 
@@ -222,6 +223,183 @@ TEST_F(PendingOnlineScoreTest, AnUploadThatNeverReachedTheServerLeavesTheGameToB
     }
 }
 
+// A note of two games whose attempts got no answer and never arrived; a third waits behind them. Another device of the
+// account signs on meanwhile and puts a game that it kept on top, so that the result screen's count shows the note's
+// games missing under a game from elsewhere. This device's figures would replace that game: all three wait for the
+// next sign-on, which puts them on top of it.
+TEST_F(PendingOnlineScoreTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtTheNextSignOn) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    test_server::Account& record = addPlayer("tom@example.test");
+    endGame({.points = 12});
+    endGame({.points = 7});
+    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+    endGame({.points = 5});
+    server.data()->seedScore(record, ONLINE_APP, {.totalScore = 30, .totalGames = B + 1});
+
+    pending().settle(account.id, B + 1);
+    // As the result screen uploads, after the count.
+    const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
+    upload->start();
+    awaitRetries();
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 1) << "nothing replaced";
+
+    restart();
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 4);
+    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 30U + 24U);
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
+// The version before this one added a second game into a note whose first attempt may have arrived, and its later
+// attempts sent both games. Its note is judged as it sent them: each game is held once.
+TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentIt) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    for (const std::uint32_t found : {B, B + 1, B + 2}) {
+        SCOPED_TRACE(testing::Message() << found - B << " of the two games found");
+        const QString email = QString("player%1@example.test").arg(found);
+        test_server::Account& record = addPlayer(email);
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        games.addAt(7, 0);
+        Score figures = account.onlineScore;
+        addGames(figures, games);
+        foundation::Settings::set(
+            foundation::SettingsKeys::UPLOAD_NOTES,
+            QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
+        ASSERT_TRUE(foundation::Settings::storeToDevice());
+        // What the first attempt sent, with the first game alone.
+        if (found == B + 1)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+        restart();
+        signOn(email);
+        EXPECT_EQ(gamesOnServer(email), B + 2);
+        EXPECT_EQ(server.data()->findAccount(email)->score(ONLINE_APP).number("total_score"), 59U);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
+/// The notes of this kind as the version before this one reads them from the stored text, and writes them again:
+/// the entries of six parts of its kind, whose numbers and figures read, once an account.
+QString asTheVersionBeforeKeepsThem(const QString& stored) {
+    QStringList entries = stored.split('|');
+    if (entries.takeFirst() != "1")
+        return {};
+    QStringList kept{"1"};
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(';');
+        const bool numbers = std::ranges::all_of(parts.mid(1, 3), [](const QString& part) {
+            bool isNumber = false;
+            part.toUInt(&isNumber);
+            return isNumber;
+        });
+        if (parts.size() == 6 && parts[0] == "online" && numbers && scoreOf(parts[4], Score::ONLINE) &&
+            scoreOf(parts[5], Score::ONLINE))
+            kept << entry;
+    }
+    return kept.join('|');
+}
+
+// A game that waits behind an attempt that arrived. The version before this one keeps the whole note, and sends its
+// figures with both games; this one, started again on what that version stored, holds each game once.
+TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsWholeInTheVersionBefore) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    test_server::Account& record = addPlayer("tom@example.test");
+    endGame({.points = 12});
+    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+    server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+    endGame({.points = 7});
+    const Score noted = account.onlineScore;
+
+    const QString before =
+        asTheVersionBeforeKeepsThem(foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES));
+    EXPECT_THAT(
+        before.toStdString(),
+        testing::HasSubstr(QString("online;%1;1;%2;%3").arg(account.id).arg(B).arg(textOf(noted)).toStdString()));
+    foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
+    ASSERT_TRUE(foundation::Settings::storeToDevice());
+    restart();
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 2);
+    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 59U);
+}
+
+// The games that wait are stored apart from their note: damaged, they leave the note to be judged as one of the
+// version before, which loses none of its games.
+TEST_F(PendingOnlineScoreTest, ADamagedRecordOfTheGamesThatWaitKeepsItsNote) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    addPlayer("tom@example.test");
+    endGame({.points = 12});
+    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+    endGame({.points = 7});
+    const Score noted = account.onlineScore;
+    // The note, and the entry of its games that wait.
+    const QStringList stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES).split('|');
+    ASSERT_EQ(stored.size(), 3);
+    ASSERT_TRUE(stored[2].startsWith("waiting;online;"));
+    const QString damagedEntry = stored[2].section(';', 0, 2) + ";x";
+    // The second as this version wrote it for a while, with a seventh part.
+    for (const QString& damaged : {QStringList{"1", stored[1], damagedEntry}.join('|'), "1|" + stored[1] + ";x"}) {
+        SCOPED_TRACE(damaged.toStdString());
+        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, damaged);
+        ASSERT_TRUE(foundation::Settings::storeToDevice());
+        restart();
+        const std::optional<Score> read = pending().noted(account.id);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(textOf(*read), textOf(noted));
+    }
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 2);
+}
+
+// The real upload of a sign-on, whose attempt the server holds for a while before it acts on it: a count read before it
+// lands, at a sign-on or in a session's record, tells nothing of it. Once its run has ended without an answer, the
+// next count does.
+TEST_F(PendingOnlineScoreTest, ACountReadWhileTheUploadIsOnItsWaySettlesNothing) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    addPlayer("tom@example.test");
+    endGame({.points = 12});
+    restart();
+    server.inject(test_server::Fault::stall(3s), UPLOAD, 1);
+    server.inject(test_server::Fault::dropReply(), UPLOAD);
+    account.reset();
+    Authentication::signOn(false, "tom@example.test", "password");
+    clock.advance(500ms);
+    ASSERT_EQ(uploads(), 1U);
+    const UploadLedger::Note* note = UploadLedger::instance().find(Score::ONLINE, account.id);
+    ASSERT_TRUE(note && note->attempted);
+
+    UserAccount before = account;
+    before.onlineScore = Score(Score::ONLINE);
+    before.onlineScore.addAt(40, 0);
+    pending().settle(account.id, B);
+    pending().settle(before);
+    note = UploadLedger::instance().find(Score::ONLINE, account.id);
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->attempted) << "the attempt may still arrive";
+
+    awaitRetries();
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 1);
+    ASSERT_TRUE(pending().noted(account.id)) << "no answer came";
+    pending().settle(account.id, B + 1);
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
+// Of the earliest form, a note holds the figures without the games: at a count of the games before it they go again.
+TEST_F(PendingOnlineScoreTest, AnEarliestNoteFoundMissingAtItsGamesBeforeSendsItsFigures) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    addPlayer("tom@example.test");
+    Score figures = account.onlineScore;
+    figures.addAt(12, 0);
+    foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, QString());
+    foundation::Settings::set(foundation::SettingsKeys::ONLINE_SCORE_NOTES,
+                              QString("%1;%2;%3").arg(account.id).arg(B).arg(textOf(figures)));
+    ASSERT_TRUE(foundation::Settings::storeToDevice());
+    restart();
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 1);
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
 TEST_F(PendingOnlineScoreTest, TheNoteOfAnAccountWaitsForASignOnOfThatAccount) {
     addPlayer("ann@example.test");
     const std::uint32_t ann = account.id;
@@ -270,6 +448,8 @@ TEST_F(PendingOnlineScoreTest, AnArrivalTakesOutTheNoteOfTheseFiguresOnly) {
     other.onlineScore.addAt(0, 0);
     pending().arrived(other);
     EXPECT_TRUE(pending().noted(account.id));
+    // Read back, the note lacks what an upload does not carry, such as the points of the last game.
+    restart();
     pending().arrived(account);
     EXPECT_FALSE(pending().noted(account.id));
     restart();

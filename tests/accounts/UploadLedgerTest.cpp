@@ -127,7 +127,9 @@ TEST_F(UploadLedgerTest, AnAttemptIsStoredInTheNoteOfItsAccountAndKind) {
     EXPECT_EQ(restart(), (std::vector<Read>{{Score::OFFLINE, 17, 0, 1, 0, false}, {Score::ONLINE, 17, 0, 1, 0, true}}));
 }
 
-TEST_F(UploadLedgerTest, TheServersFiguresAtASignOnTellWhatBecameOfANote) {
+// The one judgement of a note's attempts, by a count of the account's games on the server: 3 before the note, 5 with
+// its games.
+TEST_F(UploadLedgerTest, TheServersCountTellsWhatBecameOfANote) {
     using Finding = UploadLedger::Finding;
     const UploadLedger::Note noted{
         .type = Score::ONLINE, .accountId = 17, .gamesBefore = 3, .figures = gamesOf(Score::ONLINE, 5)};
@@ -137,26 +139,36 @@ TEST_F(UploadLedgerTest, TheServersFiguresAtASignOnTellWhatBecameOfANote) {
         Finding finding;
         /// Of the note's games, those that came after its attempts.
         int waiting = 0;
+        /// Whether an earlier version wrote it, whose attempts sent the figures of their moment.
+        bool earlierForm = false;
     } cases[] = {
         {false, 3, Finding::UNSENT},
         {false, 5, Finding::UNSENT},
         {false, 9, Finding::UNSENT},
         {true, 5, Finding::ARRIVED},
         {true, 3, Finding::MISSING},
-        {true, 4, Finding::MISSING},
+        // Every attempt sends all five, so a fourth game is one played elsewhere.
+        {true, 4, Finding::MISSING_UNDER_OTHERS},
         {true, 2, Finding::UNKNOWN},
+        // Never missing: the attempts may have arrived, and a game from elsewhere gone on top.
         {true, 6, Finding::UNKNOWN},
         // The attempts carry what was noted before the game that waits.
         {true, 4, Finding::ARRIVED, 1},
         {true, 3, Finding::MISSING, 1},
         {true, 5, Finding::UNKNOWN, 1},
+        {true, 5, Finding::ARRIVED, 0, true},
+        // A later attempt of the earlier version sent the fifth game too, which the noted figures hold.
+        {true, 4, Finding::MISSING, 0, true},
+        {true, 3, Finding::MISSING, 0, true},
+        {true, 6, Finding::UNKNOWN, 0, true},
     };
-    for (const auto& [attempted, gamesFound, finding, waiting] : cases) {
+    for (const auto& [attempted, gamesFound, finding, waiting, earlierForm] : cases) {
         SCOPED_TRACE(testing::Message() << gamesFound << (attempted ? " found after an attempt" : " found") << ", "
-                                        << waiting << " waiting");
+                                        << waiting << " waiting" << (earlierForm ? ", earlier form" : ""));
         UploadLedger::Note note = noted;
         note.attempted = attempted;
         note.waiting = gamesOf(Score::ONLINE, waiting);
+        note.earlierForm = earlierForm;
         EXPECT_EQ(UploadLedger::findingOf(note, gamesOf(Score::ONLINE, gamesFound)), finding);
     }
 }

@@ -369,6 +369,7 @@ TEST_F(OnlineGameOverTest, AnUploadWhoseAnswerIsLostAfterTheSessionHasGoneIsNotS
     EXPECT_EQ(myUploads(), 1U);
     EXPECT_EQ(uploaded().number("total_games"), 1U);
     EXPECT_FALSE(offersPlayAgain());
+    EXPECT_FALSE(showsText("The update of the user account statistics has failed!")) << "nothing was refused";
 }
 
 struct SlowUpload {
@@ -587,6 +588,92 @@ TEST_F(OnlineGameOverTest, AGameThatEndsWhileAnEarlierUploadMayHaveArrivedGoesUp
     EXPECT_EQ(uploaded().number("total_score"), 19U);
     EXPECT_FALSE(pending.noted(account.id));
 }
+
+// One account on two devices. This device's upload arrives, but its answer is lost and the session's record cannot be
+// read for a while; meanwhile the other device signs on and puts a game that it kept on top. A count above what the
+// upload sends is never taken for missing: the upload is not sent again, and both games are held.
+TEST_F(OnlineGameOverTest, ACountAboveWhatTheUploadSendsIsNotTakenForMissing) {
+    accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    pending.note(account, {.numPlayers = 3, .points = 12});
+    ann().bookResult();
+    ben().bookResult();
+    server.inject(Fault::dropReply(), UPDATE_SCORE, 1);
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    match->finish({3, 0, 4});
+    ASSERT_TRUE(waitUntil([this] { return myUploads() == 1; }));
+    wait(5s);
+    server.data()->seedScore(me(), test_server::ONLINE_APP,
+                             {.totalScore = 19, .highScore = 12, .totalGames = 2, .wonGames = 2});
+    server.clearFaults();
+
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 20s));
+    EXPECT_EQ(myUploads(), 1U);
+    EXPECT_EQ(uploaded().number("total_games"), 2U);
+    EXPECT_FALSE(pending.noted(account.id));
+}
+
+// A note of two earlier games, whose upload left without an answer and never reached the server; during this game
+// another device of the account has signed on and put a game that it kept on top. The record's count shows the note's
+// games missing under that game, which this device's figures would replace: nothing is uploaded, the screen still
+// comes to "Play again", and the next sign-on puts all three games on top of the one from elsewhere.
+TEST_F(OnlineGameOverTest, GamesMissingUnderAGameFromElsewhereWaitForTheNextSignOnWhileTheScreenEnds) {
+    accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    for (const std::uint32_t points : {7U, 5U}) {
+        pending.note(account, {.numPlayers = 3, .points = points});
+        account.onlineScore.addAt(points);
+    }
+    ASSERT_TRUE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+    server.data()->seedScore(me(), test_server::ONLINE_APP,
+                             {.totalScore = 9, .highScore = 9, .totalGames = 1, .wonGames = 1});
+    // As the end of this game notes it before the advert.
+    pending.note(account, {.numPlayers = 3, .points = 12});
+
+    finishTogether();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_TRUE(hasRow("Me"));
+    EXPECT_EQ(me().state, Account::INACTIVE) << "as the others see a seat that has booked";
+    EXPECT_EQ(myUploads(), 0U);
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+
+    accounts::Authentication::signOn(false, me().email, me().password);
+    wait(5s);
+    EXPECT_EQ(uploaded().number("total_games"), 4U);
+    EXPECT_EQ(uploaded().number("total_score"), 9U + 24U);
+    EXPECT_FALSE(pending.noted(account.id));
+}
+
+class FiguresAtTheNextDealTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
+
+// A note that an attempt without an answer has left, whose figures the server holds. The figures of the next deal
+// settle it, whether they come at the deal or only during the game.
+TEST_P(FiguresAtTheNextDealTest, TheFiguresOfTheNextDealSettleANoteLeftUnsettled) {
+    const bool duringTheGame = GetParam();
+    finishTogether();
+    const accounts::UserAccount& account = accounts::Authentication::userAccount();
+    accounts::UploadLedger::instance().put({.type = accounts::Score::ONLINE,
+                                            .accountId = account.id,
+                                            .figures = account.onlineScore,
+                                            .games = account.onlineScore,
+                                            .attempted = true});
+    ann().playAgain();
+    ben().playAgain();
+    if (duringTheGame)
+        server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ASSERT_TRUE(waitUntil([this] { return active<table::Game>() != nullptr; }, 10s));
+    const accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+    if (duringTheGame) {
+        EXPECT_TRUE(pending.noted(account.id));
+        server.clearFaults();
+        wait(5s);
+    }
+    EXPECT_FALSE(pending.noted(account.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, FiguresAtTheNextDealTest, testing::Values(false, true),
+                         [](const auto& during) { return during.param ? "DuringTheGame" : "AtTheDeal"; });
 
 /// How the game dealt without its figures ends on this device.
 enum class GameEnd { RESULT_SCREEN, LEAVING, TOLD_ABORTED };

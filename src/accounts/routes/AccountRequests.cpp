@@ -17,6 +17,9 @@ void ScoreUpdateRequest::submit() {
     if (abortedForAnotherAccount())
         return;
     accountId_ = Authentication::userAccount().id;
+    // As at the first byte, but without a connection that would seem in flight meanwhile.
+    if (UploadLedger::instance().holdsBack(scoreType_, accountId_))
+        return attemptNotSent();
     connect().submitUpdateScore(scoreType_);
 }
 

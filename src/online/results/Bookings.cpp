@@ -1,12 +1,27 @@
 #include "online/results/Bookings.h"
 
+#include "accounts/UploadLedger.h"
+
 namespace fennick::online {
 
-bool OwnUpload::shownBy(const SessionFigures& figures) const {
+OwnUpload::Fate OwnUpload::fateIn(const SessionFigures& figures) const {
+    using accounts::UploadLedger;
     if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
-        return false;
-    const std::uint32_t counted = figures[seat].gamesPlayed;
-    return counted == games && (!gamesAtDeal || counted > *gamesAtDeal);
+        return Fate::PENDING;
+    const UploadLedger::Note* note = UploadLedger::instance().find(accounts::Score::ONLINE, accountId);
+    UploadLedger::Attempts attempts =
+        note ? UploadLedger::attemptsOf(*note)
+             : UploadLedger::Attempts{.left = true, .gamesBefore = games - std::min(games, 1U), .gamesSent = games};
+    // Games that wait go up once a count has settled the attempts before them. Else every attempt of the note is the
+    // upload's, and no count at the deal can show them.
+    const bool waits = note && note->waiting.totalGames() != 0;
+    if (gamesAtDeal && !waits)
+        attempts.gamesBefore = std::max(attempts.gamesBefore, *gamesAtDeal);
+    const UploadLedger::Finding finding = UploadLedger::findingOf(attempts, figures[seat].gamesPlayed);
+    const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
+    if (consequence.sendsAgain || (consequence.countSettles && waits))
+        return Fate::PENDING;
+    return finding == UploadLedger::Finding::ARRIVED ? Fate::ARRIVED : Fate::LEFT;
 }
 
 Bookings::Bookings(const game::PlayerSet& players, const SessionFigures& atDeal, const OwnSeat& ownSeat,
@@ -38,7 +53,7 @@ void Bookings::noteFigures(const SessionFigures& figures) {
             figures[seat].gamesPlayed > atDeal_[seat].gamesPlayed)
             booked_[seat] = true;
     }
-    if (ownUpload_.shownBy(figures))
+    if (ownUpload_.settledBy(figures))
         noteBooked(ownUpload_.seat);
 }
 

@@ -7,16 +7,17 @@
 //
 // This device's own seat is judged by the server's count of its account's games alone (OwnUpload): a copy of an
 // earlier score of the seat that the server acted on late leaves it inactive through a later game, whose upload that
-// state would take for arrived.
+// state would take for arrived. The seat counts as booked too once the count leaves its games to the next sign-on.
 
 #include "online/session/Session.h"
 
 namespace fennick::online {
 
-/// What shows that the server holds this device's upload of the game: the session record counts for the account the
-/// games that the upload sends, and more than at the deal where that is known. Where it is not, a server that already
-/// counted as many before the upload arrived, which only games played elsewhere meanwhile can bring about, is taken to
-/// hold it: its figures then stand, and the upload would have replaced the game played elsewhere.
+/// This device's upload of the game, as the session record's count of its account's games tells of it. The count is
+/// judged as it is for the note of the account's online games (accounts::UploadLedger::findingOf()), or, without a
+/// note, say since its arrival has let it go, by the games that the upload sends. Where the record's count at the deal
+/// is known, it counts no attempt of the upload: a server that already counted as many then cannot show that it holds
+/// the upload.
 struct OwnUpload {
     int seat = game::INDEX_OUT_OF_RANGE;
     std::uint32_t accountId = 0;
@@ -25,7 +26,19 @@ struct OwnUpload {
     /// What the record counted for the account at the deal, if that is known.
     std::optional<std::uint32_t> gamesAtDeal;
 
-    [[nodiscard]] bool shownBy(const SessionFigures& figures) const;
+    enum class Fate {
+        /// An attempt is to follow, or figures that do not name the seat's account tell nothing.
+        PENDING,
+        ARRIVED,
+        /// No attempt follows, though the server may not hold the upload: its games are let go as nobody can tell
+        /// whether they are there, or left to the next sign-on of the account, since this device's figures would
+        /// replace games played elsewhere.
+        LEFT,
+    };
+
+    [[nodiscard]] Fate fateIn(const SessionFigures& figures) const;
+    /// Whether the figures show that no attempt of the upload is to follow.
+    [[nodiscard]] bool settledBy(const SessionFigures& figures) const { return fateIn(figures) != Fate::PENDING; }
 };
 
 class Bookings {

@@ -1,7 +1,6 @@
 #include "online/results/GameOverTaskManagers.h"
 
 #include "accounts/Authentication.h"
-#include "accounts/PendingOnlineScore.h"
 #include "display/navigation/ViewNavigator.h"
 #include "foundation/localization/Localization.h"
 #include "online/UserState.h"
@@ -73,6 +72,7 @@ void GameOverTaskManager::runUpdateOnlineScore() {
     upload_->taskComplete = then([this] {
         if (scoreArrived_)
             return;
+        left_ = left_ || upload_->left();
         noteScoreArrived();
         takeNoteOfBookings();
     });
@@ -98,15 +98,28 @@ void GameOverTaskManager::endUpload() {
     fillRows();
 }
 
-/// The one place where this device learns that the server has booked its score: from the upload's answer or check,
-/// or from the figures that the watch reads while no attempt is in flight. No attempt follows.
+/// The one place where this device learns that the server has booked its score, or that a count leaves it unsent:
+/// from the upload's answer or check, or from the figures that the watch reads while no attempt is in flight. No
+/// attempt follows; the answer, the check and the watch's count have settled the note of the game.
+///
+/// A score left unsent does not make the seat inactive, as an arrival does, and the others would wait for the seat:
+/// its state tells them. "Play again" waits for the state's end, since a copy of it that the server acted on after
+/// the reset would stop the next game.
 void GameOverTaskManager::noteScoreArrived() {
-    scoreArrived_ = true;
     upload_->stop();
-    if (ownSeat_.signedOn())
-        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
     bookings_.noteBooked(ownSeat_.seat);
     endUpload();
+    if (!left_) {
+        scoreArrived_ = true;
+        return;
+    }
+    if (std::exchange(stateSent_, true))
+        return;
+    const Task<> told{this, [this] {
+                          scoreArrived_ = true;
+                          takeNoteOfBookings();
+                      }};
+    updateUserState(UserState::INACTIVE, told, told);
 }
 
 // Both polls go on after a missing reply, which tells nothing. A refusal, which means that the session is gone, ends
@@ -134,6 +147,7 @@ void GameOverTaskManager::onStatesRead(StatesRequest& poll) {
 void GameOverTaskManager::onFiguresRead(SessionFiguresGetRequest& poll) {
     takeNoteOfFigures(poll.figures());
     bookings_.noteFigures(poll.figures());
+    left_ = left_ || bookings_.ownUpload().fateIn(poll.figures()) == OwnUpload::Fate::LEFT;
     if (takeNoteOfBookings())
         poll.start();
 }

@@ -50,6 +50,10 @@ private:
     bool uploadEnded_ = false;
     /// Answered, or seen in the server's figures or states, with no attempt left in flight.
     bool scoreArrived_ = false;
+    /// Whether a count has left the upload unsent (OwnUpload::Fate::LEFT), and whether the seat's state has then been
+    /// sent, which tells the others as an arrival does.
+    bool left_ = false;
+    bool stateSent_ = false;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it. It begins only once every seat is

@@ -1,6 +1,9 @@
 #include "online/results/OnlineScoreUpload.h"
 
+#include "accounts/Authentication.h"
+#include "accounts/PendingOnlineScore.h"
 #include "online/session/SessionConnection.h"
+#include "online/session/SessionFiguresRequest.h"
 
 namespace fennick::online {
 
@@ -13,6 +16,18 @@ OnlineScoreUpload::OnlineScoreUpload(const OwnUpload& ownUpload, std::shared_ptr
 void OnlineScoreUpload::resume() {
     if (ownSeat_.signedOn() && !sessionGone_)
         start();
+}
+
+void OnlineScoreUpload::onResponseComplete() {
+    if (ownSeat_.signedOn())
+        accounts::PendingOnlineScore::instance().arrived(accounts::Authentication::userAccount());
+    taskComplete();
+}
+
+void OnlineScoreUpload::onDelivered() {
+    left_ = ownUpload_.fateIn(figures_) == OwnUpload::Fate::LEFT;
+    takeNoteOfFigures(figures_);
+    taskComplete();
 }
 
 void OnlineScoreUpload::submitArrivalCheck() {
