@@ -1,9 +1,11 @@
 // Two real processes play an online game on one server, and one of them is killed while the advert after the game
 // runs, before its result screen has uploaded anything. Started again on what it has left, the app must bring the
-// game into the player's online figures, and only once, also when the account has played elsewhere meanwhile.
+// game into the player's online figures, and only once, also when the account has played elsewhere meanwhile. A game
+// kept so on one device may also go up while the account plays on another, whose upload must then stand beside it.
 
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
+#include "app/OnlinePlayers.h"
 #include "sandbox/Sandbox.h"
 #include "server/RequestBase.h"
 #include "support/GameSettings.h"
@@ -19,6 +21,7 @@ namespace fennick {
 namespace {
 
 constexpr auto UPLOAD = "/userAccounts/updateScore";
+constexpr auto GET_SESSION = "/sessions/getSession";
 constexpr int NUM_PLAYERS = 2;
 constexpr int KILLED = 1;
 /// One whose first deal is quickly won.
@@ -102,6 +105,11 @@ protected:
     /// `uploadsFirst`, the killed player opens the session, and the other joins it once the server has seen that many
     /// online uploads of the killed player in all.
     void playAndKillOverTheAdvert(std::optional<std::size_t> uploadsFirst = std::nullopt) {
+        playAndKillOverTheAdvert(homeOf(KILLED), uploadsFirst);
+    }
+
+    /// The same with the killed player's account on the device of that storage.
+    void playAndKillOverTheAdvert(const QString& killedHome, std::optional<std::size_t> uploadsFirst) {
         std::deque<QProcess> players(NUM_PLAYERS);
         for (int player : {KILLED, 0}) {
             const bool creates = uploadsFirst ? player == KILLED : player == 0;
@@ -114,7 +122,7 @@ protected:
                 ASSERT_FALSE(players[KILLED].waitForFinished(POLL_MILLISECONDS))
                     << players[KILLED].readAllStandardError().toStdString();
             }
-            test::startAutoplay(players[player], homeOf(player), arguments);
+            test::startAutoplay(players[player], player == KILLED ? killedHome : homeOf(player), arguments);
         }
         QProcess& killed = players[KILLED];
         for (QByteArray output; !output.contains("stopped at the advert\n");) {
@@ -129,12 +137,14 @@ protected:
         uploads_ = server_.requests(UPLOAD);
     }
 
+    void prepareElsewhere() {
+        const tools::Sandbox sandbox;
+        test::prepareOnlinePlayer(elsewhere(), KILLED, NUM_PLAYERS, listener_.url());
+    }
+
     /// The first player and the killed player's account on another device play one game to its end.
     void playElsewhere() {
-        {
-            const tools::Sandbox sandbox;
-            test::prepareOnlinePlayer(elsewhere(), KILLED, NUM_PLAYERS, listener_.url());
-        }
+        prepareElsewhere();
         std::deque<QProcess> players(NUM_PLAYERS);
         test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", "1"});
         test::startAutoplay(players[1], elsewhere(), {"online-join", "--games", "1"});
@@ -211,6 +221,54 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPl
         { const Restart app(*this); }
         EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 2})) << "restart " << restart;
     }
+}
+
+// One account on two devices. The other device keeps a game, killed over its advert. This device then plays, and its
+// upload arrives, but the answer is lost and the session's record cannot be read for a while; meanwhile the other
+// device starts and puts its game on top. The record's count, above what the upload sends, shows the upload there:
+// it is not sent again, and the account holds both games.
+TEST_F(OnlineKillTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentAgain) {
+    prepareElsewhere();
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(elsewhere(), std::nullopt));
+    ASSERT_EQ(killedPlayersFigures(), (Figures{.uploads = 0, .games = 0})) << "kept elsewhere";
+    dealTheQuickSessionAgain();
+
+    const std::size_t pollsBefore = test::chatPolls(server_);
+    const auto games = [this] {
+        return server_.data()->findAccount(killedEmail_)->score(test_server::ONLINE_APP).number("total_games");
+    };
+    std::deque<QProcess> players(NUM_PLAYERS);
+    test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", "1", "--app-timeouts"});
+    test::startAutoplay(players[KILLED], homeOf(KILLED), {"online-join", "--games", "1", "--app-timeouts"});
+    QProcess other;
+    enum class Step { PLAYING, UPLOADING, ELSEWHERE, READABLE } step = Step::PLAYING;
+    const auto ended = [](const QProcess& player) { return player.state() == QProcess::NotRunning; };
+    for (std::size_t turn = 0; !std::ranges::all_of(players, ended); ++turn) {
+        constexpr int POLL_MILLISECONDS = 5;
+        players[turn % players.size()].waitForFinished(POLL_MILLISECONDS);
+        if (step == Step::PLAYING && test::allPlaying(server_, NUM_PLAYERS, pollsBefore)) {
+            server_.inject(test_server::Fault::unavailable(), GET_SESSION);
+            server_.inject(test_server::Fault::dropReply().from(killedEmail_), UPLOAD, 1);
+            step = Step::UPLOADING;
+        } else if (step == Step::UPLOADING && games() == 1) {
+            // The other device sits in the lobby once it has signed on; the session here is full.
+            test::startAutoplay(other, elsewhere(), {"online-join", "--games", "1", "--app-timeouts"});
+            step = Step::ELSEWHERE;
+        } else if (step == Step::ELSEWHERE && games() == 2) {
+            other.kill();
+            ASSERT_TRUE(other.waitForFinished(-1));
+            server_.clearFaults();
+            step = Step::READABLE;
+        }
+    }
+    ASSERT_EQ(step, Step::READABLE) << "the other device put its game on top while the record was unread";
+    for (QProcess& player : players) {
+        const test::Outcome outcome = test::awaitOutcome(player);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+    }
+    database_ = server_.data().database;
+    uploads_ = server_.requests(UPLOAD);
+    EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 2, .games = 2})) << "one upload from each device";
 }
 
 } // namespace

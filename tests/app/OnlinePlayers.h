@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include <deque>
+#include <ranges>
 #include <set>
 
 namespace fennick::test {
@@ -51,10 +52,17 @@ inline Words awaitTheWords(std::deque<QProcess>& players, Milliseconds within,
     return words;
 }
 
+/// The polls of the chat that the server has received.
+inline std::size_t chatPolls(const test_server::GameServer& server) {
+    return server.requests("/chats/getMessage").size();
+}
+
 /// Whether every player has begun the game, and so has left the lobby's polls behind: each polls the chat only then.
-inline bool allPlaying(const test_server::GameServer& server, int numPlayers) {
+/// Polls before the first `pollsBefore`, of earlier games, do not count.
+inline bool allPlaying(const test_server::GameServer& server, int numPlayers, std::size_t pollsBefore = 0) {
     std::set<QString> players;
-    for (const test_server::Form& poll : server.requests("/chats/getMessage"))
+    const std::vector<test_server::Form> polls = server.requests("/chats/getMessage");
+    for (const test_server::Form& poll : polls | std::views::drop(pollsBefore))
         players.insert(poll.text("user_id"));
     return std::ssize(players) == numPlayers;
 }
