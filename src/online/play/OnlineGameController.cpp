@@ -8,6 +8,8 @@
 #include "online/chat/OnlineGameBar.h"
 #include "online/play/ActivityTransfer.h"
 #include "online/results/OnlineGameOver.h"
+#include "online/results/SessionLeaving.h"
+#include "online/session/SessionFiguresRequest.h"
 #include "toolkit/frame/ViewContainerBase.h"
 
 namespace fennick::online {
@@ -92,6 +94,13 @@ bool OnlineGameController::endAtQuit() {
     stopTransfers();
     leaveTheSession();
     return true;
+}
+
+/// Over the advert, the session goes as the result screen's quit has it go, once the others have booked; the note keeps
+/// the game, which nothing uploads at quit.
+void OnlineGameController::quitBeforeGameOver() {
+    SessionLeaving::afterGame(session_,
+                              Bookings(session_->playerSet(), takeFiguresAtDeal(*session_), session_->ownSeat, 0));
 }
 
 void OnlineGameController::onExit() {

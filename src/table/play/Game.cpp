@@ -74,10 +74,13 @@ void Game::onBackKeyPressed(const Event& event) {
     leave();
 }
 
-/// A game that has ended there deals and takes no more moves, even before its first deal.
+/// A game that has ended there deals and takes no more moves, even before its first deal. Over the advert after a
+/// game that has ended by the rules, no result screen follows.
 void Game::onAppQuit() {
     if (!stopped_ && controller_->endAtQuit())
         stop();
+    else if (leaving_ && !controller_->aborted())
+        controller_->quitBeforeGameOver();
 }
 
 void Game::startGame() {
