@@ -372,7 +372,8 @@ int main(int argc, char** argv) {
         if (!arguments->quitAt.isEmpty())
             quitAt(player, driver, arguments->quitAt);
         const bool played = playOnline(player, *arguments);
-        if (!played && (arguments->quitWhenTold || arguments->quitWhenSeated))
+        // Having left the session, the player closes the window, which lets the leaving end.
+        if (played || arguments->quitWhenTold || arguments->quitWhenSeated)
             quitAsTheWindowCloses(driver);
         return exitCodeOf(played, player);
     }

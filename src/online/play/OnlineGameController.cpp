@@ -122,6 +122,7 @@ void OnlineGameController::leaveTheSession() {
     session_->endGame();
     if (std::exchange(left_, true))
         return;
+    session_->left = true;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
     make<SessionRemoveRequest>(session_)->start();
 }

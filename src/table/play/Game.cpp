@@ -74,12 +74,12 @@ void Game::onBackKeyPressed(const Event& event) {
     leave();
 }
 
-/// A game that has ended there deals and takes no more moves, even before its first deal. Over the advert after a
-/// game that has ended by the rules, no result screen follows.
+/// A game that has ended there deals and takes no more moves, even before its first deal. After a game that has ended
+/// by the rules, over the advert or with the result screen on its way, no result screen follows.
 void Game::onAppQuit() {
     if (!stopped_ && controller_->endAtQuit())
         stop();
-    else if (leaving_ && !controller_->aborted())
+    else if (stopped_ && !controller_->aborted())
         controller_->quitBeforeGameOver();
 }
 
