@@ -4,6 +4,7 @@
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
+#include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/SessionLeaving.h"
 #include "online/session/Session.h"
@@ -201,11 +202,20 @@ TEST_P(OnlineGameOverLeavingTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessi
     EXPECT_EQ(server.requests(Routes::ROUTE_REMOVE_SESSION).size(), 1U);
 }
 
-TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWhenAnotherPlayerLeaves) {
+// The player is told, and Back has nothing more to send.
+TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerLeaves) {
     finishTogether();
     ann().leave();
     EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(offersPlayAgain());
+    EXPECT_TRUE(showsText(ABORTED));
+
+    const std::size_t sent = server.requests().size();
+    tap(find<GameServerError>()->buttonOk());
+    pressBack();
+    EXPECT_TRUE(waitUntil([this] { return navigator().length() == 1; }, 2s));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 TEST_F(OnlineGameOverTest, PlayAgainWaitsForAllAndThenDealsTheNextGame) {

@@ -147,13 +147,18 @@ void GameOverTaskManager::runGetRanks() {
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
-/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves. A
-/// missing reply tells nothing.
+/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves, and
+/// tells the player, who has nothing left to leave. A missing reply tells nothing.
 void GameOverTaskManager::offerPlayAgain() {
     view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
+    request->taskError = {this, [this] {
+                              view_.setPlayAgainEnabled(false);
+                              if (const auto session = Session::instance())
+                                  session->left = true;
+                              view_.tellGameAborted();
+                          }};
     run(request);
 }
 
