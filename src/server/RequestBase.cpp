@@ -24,6 +24,10 @@ struct QuitHolds {
 
 } // namespace
 
+Milliseconds RequestBase::leavingBound() {
+    return service<Clock>().now() + QUIT_PATIENCE;
+}
+
 void RequestBase::holdTheQuit() {
     QuitHolds& holds = processWide<QuitHolds>();
     holds.held();
@@ -172,7 +176,9 @@ void RequestBase::endStaleRun() {
 }
 
 void RequestBase::retry() {
-    if (retries_ >= maxRetries)
+    const bool exhausted =
+        retryUntil ? service<Clock>().now() + delayBeforeRetry > *retryUntil : retries_ >= maxRetries;
+    if (exhausted)
         return onRetriesExhausted();
     ++retries_;
     arm(delayBeforeRetry);

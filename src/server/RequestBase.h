@@ -34,6 +34,10 @@ public:
     /// keep the closed app for as long as the retries take, about a minute.
     static constexpr Milliseconds QUIT_PATIENCE = 15s;
 
+    /// The moment on the clock until which a way out of a session keeps trying, if it is left now: as long as the quit
+    /// waits, at quit and at Back alike.
+    [[nodiscard]] static Milliseconds leavingBound();
+
     /// Has the app's quit wait until the run that has begun has ended: for a request that others wait for, which
     /// nothing sends again once the app has gone, or one whose end leads to such a request.
     void holdTheQuit();
@@ -52,6 +56,10 @@ public:
     Milliseconds delayBeforeRetry = DEFAULT_DELAY;
     /// The attempts allowed after the first one of a run or of a poll's cycle.
     std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
+    /// Where set, a run retries until this moment on the clock in place of `maxRetries`, however many attempts that
+    /// takes, and makes none that would begin later: for a request that nothing sends again once it has given up, and
+    /// that must outlast an outage for as long as the player may wait (leavingBound()).
+    std::optional<Milliseconds> retryUntil;
 
     /// What a damaged reply leads to. It shows that the request arrived, so only one that may arrive twice is sent
     /// again. A request with an arrival check is not asked: it checks, as after a lost reply.

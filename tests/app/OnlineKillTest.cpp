@@ -1,7 +1,7 @@
-// Two real processes play an online game on one server, and one of them is killed while the advert after the game
-// runs, before its result screen has uploaded anything. Started again on what it has left, the app must bring the
-// game into the player's online figures, and only once, also when the account has played elsewhere meanwhile. A game
-// kept so on one device may also go up while the account plays on another, whose upload must then stand beside it.
+// Two real processes play an online game on one server, and one of them is killed, or quits, while the advert after
+// the game runs, before its result screen has uploaded anything. Started again on what it has left, the app must bring
+// the game into the player's online figures, and only once, also when the account has played elsewhere meanwhile. A
+// game kept so on one device may also go up while the account plays on another, whose upload must then stand beside it.
 
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
@@ -13,7 +13,7 @@
 #include "test-server/EmbeddedServer.h"
 #include "test-server/HttpListener.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <deque>
 
@@ -79,12 +79,16 @@ protected:
         const auto online = [this](const test_server::Form& upload) {
             return upload.text("email") == killedEmail_ && upload.number("app") == test_server::ONLINE_APP;
         };
-        Figures figures{.uploads = static_cast<std::size_t>(std::ranges::count_if(uploads_, online)), .games = 0};
+        return {.uploads = static_cast<std::size_t>(std::ranges::count_if(uploads_, online)),
+                .games = onlineGamesOf(killedEmail_)};
+    }
+
+    [[nodiscard]] std::uint32_t onlineGamesOf(const QString& email) const {
         for (const auto& [id, account] : database_.accounts) {
-            if (account.email == killedEmail_)
-                figures.games = account.score(test_server::ONLINE_APP).number("total_games");
+            if (account.email == email)
+                return account.score(test_server::ONLINE_APP).number("total_games");
         }
-        return figures;
+        return 0;
     }
 
     /// The killed player's online uploads that the server has received so far.
@@ -173,6 +177,34 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
         { const Restart app(*this); }
         EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 1, .games = 1})) << "restart " << restart;
     }
+}
+
+// The player quits over the advert after the first of two games. Nothing uploads that game then, but the session
+// goes once the other has booked it, so the other, waiting for the next game, is told; the next start of the device
+// that quit brings the game up.
+TEST_F(OnlineKillTest, AGameQuitOverTheAdvertLeavesTheOtherToldAndIsInBothAccounts) {
+    std::deque<QProcess> players(NUM_PLAYERS);
+    for (int player : {0, KILLED}) {
+        QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "2", "--app-timeouts"};
+        if (player == KILLED)
+            arguments << "--quit-at"
+                      << "advert";
+        test::startAutoplay(players[player], homeOf(player), arguments);
+    }
+    const test::Words words = test::awaitTheWords(players, 1min);
+    std::cout << "From the quit's end to the other's: " << words.span.count() << " ms\n";
+    RecordProperty("toldWithinMs", std::to_string(words.span.count()));
+    EXPECT_THAT(words.said[0], testing::EndsWith("fennick-autoplay: The game has been aborted!\n"));
+    EXPECT_THAT(players[KILLED].readAllStandardOutput().toStdString(), testing::HasSubstr("quit at the advert"));
+    database_ = server_.data().database;
+    EXPECT_TRUE(database_.sessions.empty());
+    ASSERT_EQ(killedPlayersFigures().games, 0U) << "nothing uploads the game at the quit";
+
+    { const Restart app(*this); }
+    EXPECT_EQ(killedPlayersFigures().games, 1U);
+    const tools::Sandbox sandbox;
+    accounts::UniqueId::setInstance("0");
+    EXPECT_EQ(onlineGamesOf(accounts::EmailAddress::guestEmail()), 1U);
 }
 
 struct LostAnswers {

@@ -1,7 +1,8 @@
 // Real processes, each with a storage folder of its own, meet on one server, and one of them quits as closing the
-// window does: at the table, told of a problem with the server connection, or in the lobby, seated in a session that
-// waits for its players. Quitting is a way out as Back is, so the others must be told within seconds, and the session
-// must be gone from the server by the time that the quitting app has ended.
+// window does: at the table, told of a problem with the server connection, in the lobby, seated in a session that
+// waits for its players, or on its result screen. Quitting is a way out as Back is, so the others must be told within
+// seconds, and the session must be gone from the server by the time that the quitting app has ended; but a game that
+// has ended by the rules must end so on every device, so its session goes only once the others have booked it.
 
 #include "app/OnlinePlayers.h"
 #include "online/session/SessionConnection.h"
@@ -24,6 +25,7 @@ using test_server::Fault;
 using RealClock = std::chrono::steady_clock;
 
 constexpr auto MOVE = "/activities/createActivity";
+constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto ABORTED = "fennick-autoplay: The game has been aborted!\n";
 constexpr auto CONNECTION_PROBLEM = "fennick-autoplay: There was a problem with the server connection!\n";
 constexpr auto CANNOT_START = "fennick-autoplay: The game cannot be started!\n";
@@ -46,8 +48,46 @@ protected:
         return words.said;
     }
 
+    /// Starts the players, the creator first and each joiner once the one before sits in the session, so that each
+    /// process plays the seat of its number.
+    void startInSeatOrder(std::deque<QProcess>& players, int numPlayers, std::uint32_t sessionId,
+                          const std::function<QStringList(int)>& argumentsOf) {
+        for (int player = 0; player < numPlayers; ++player) {
+            while (player > 0 && std::cmp_less(seatsTaken(sessionId), player))
+                ASSERT_FALSE(players.front().waitForFinished(POLL_MILLISECONDS)) << "the creator has ended";
+            test::startAutoplay(players[player], home(player, numPlayers),
+                                QStringList{player == 0 ? "online-create" : "online-join"} + argumentsOf(player));
+        }
+    }
+
+    std::size_t seatsTaken(std::uint32_t sessionId) {
+        const auto data = server.data();
+        const auto session = data->sessions.find(sessionId);
+        if (session != data->sessions.end())
+            seats_ = session->second.players;
+        return seats_.size();
+    }
+
+    /// The online games that the server counts for the account of the seat.
+    std::uint32_t onlineGamesOf(int seat) {
+        return server.data()->accounts.at(seats_.at(seat)).score(test_server::ONLINE_APP).number("total_games");
+    }
+
+    /// The seat of the player whose move the server took last, or -1.
+    int lastMover() const {
+        const auto last = server.lastRequest(MOVE);
+        const auto seat = last ? std::ranges::find(seats_, last->number("user_id")) : seats_.end();
+        return seat == seats_.end() ? -1 : static_cast<int>(seat - seats_.begin());
+    }
+
+    static constexpr int POLL_MILLISECONDS = 20;
+
     test_server::GameServer server;
     test_server::HttpListener listener{server};
+
+private:
+    /// The accounts of the seats, as the session record had them last.
+    std::vector<std::uint32_t> seats_;
 };
 
 struct Table {
@@ -153,6 +193,98 @@ TEST_P(OnlineQuitInTheLobbyTest, APlayerWhoQuitsWhileSeatedTakesTheSessionAlong)
     if (joins) {
         EXPECT_THAT(words.front(), testing::EndsWith(CANNOT_START)) << "the creator left behind";
     }
+}
+
+struct LastMove {
+    const char* name;
+    int numPlayers;
+    std::uint32_t sessionId;
+    /// The seat that makes the last move of the session's first game.
+    int lastMover;
+};
+
+void PrintTo(const LastMove& game, std::ostream* out) {
+    *out << game.name;
+}
+
+class OnlineQuitAtTheResultTest : public OnlineQuitTest, public testing::WithParamInterface<LastMove> {};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OnlineQuitAtTheResultTest,
+                         testing::Values(LastMove{"TwoPlayers", 2, 162, 1}, LastMove{"ThreePlayers", 3, 199, 0}),
+                         [](const auto& game) { return game.param.name; });
+
+// The player who made the last move quits as its result screen shows, a moment after that move, while the others
+// have not read it yet. They end the game by the rules all the same, and upload it.
+TEST_P(OnlineQuitAtTheResultTest, APlayerWhoQuitsAsTheResultShowsLeavesTheOthersTheirGame) {
+    const auto [name, numPlayers, sessionId, quitting] = GetParam();
+    server.data()->lastSessionId = sessionId - 1;
+    std::deque<QProcess> players(numPlayers);
+    ASSERT_NO_FATAL_FAILURE(startInSeatOrder(players, numPlayers, sessionId, [quitting](int player) {
+        return player == quitting ? QStringList{"--app-timeouts", "--quit-at", "upload"}
+                                  : QStringList{"--app-timeouts"};
+    }));
+
+    std::optional<RealClock::time_point> quitAt;
+    std::optional<Milliseconds> quitTook;
+    const std::vector<std::string> words = awaitTheWords(players, [&] {
+        seatsTaken(sessionId);
+        QProcess& quitter = players[quitting];
+        if (!quitAt && quitter.peek(quitter.bytesAvailable()).contains("quit at the upload"))
+            quitAt = RealClock::now();
+        if (quitAt && !quitTook && quitter.state() == QProcess::NotRunning)
+            quitTook = std::chrono::duration_cast<Milliseconds>(RealClock::now() - *quitAt);
+    });
+    std::cout << "From the quit to the app's end: " << (quitTook ? quitTook->count() : -1) << " ms\n";
+    RecordProperty("quitTookMs", std::to_string(quitTook ? quitTook->count() : -1));
+    ASSERT_EQ(lastMover(), quitting) << "the session deals another game than this case is made for";
+    EXPECT_THAT(players[quitting].readAllStandardOutput().toStdString(), testing::HasSubstr("quit at the upload"));
+    for (int seat = 0; seat < numPlayers; ++seat) {
+        if (seat == quitting)
+            continue;
+        SCOPED_TRACE(seat);
+        EXPECT_THAT(words[seat], testing::Not(testing::HasSubstr(ABORTED)));
+        EXPECT_EQ(onlineGamesOf(seat), 1U);
+    }
+    EXPECT_TRUE(server.data()->sessions.empty());
+}
+
+// The joiner's network is out for nine seconds from its tenth move, which is not taken; told of a problem with the
+// server connection, it quits. Its removal keeps trying for as long as the quit waits, and lands once the network is
+// back, so the creator is told.
+TEST_F(OnlineQuitTest, ARemovalAtQuitOutlastsAnOutageOfNineSeconds) {
+    constexpr int JOINER = 1;
+    constexpr int MOVES_BEFORE = 9;
+    constexpr auto OUTAGE = 9s;
+    constexpr std::uint32_t SESSION_ID = 199;
+    server.data()->lastSessionId = SESSION_ID - 1;
+    std::deque<QProcess> players(2);
+    ASSERT_NO_FATAL_FAILURE(startInSeatOrder(players, 2, SESSION_ID, [](int player) {
+        return player == JOINER ? QStringList{"--app-timeouts", "--quit-when-told"} : QStringList{"--app-timeouts"};
+    }));
+
+    std::optional<RealClock::time_point> outage;
+    const test::Words words = test::awaitTheWords(players, 1min, [&] {
+        if (!outage && seatsTaken(SESSION_ID) == 2) {
+            const std::uint32_t joiner = server.data()->sessions.at(SESSION_ID).players.at(JOINER);
+            const auto moves = server.requests(MOVE);
+            if (std::ranges::count(moves, joiner, [](const auto& move) { return move.number("user_id"); }) ==
+                MOVES_BEFORE) {
+                server.inject(Fault::unavailable().from(server.data()->accounts.at(joiner).email));
+                // A removal names no player, and only the joiner's comes before the creator is told.
+                server.inject(Fault::unavailable(), Routes::ROUTE_REMOVE_SESSION);
+                outage = RealClock::now();
+            }
+        }
+        if (outage && RealClock::now() > *outage + OUTAGE)
+            server.clearFaults();
+    });
+    std::cout << "From the first player's end to the last one's: " << words.span.count() << " ms\n";
+    RecordProperty("toldWithinMs", std::to_string(words.span.count()));
+
+    ASSERT_TRUE(outage) << "the joiner made fewer moves";
+    EXPECT_THAT(words.said[JOINER], testing::EndsWith(CONNECTION_PROBLEM));
+    EXPECT_THAT(words.said[0], testing::EndsWith(ABORTED));
+    EXPECT_TRUE(server.data()->sessions.empty());
 }
 
 } // namespace

@@ -618,6 +618,7 @@ enum class AtQuit {
     NEW_SESSION_UNSETTLED_AND_TOLD,
     SEAT_ANSWERED_LATE,
     SEAT_UNSETTLED_AND_TOLD,
+    GAME_ABOUT_TO_BEGIN,
 };
 
 constexpr const char* AT_QUIT_NAMES[]{"InOwnSession",
@@ -626,10 +627,33 @@ constexpr const char* AT_QUIT_NAMES[]{"InOwnSession",
                                       "NewSessionAnsweredLate",
                                       "NewSessionUnsettledAndTold",
                                       "SeatAnsweredLate",
-                                      "SeatUnsettledAndTold"};
+                                      "SeatUnsettledAndTold",
+                                      "GameAboutToBegin"};
 
 class LobbyQuitTest : public LobbyTest, public testing::WithParamInterface<AtQuit> {
 protected:
+    /// Quits as soon as the lobby has sent the player to the table, which is built on the next turn: a probe every
+    /// millisecond runs after the reply that starts the game, and before that turn. The server acts on the removal a
+    /// little later, so that the session is still there when the quit has begun.
+    std::uint32_t quitAsTheGameBegins() {
+        const std::uint32_t session = create();
+        RemotePeer ben(server, "Ben");
+        ben.join(session);
+        wait(3s);
+        server.inject(Fault::stall(300ms), Routes::ROUTE_REMOVE_SESSION, 1);
+        const int views = navigator().length();
+        Timer probe;
+        probe.startRepeating(1ms, {owner, [&] {
+                                       if (navigator().length() > views && active<StartOnlineGame>()) {
+                                           navigator().quitApp();
+                                           probe.stop();
+                                       }
+                                   }});
+        ben.activate();
+        EXPECT_TRUE(waitUntil([&] { return !probe.running(); }));
+        return session;
+    }
+
     /// Returns the session that the player sits in, or that the server has opened or seated it in unseen.
     std::uint32_t sit() {
         const std::uint32_t before = server.data()->lastSessionId;
@@ -671,6 +695,8 @@ protected:
             click(joinButton(anns));
             told();
             return anns;
+        case AtQuit::GAME_ABOUT_TO_BEGIN:
+            return quitAsTheGameBegins();
         }
         return 0;
     }
@@ -679,7 +705,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Places, LobbyQuitTest,
                          testing::Values(AtQuit::IN_OWN_SESSION, AtQuit::IN_ANNS_SESSION, AtQuit::TOLD_WHILE_SEATED,
                                          AtQuit::NEW_SESSION_ANSWERED_LATE, AtQuit::NEW_SESSION_UNSETTLED_AND_TOLD,
-                                         AtQuit::SEAT_ANSWERED_LATE, AtQuit::SEAT_UNSETTLED_AND_TOLD),
+                                         AtQuit::SEAT_ANSWERED_LATE, AtQuit::SEAT_UNSETTLED_AND_TOLD,
+                                         AtQuit::GAME_ABOUT_TO_BEGIN),
                          [](const auto& place) { return AT_QUIT_NAMES[static_cast<int>(place.param)]; });
 
 // Closing the window is a way out as Back is. The app ends as soon as the quit is over, so by then the removal must

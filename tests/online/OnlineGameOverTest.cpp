@@ -4,7 +4,9 @@
 #include "display/controls/Scroller.h"
 #include "display/elements/Image.h"
 #include "online-match/OnlineMatch.h"
+#include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
+#include "online/results/SessionLeaving.h"
 #include "online/session/Session.h"
 #include "online/session/SessionConnection.h"
 #include "screens/results/ResultBoxes.h"
@@ -147,29 +149,73 @@ TEST_F(OnlineGameOverTest, TheScreenCannotBeLeftUntilTheUploadHasEnded) {
     // Without an answer it may have arrived, so only the check is made again.
     EXPECT_EQ(myUploads(), 1U);
 
+    // Back goes at once, and the way out keeps trying behind the first view: nobody is seen to have booked, so the
+    // removal waits as long as it may, and then for the server.
     tap(findId("back"));
-    wait(10s);
+    wait(1s);
     EXPECT_EQ(navigator().length(), 1);
-    EXPECT_TRUE(server.requests(Routes::ROUTE_REMOVE_SESSION).empty());
+    wait(SessionLeaving::BOOKINGS_PATIENCE);
+    EXPECT_TRUE(sessionExists());
+    server.clearFaults();
+    wait(1s);
+    EXPECT_FALSE(sessionExists());
+    EXPECT_EQ(me().state, Account::INACTIVE);
     EXPECT_TRUE(isQuiet());
 }
 
-TEST_F(OnlineGameOverTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessionOnce) {
+struct OthersAtLeaving {
+    const char* name;
+    bool benBooks;
+    /// From Back to the session's end.
+    Milliseconds removedAfter;
+};
+
+class OnlineGameOverLeavingTest : public OnlineGameOverTest, public testing::WithParamInterface<OthersAtLeaving> {};
+
+INSTANTIATE_TEST_SUITE_P(Others, OnlineGameOverLeavingTest,
+                         testing::Values(OthersAtLeaving{"BothBook", true, 3s},
+                                         OthersAtLeaving{"BenNeverBooks", false, SessionLeaving::BOOKINGS_PATIENCE}),
+                         [](const auto& others) { return others.param.name; });
+
+// A device that has not read the last move would take the removal for an abort, and neither note nor upload the game:
+// the session goes only once every other seat is seen to have booked, or once the wait is over.
+TEST_P(OnlineGameOverLeavingTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessionOnceTheyHaveBooked) {
+    const auto [name, benBooks, removedAfter] = GetParam();
     match->finish({3, 0, 4});
     wait(2s);
     tap(findId("back"));
     pressBack();
-    EXPECT_TRUE(isQuiet());
+    const Milliseconds leftAt = clock.now();
+    wait(1s);
     EXPECT_EQ(navigator().length(), 1);
-    EXPECT_EQ(server.requests(UPDATE_STATE).back().number("state"), 1U);
+    EXPECT_EQ(me().state, Account::INACTIVE);
+
+    wait(1s);
+    ann().bookResult();
+    wait(1s);
+    EXPECT_TRUE(sessionExists()) << "Ben has not booked";
+    if (benBooks)
+        ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return !sessionExists(); }, 20s));
+    EXPECT_NEAR((clock.now() - leftAt).count(), removedAfter.count(), 600);
+    EXPECT_TRUE(isQuiet());
     EXPECT_EQ(server.requests(Routes::ROUTE_REMOVE_SESSION).size(), 1U);
 }
 
-TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWhenAnotherPlayerLeaves) {
+// The player is told, and Back has nothing more to send.
+TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerLeaves) {
     finishTogether();
     ann().leave();
     EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(offersPlayAgain());
+    EXPECT_TRUE(showsText(ABORTED));
+
+    const std::size_t sent = server.requests().size();
+    tap(find<GameServerError>()->buttonOk());
+    pressBack();
+    EXPECT_TRUE(waitUntil([this] { return navigator().length() == 1; }, 2s));
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 TEST_F(OnlineGameOverTest, PlayAgainWaitsForAllAndThenDealsTheNextGame) {
@@ -918,7 +964,8 @@ INSTANTIATE_TEST_SUITE_P(Causes, OnlineGameOverUnstartableTest, testing::Bool(),
 });
 
 // After this device has reset, a copy of its score that the server acts on late marks it inactive again, and no
-// player's next game could start; or another player leaves. Either way everybody is told, and the session goes.
+// player's next game could start; or another player leaves. Either way everybody is told, and the session goes; the
+// quit that follows has nothing more to send.
 TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
     finishTogether();
     ann().playAgain();
@@ -933,6 +980,12 @@ TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
     EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(sessionExists());
     EXPECT_FALSE(active<table::Game>());
+
+    const std::size_t sent = server.requests().size();
+    navigator().quitApp();
+    test::finishRunsHoldingTheQuit(clock);
+    EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(server.requests().size(), sent);
 }
 
 // A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.

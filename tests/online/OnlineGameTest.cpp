@@ -1,3 +1,5 @@
+#include "accounts/Authentication.h"
+#include "accounts/PendingOnlineScore.h"
 #include "online/OnlineGameFixture.h"
 #include "online/chat/OnlineGameBar.h"
 #include "support/DamagedReply.h"
@@ -435,6 +437,34 @@ TEST_P(OnlineGameQuitTest, EndsTheSessionForAllBeforeTheQuitIsOver) {
     EXPECT_EQ(count(REMOVE_SESSION), 1U);
     EXPECT_EQ(accounts::Authentication::userAccount().state, accounts::UserState::INACTIVE);
     EXPECT_TRUE(pollsHaveStopped());
+}
+
+/// An advert that lasts until the end of the test.
+struct EndlessAdvert final : toolkit::InterstitialAdHandler {
+    using InterstitialAdHandler::InterstitialAdHandler;
+    void showOrIgnoreAd() override { taskBeforeLoading(); }
+};
+
+// Over the advert after a game that has ended by the rules, the quit leaves as the result screen's quit does: the
+// session goes once the others are seen to have booked the game. Nothing uploads it then; its note keeps it.
+TEST_F(OnlineGameTest, AQuitOverTheAdvertLeavesOnceTheOthersHaveBookedAndTheNoteKeepsTheGame) {
+    toolkit::InterstitialAdHandler::setClassType(
+        [](const QString& unit, display::Element& owner) { return make<EndlessAdvert>(unit, owner); });
+    begin({.options = {.numReserveCards = 5}});
+    ASSERT_TRUE(player.playToEnd()) << player.problem().toStdString();
+    ASSERT_TRUE(active<table::Game>()->stopped());
+
+    navigator().quitApp();
+    wait(2s);
+    EXPECT_NE(server.data()->findSession(777), nullptr) << "Ann has not booked";
+    EXPECT_EQ(server.data()->findAccount(accounts::Authentication::userAccount().id)->state,
+              test_server::Account::INACTIVE);
+    ann().bookResult();
+    test::finishRunsHoldingTheQuit(clock);
+    EXPECT_EQ(server.data()->findSession(777), nullptr);
+    EXPECT_EQ(count(REMOVE_SESSION), 1U);
+    EXPECT_TRUE(server.requests("/userAccounts/updateScore").size() == 1U) << "Ann's alone";
+    EXPECT_TRUE(accounts::PendingOnlineScore::instance().noted(accounts::Authentication::userAccount().id));
 }
 
 class GarbledGameTest : public OnlineGameFixture, public testing::WithParamInterface<unsigned> {};

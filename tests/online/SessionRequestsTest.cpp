@@ -635,7 +635,8 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
             reports.clear();
             const auto before = server.requests().size();
             const auto request = begin();
-            awaitRetries();
+            // As long as a removal keeps trying.
+            clock.advance(server::RequestBase::QUIT_PATIENCE);
             request->cancel();
             return std::tuple(reports, server.requests().size() - before, modelOf(*joined));
         };

@@ -162,6 +162,40 @@ TEST_F(RequestBaseTest, TriesSixTimesHalfASecondApartAndAbortsOnce) {
     EXPECT_EQ(request->decoded, 0);
 }
 
+// A way out retries until a moment on the clock, however many attempts that takes, and begins none after it.
+TEST_F(RequestBaseTest, ARunWithABoundRetriesUntilItsMomentInPlaceOfACount) {
+    const struct {
+        const char* name;
+        /// How many attempts find the server unavailable before one is answered.
+        int failures;
+        const char* reports;
+    } cases[]{
+        {"answered after ten lost attempts", 10, "C"},
+        {"never answered", 1000, "A"},
+    };
+    for (const auto& [name, failures, expected] : cases) {
+        SCOPED_TRACE(name);
+        failThenAnswer(failures);
+        reports.clear();
+        const std::size_t before = attempts();
+        request = reportingRequest();
+        request->retryUntil = RequestBase::leavingBound();
+        request->start();
+        clock.advance(RequestBase::QUIT_PATIENCE - 1ms);
+        const std::size_t made = attempts() - before;
+        clock.advance(1min);
+        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(attempts() - before, made) << "an attempt begun after the bound";
+        EXPECT_GT(made, 1 + RequestBase::DEFAULT_MAX_RETRIES);
+        if (failures > 100) {
+            EXPECT_EQ(made, static_cast<std::size_t>(RequestBase::QUIT_PATIENCE /
+                                                     (server.latency + RequestBase::DEFAULT_DELAY)) +
+                                1)
+                << "one attempt each half second, until the bound";
+        }
+    }
+}
+
 TEST_F(RequestBaseTest, RetriesALostOrLateReplyButNotARefusal) {
     server.inject(Fault::dropReply(), {}, 1);
     server.inject(Fault::delay(1s), {}, 1);

@@ -56,6 +56,8 @@ struct Arguments {
     bool stayAtResult;
     bool quitWhenTold;
     bool quitWhenSeated;
+    /// Empty, "advert" or "upload".
+    QString quitAt;
 };
 
 std::optional<Arguments> parseArguments() {
@@ -88,6 +90,11 @@ std::optional<Arguments> parseArguments() {
                            "do what it does at quit, with its clock in real time."},
         {"quit-when-seated", "Online, quits in the same way as soon as the player sits in a session of the lobby, "
                              "which waits for its players; prints 'seated' first."},
+        {"quit-at",
+         "Online, quits in the same way at the first such moment: 'advert' while the advert after a game runs, "
+         "'upload' once the result screen shows and its upload runs; prints 'quit at the advert' or 'quit at the "
+         "upload' first.",
+         "MOMENT"},
         {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
                          "otherwise raised to 30 s, as a busy machine may need."},
         {"close-lobby-words", "Online, closes the lobby's word that the game cannot be started and goes on there, as "
@@ -115,12 +122,14 @@ std::optional<Arguments> parseArguments() {
                               .closeLobbyWords = parser.isSet("close-lobby-words"),
                               .stayAtResult = parser.isSet("stay-at-result"),
                               .quitWhenTold = parser.isSet("quit-when-told"),
-                              .quitWhenSeated = parser.isSet("quit-when-seated")};
+                              .quitWhenSeated = parser.isSet("quit-when-seated"),
+                              .quitAt = parser.value("quit-at")};
     const auto isMoment = [](const QString& moment) {
         return moment == u"advert" || moment == u"deal" || moment == u"upload";
     };
     if (parsed && mode >= 0 && arguments.games > 0 && arguments.steps > 0 && seedIsNumber &&
-        std::ranges::all_of(stopAt, isMoment))
+        std::ranges::all_of(stopAt, isMoment) &&
+        (arguments.quitAt.isEmpty() || arguments.quitAt == u"advert" || arguments.quitAt == u"upload"))
         return arguments;
     std::cerr << parser.helpText().toStdString();
     return std::nullopt;
@@ -277,6 +286,34 @@ void quitAsTheWindowCloses(tools::StageDriver& driver) {
     QApplication::exec();
 }
 
+/// Whether the online game has reached the moment: the advert after a game, or the result screen while its upload
+/// runs.
+bool reached(const QString& moment) {
+    if (moment == u"advert") {
+        const table::Game* game = AppPlayer::game();
+        return game && game->stopped();
+    }
+    const display::ViewNavigator* navigator = display::ViewNavigator::current();
+    const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
+    return screen && screen->busy();
+}
+
+/// Has each of the player's waits quit the app as closing the window does once the moment has come, and end the
+/// process when the app has done what it does at quit.
+void quitAt(AppPlayer& player, tools::StageDriver& driver, const QString& moment) {
+    player.waitUntil = [wait = player.waitUntil, &driver, moment](const std::function<bool()>& condition) {
+        return wait([&] {
+            if (!reached(moment))
+                return condition();
+            std::cout << "quit at the " << moment.toStdString() << std::endl;
+            quitAsTheWindowCloses(driver);
+            std::cerr << std::flush;
+            // The run is over, and nothing that the app still holds may run its teardown in the middle of a wait.
+            std::_Exit(EXIT_SUCCESS);
+        });
+    };
+}
+
 bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
     if (!(arguments.mode == Mode::ONLINE_CREATE ? player.createSession() : player.joinSession()))
         return false;
@@ -332,8 +369,11 @@ int main(int argc, char** argv) {
             player.closeLobbyWords();
         if (arguments->quitWhenSeated)
             endWhenSeated(player, driver);
+        if (!arguments->quitAt.isEmpty())
+            quitAt(player, driver, arguments->quitAt);
         const bool played = playOnline(player, *arguments);
-        if (!played && (arguments->quitWhenTold || arguments->quitWhenSeated))
+        // Having left the session, the player closes the window, which lets the leaving end.
+        if (played || arguments->quitWhenTold || arguments->quitWhenSeated)
             quitAsTheWindowCloses(driver);
         return exitCodeOf(played, player);
     }

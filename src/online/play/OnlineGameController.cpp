@@ -8,6 +8,8 @@
 #include "online/chat/OnlineGameBar.h"
 #include "online/play/ActivityTransfer.h"
 #include "online/results/OnlineGameOver.h"
+#include "online/results/SessionLeaving.h"
+#include "online/session/SessionFiguresRequest.h"
 #include "toolkit/frame/ViewContainerBase.h"
 
 namespace fennick::online {
@@ -94,6 +96,13 @@ bool OnlineGameController::endAtQuit() {
     return true;
 }
 
+/// Over the advert, the session goes as the result screen's quit has it go, once the others have booked; the note keeps
+/// the game, which nothing uploads at quit.
+void OnlineGameController::quitBeforeGameOver() {
+    SessionLeaving::afterGame(session_,
+                              Bookings(session_->playerSet(), takeFiguresAtDeal(*session_), session_->ownSeat, 0));
+}
+
 void OnlineGameController::onExit() {
     stopTransfers();
     if (!aborted()) {
@@ -113,6 +122,7 @@ void OnlineGameController::leaveTheSession() {
     session_->endGame();
     if (std::exchange(left_, true))
         return;
+    session_->left = true;
     accounts::Authentication::userAccount().state = accounts::UserState::INACTIVE;
     make<SessionRemoveRequest>(session_)->start();
 }

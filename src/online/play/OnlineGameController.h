@@ -24,6 +24,7 @@ public:
 
     bool handleBackKey() override;
     bool endAtQuit() override;
+    void quitBeforeGameOver() override;
     [[nodiscard]] display::ViewFactory gameOverClassType() const override;
     void runAfterViewDeactivated() override { stopTransfers(); }
 

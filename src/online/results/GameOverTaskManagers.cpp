@@ -7,6 +7,7 @@
 #include "online/lobby/SessionTable.h"
 #include "online/results/OnlineGameOver.h"
 #include "online/results/OnlineScoreUpload.h"
+#include "online/results/SessionLeaving.h"
 #include "online/session/SessionFiguresRequest.h"
 #include "screens/results/ResultBoxes.h"
 #include "table/controllers/GameMode.h"
@@ -20,19 +21,6 @@ using game::PlayerSet;
 using StatesRequest = SessionGetUserStatesRequest;
 
 namespace {
-
-/// Marks the player inactive and, if the server can be reached, removes the session. An account that did not play the
-/// seat sends no state. It needs no screen to finish, and the quit waits for the state that the removal follows.
-void leaveSession(const OwnSeat& seat, const Task<>& done) {
-    if (!Session::joined())
-        return done();
-    const auto removal = make<SessionRemoveRequest>();
-    removal->taskComplete = removal->taskAbort = done;
-    if (seat.signedOn())
-        updateUserState(UserState::INACTIVE, {processOwner(), [removal] { removal->start(); }}, done)->holdTheQuit();
-    else
-        removal->start();
-}
 
 SessionFigures figuresAtDeal() {
     const auto session = Session::instance();
@@ -61,11 +49,11 @@ GameOverTaskManager::GameOverTaskManager(OnlineGameOver& view)
 // check; so a few seconds without the server do not keep the seat from booking.
 //
 // An account signed on over the advert cannot book the game, which its note keeps for the account that played it. The
-// others would wait for the seat for ever, so the session goes.
+// others would wait for the seat for ever, so the session goes once they have booked.
 void GameOverTaskManager::runUpdateOnlineScore() {
     if (!ownSeat_.signedOn()) {
         endUpload();
-        leaveSession(ownSeat_, {});
+        SessionLeaving::afterGame(Session::instance(), bookings_);
         return;
     }
     upload_ = make<OnlineScoreUpload>(bookings_.ownUpload());
@@ -175,21 +163,28 @@ void GameOverTaskManager::runGetRanks() {
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
-/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves. A
-/// missing reply tells nothing.
+/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves, and
+/// tells the player, who has nothing left to leave. A missing reply tells nothing.
 void GameOverTaskManager::offerPlayAgain() {
     view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, [this] { view_.setPlayAgainEnabled(false); }};
+    request->taskError = {this, [this] {
+                              view_.setPlayAgainEnabled(false);
+                              if (const auto session = Session::instance())
+                                  session->left = true;
+                              view_.tellGameAborted();
+                          }};
     run(request);
 }
 
+/// The leaving goes on behind the first view, and holds the quit.
 void GameOverTaskManager::runDeactivateUser() {
     stopAllRequests();
     if (upload_)
         upload_->stop();
-    leaveSession(ownSeat_, then([this] { view_.navigator()->popToFirstView(); }));
+    SessionLeaving::afterGame(Session::instance(), bookings_);
+    view_.navigator()->popToFirstView();
 }
 
 /// The same request is started again after "Repeat", so that it checks first whether the reset has arrived.
@@ -232,16 +227,12 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
     run(request);
 }
 
-/// The removal tells the others, so it goes first: the player may close the app as soon as the word is shown.
+/// The removal tells the others, so the word waits for it. Everybody has booked the game, so it goes at once; and
+/// leaving the screen after the word sends nothing more.
 void PlayAgainTaskManager::abortGame() {
     stopAllRequests();
     view_.disableSessionTable();
-    const auto removal = make<SessionRemoveRequest>();
-    removal->taskComplete = removal->taskAbort = {this, [this] {
-                                                      updateUserState(UserState::INACTIVE, {}, {});
-                                                      view_.tellGameAborted();
-                                                  }};
-    removal->start();
+    SessionLeaving::atOnce(Session::instance(), {this, [this] { view_.tellGameAborted(); }});
 }
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
@@ -267,10 +258,11 @@ void PlayAgainTaskManager::startGame(SessionFigures atDeal) {
     table::GameMode::navigateToGame(table::GameMode::RESTART_ONLINE_GAME);
 }
 
+/// Everybody has booked the game, so the session goes at once.
 void PlayAgainTaskManager::runDeactivateUser() {
     stopAllRequests();
     view_.disableSessionTable();
-    leaveSession(ownSeat(), {});
+    SessionLeaving::atOnce(Session::instance());
 }
 
 } // namespace fennick::online

@@ -24,7 +24,7 @@ public:
     explicit GameOverTaskManager(OnlineGameOver& view);
 
     void runUpdateOnlineScore();
-    /// Leaves the session, and then returns to the first view.
+    /// Returns to the first view at once, and leaves the session behind it (SessionLeaving).
     void runDeactivateUser();
 
     [[nodiscard]] const Bookings& bookings() const { return bookings_; }

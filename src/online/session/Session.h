@@ -60,7 +60,7 @@ public:
     /// The seed from which every device deals the running game; never negative.
     [[nodiscard]] int seed() const;
 
-    /// Forgets all but the options and the messages.
+    /// Forgets all but the options, the messages and whether it has been left.
     void reset();
     /// Moves on to the next game of the same players, whose figures at its deal are yet to be read.
     void resetForReplay();
@@ -97,6 +97,8 @@ public:
     /// this one.
     std::weak_ptr<server::RequestBase> figuresAtDealReading;
     OwnSeat ownSeat;
+    /// Whether this device has begun to leave it, after which it sends no other state or removal for it.
+    bool left = false;
 
 private:
     std::shared_ptr<game::PlayerSet> playerSet_ = make<game::PlayerSet>();

@@ -96,7 +96,8 @@ public:
     static constexpr State STATE_STARTED = &Session::started;
     static constexpr State STATE_FINISHED = &Session::finished;
 
-    explicit SessionGetUserStatesRequest(State monitoredState) : monitoredState_(monitoredState) {
+    explicit SessionGetUserStatesRequest(State monitoredState, std::shared_ptr<Session> session = Session::instance())
+        : SessionRequest(std::move(session)), monitoredState_(monitoredState) {
         delayBeforeStart = DEFAULT_DELAY;
     }
 
@@ -111,10 +112,13 @@ private:
 };
 
 /// Ends the session for all its players, and empties it. It completes on a refusal too.
+///
+/// The others learn from the removal that the session has ended, and nothing sends it again once it has given up or
+/// the app has gone. So every run holds the quit, and it keeps trying from its making, the moment of leaving, for as
+/// long as the quit waits (RequestBase::leavingBound()), at quit or not.
 class SessionRemoveRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
-    /// The others learn from the removal that the session has ended, and nothing sends it again once the app has
-    /// gone, so every run holds the quit.
+    void initialize() override { retryUntil = leavingBound(); }
     void onStart() override { holdTheQuit(); }
     void submit() override;
     [[nodiscard]] OnDamage onDamage() const override { return OnDamage::GIVE_UP; }

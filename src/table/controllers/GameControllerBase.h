@@ -36,6 +36,7 @@ public:
     bool handleBackKey() override { return false; }
     void exitGame(bool aborted) final;
     bool endAtQuit() override { return false; }
+    void quitBeforeGameOver() override {}
     [[nodiscard]] bool aborted() const final { return aborted_; }
 
     void runAfterViewActivated() override {}

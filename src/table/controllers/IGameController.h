@@ -51,6 +51,9 @@ public:
     /// The app quits while the game runs. Returns whether that has ended the game, as it ends an online one for all its
     /// players; the view then stops it. A game on this device goes on as before, to the last moment.
     virtual bool endAtQuit() = 0;
+    /// The app quits after the game has ended by the rules, before the screen that follows it is shown, which the quit
+    /// never builds: what that screen would do at quit is done here.
+    virtual void quitBeforeGameOver() = 0;
     [[nodiscard]] virtual bool aborted() const = 0;
     /// The screen that follows a game which has ended by the rules.
     [[nodiscard]] virtual display::ViewFactory gameOverClassType() const = 0;

@@ -74,10 +74,13 @@ void Game::onBackKeyPressed(const Event& event) {
     leave();
 }
 
-/// A game that has ended there deals and takes no more moves, even before its first deal.
+/// A game that has ended there deals and takes no more moves, even before its first deal. After a game that has ended
+/// by the rules, over the advert or with the result screen on its way, no result screen follows.
 void Game::onAppQuit() {
     if (!stopped_ && controller_->endAtQuit())
         stop();
+    else if (stopped_ && !controller_->aborted())
+        controller_->quitBeforeGameOver();
 }
 
 void Game::startGame() {

@@ -243,6 +243,17 @@ TEST_F(GameTest, TheBackKeyStopsTheGameAndLeavesTheSavedGameOfTheLastTurn) {
     EXPECT_TRUE(GameLogging::hasLogEntries());
 }
 
+// Nobody else waits for a game on this device, so the quit leaves it going on as before, to the last moment.
+TEST_F(GameTest, TheQuitLeavesAGameOnThisDeviceRunning) {
+    start();
+    player.play(playUntil(&Move::endsTurn));
+    navigator->quitApp();
+    const auto before = piles();
+    wait(10s);
+    EXPECT_FALSE(view().stopped());
+    EXPECT_NE(piles(), before) << "the computer plays its turn";
+}
+
 TEST_F(GameTest, TheBackKeyDuringTheClosingAdvertStillLeadsToTheResult) {
     holdAdverts = true;
     enter(Mode::START_GAME_VS_NON_HUMAN, SHORT_GAME);

@@ -105,13 +105,20 @@ std::optional<Form> GameServer::lastRequest(const QString& route) const {
     return last == requests_.rend() ? std::nullopt : std::optional(last->second);
 }
 
+/// The account routes name the account by its email, the session and relay routes by its id.
+bool GameServer::sentBy(const QString& email, const Form& form) {
+    if (email.isEmpty() || form.text("email") == email)
+        return true;
+    const Account* account = database_.findAccount(email);
+    return account && !form.text("user_id").isEmpty() && form.number("user_id") == account->id;
+}
+
 GameServer::Admission GameServer::admit(const QString& route, const Form& form) {
     const std::scoped_lock lock(mutex_);
     requests_.emplace_back(route, form);
     std::optional<Fault> met;
     for (Injection& injection : injections_) {
-        if (injection.timesLeft == 0 || !matches(injection.route, route) ||
-            !matches(injection.fault.email, form.text("email")))
+        if (injection.timesLeft == 0 || !matches(injection.route, route) || !sentBy(injection.fault.email, form))
             continue;
         const bool due = injection.seen++ % injection.period == 0;
         if (!due || met)

@@ -31,7 +31,7 @@ struct Fault {
     /// The reply is followed by more text for as long as the client takes it.
     static Fault endless() { return {Kind::ENDLESS}; }
 
-    /// Meets only the requests of this account, named by its email.
+    /// Meets only the requests of this account, named by its email, on every route.
     [[nodiscard]] Fault from(QString email) const {
         Fault fault = *this;
         fault.email = std::move(email);
@@ -129,6 +129,8 @@ private:
     };
 
     Answer run(const QString& route, const Form& form);
+    /// Whether the request comes from the account of this email, or the email is empty.
+    bool sentBy(const QString& email, const Form& form);
 
     const Environment environment_;
     Routes routes_;
