@@ -70,6 +70,7 @@ void PendingOnlineScore::arrived(const UserAccount& account) {
 }
 
 void PendingOnlineScore::settle(UserAccount& account) {
+    ledger().clearBehind(Score::ONLINE, account.id);
     Note* found = ledger().find(Score::ONLINE, account.id);
     // An attempt still on its way settles the note by its answer.
     if (!found || UploadLedger::underWay(*found))
@@ -106,6 +107,10 @@ void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnSe
     Note& note = *found;
     const Finding finding = UploadLedger::findingOf(note, gamesOnServer);
     const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
+    // The server holds games from elsewhere that the account's figures here lack, and an upload of them would replace
+    // those: later games too wait for the sign-on.
+    if (finding == Finding::MISSING_UNDER_OTHERS || finding == Finding::UNKNOWN)
+        ledger().markBehind(Score::ONLINE, accountId);
     // The server's figures stand, as at a sign-on.
     if (consequence.onTop == OnTop::WAITING && note.waiting.totalGames() == 0)
         return forget(accountId, note.figures);

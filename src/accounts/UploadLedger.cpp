@@ -145,7 +145,19 @@ const UploadLedger::Note* UploadLedger::find(ScoreType type, std::uint32_t accou
 
 bool UploadLedger::holdsBack(ScoreType type, std::uint32_t accountId) const {
     const Note* note = find(type, accountId);
-    return note && note->waiting.totalGames() != 0;
+    return (note && note->waiting.totalGames() != 0) || behind(type, accountId);
+}
+
+void UploadLedger::markBehind(ScoreType type, std::uint32_t accountId) {
+    behind_.emplace(type, accountId);
+}
+
+void UploadLedger::clearBehind(ScoreType type, std::uint32_t accountId) {
+    behind_.erase({type, accountId});
+}
+
+bool UploadLedger::behind(ScoreType type, std::uint32_t accountId) const {
+    return behind_.contains({type, accountId});
 }
 
 void UploadLedger::put(Note note) {
@@ -162,6 +174,7 @@ bool UploadLedger::erase(ScoreType type, std::uint32_t accountId) {
 
 void UploadLedger::clear(ScoreType type) {
     std::erase_if(notes_, [type](const Note& note) { return note.type == type; });
+    std::erase_if(behind_, [type](const auto& account) { return account.first == type; });
 }
 
 bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId, std::function<bool()> underWay) {

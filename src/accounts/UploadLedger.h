@@ -16,6 +16,7 @@
 #include "accounts/Score.h"
 
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace fennick::accounts {
@@ -133,8 +134,15 @@ public:
     void clear(ScoreType type);
 
     /// Whether games wait in the account's note of this kind, so that no attempt of its upload leaves until a count has
-    /// settled the attempts before them.
+    /// settled the attempts before them; or whether the account's figures here are behind the server's.
     [[nodiscard]] bool holdsBack(ScoreType type, std::uint32_t accountId) const;
+    /// A count has shown the server holding games of the account that its figures here lack, played elsewhere: an
+    /// upload of them would replace those games. Until the next sign-on reads the server's figures, the account's games
+    /// wait in its note, and no upload of that kind leaves. Not stored, since every start signs on.
+    void markBehind(ScoreType type, std::uint32_t accountId);
+    /// At a sign-on of the account, which reads the server's figures.
+    void clearBehind(ScoreType type, std::uint32_t accountId);
+    [[nodiscard]] bool behind(ScoreType type, std::uint32_t accountId) const;
     /// Just before an attempt of the upload of the account's score of this kind leaves the device: notes in its note,
     /// if it has one, that an attempt may arrive, and that it is under way while `underWay` says so. Returns whether
     /// the attempt may go. It may not if the disk cannot take the note, which would else tell after a restart that
@@ -149,6 +157,7 @@ private:
     void importEarlierOnlineNotes(const QString& text);
 
     std::vector<Note> notes_;
+    std::set<std::pair<ScoreType, std::uint32_t>> behind_;
 };
 
 } // namespace fennick::accounts

@@ -250,6 +250,30 @@ TEST_F(PendingOnlineScoreTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtT
     EXPECT_FALSE(pending().noted(account.id));
 }
 
+// A count above what the upload sent shows a game from elsewhere on top of it: the account's figures here are behind
+// the server's, and an upload of a later game with them would replace that game. It waits for the next sign-on.
+TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSignOnAndGoesOnTop) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    test_server::Account& record = addPlayer("tom@example.test");
+    endGame({.points = 12});
+    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+    server.data()->seedScore(record, ONLINE_APP, {.totalScore = 61, .totalGames = B + 2});
+    pending().settle(account.id, B + 2);
+    EXPECT_FALSE(pending().noted(account.id)) << "the game is let go, as nobody can tell whether it is there";
+
+    endGame({.points = 7});
+    const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
+    upload->start();
+    awaitRetries();
+    EXPECT_EQ(uploads(), 0U) << "nothing replaced";
+
+    restart();
+    signOn("tom@example.test");
+    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 3);
+    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 61U + 7U);
+    EXPECT_FALSE(pending().noted(account.id));
+}
+
 // The version before this one added a second game into a note whose first attempt may have arrived, and its later
 // attempts sent both games. Its note is judged as it sent them: each game is held once.
 TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentIt) {

@@ -258,8 +258,13 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsAddedToTheGamesThatTheAccountPl
 // One account on two devices. The other device keeps a game, killed over its advert. This device then plays, and its
 // upload arrives, but the answer is lost and the session's record cannot be read for a while; meanwhile the other
 // device starts and puts its game on top. The record's count, above what the upload sends, shows the upload there:
-// it is not sent again, and the account holds both games.
-TEST_F(OnlineKillTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentAgain) {
+// it is not sent again, and the account holds both games. The account's figures here are then behind the server's, so
+// a second game of the session waits for the next start, which puts it on top of both.
+class OnlineKillAboveTest : public OnlineKillTest, public testing::WithParamInterface<int> {};
+
+TEST_P(OnlineKillAboveTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentAgain) {
+    const int gamesHere = GetParam();
+    const QString gamesArgument = QString::number(gamesHere);
     prepareElsewhere();
     ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(elsewhere(), std::nullopt));
     ASSERT_EQ(killedPlayersFigures(), (Figures{.uploads = 0, .games = 0})) << "kept elsewhere";
@@ -270,8 +275,8 @@ TEST_F(OnlineKillTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentAgain)
         return server_.data()->findAccount(killedEmail_)->score(test_server::ONLINE_APP).number("total_games");
     };
     std::deque<QProcess> players(NUM_PLAYERS);
-    test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", "1", "--app-timeouts"});
-    test::startAutoplay(players[KILLED], homeOf(KILLED), {"online-join", "--games", "1", "--app-timeouts"});
+    test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", gamesArgument, "--app-timeouts"});
+    test::startAutoplay(players[KILLED], homeOf(KILLED), {"online-join", "--games", gamesArgument, "--app-timeouts"});
     QProcess other;
     enum class Step { PLAYING, UPLOADING, ELSEWHERE, READABLE } step = Step::PLAYING;
     const auto ended = [](const QProcess& player) { return player.state() == QProcess::NotRunning; };
@@ -301,7 +306,12 @@ TEST_F(OnlineKillTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentAgain)
     database_ = server_.data().database;
     uploads_ = server_.requests(UPLOAD);
     EXPECT_EQ(killedPlayersFigures(), (Figures{.uploads = 2, .games = 2})) << "one upload from each device";
+
+    { const Restart app(*this); }
+    EXPECT_EQ(killedPlayersFigures().games, 1U + gamesHere) << "every game held once";
 }
+
+INSTANTIATE_TEST_SUITE_P(GamesHere, OnlineKillAboveTest, testing::Values(1, 2));
 
 } // namespace
 } // namespace fennick

@@ -8,6 +8,9 @@ OwnUpload::Fate OwnUpload::fateIn(const SessionFigures& figures) const {
     using accounts::UploadLedger;
     if (seat < 0 || seat >= std::ssize(figures) || figures[seat].accountId != accountId)
         return Fate::PENDING;
+    // The account's figures here are behind the server's, and the game waits for the next sign-on.
+    if (UploadLedger::instance().behind(accounts::Score::ONLINE, accountId))
+        return Fate::LEFT;
     const UploadLedger::Note* note = UploadLedger::instance().find(accounts::Score::ONLINE, accountId);
     UploadLedger::Attempts attempts =
         note ? UploadLedger::attemptsOf(*note)
