@@ -70,6 +70,31 @@ protected:
 
     [[nodiscard]] std::size_t uploads() const { return server.requests(UPLOAD).size(); }
 
+    /// Uploads the account's figures, as the result screen does once it has a count.
+    void uploadAsTheResultScreenDoes() {
+        const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
+        upload->start();
+        awaitRetries();
+    }
+
+    struct Held {
+        std::uint32_t games;
+        std::uint32_t score;
+
+        bool operator==(const Held&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Held& held) {
+            return out << held.games << " games, " << held.score << " points";
+        }
+    };
+
+    /// What the server holds for the account once this device has started again and signed on with it.
+    Held heldAfterTheNextSignOn(const QString& email) {
+        restart();
+        signOn(email);
+        const test_server::Form onServer = server.data()->findAccount(email)->score(ONLINE_APP);
+        return {onServer.number("total_games"), onServer.number("total_score")};
+    }
+
     static PendingOnlineScore& pending() { return PendingOnlineScore::instance(); }
     static void freeDisk() {
         platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
@@ -237,16 +262,10 @@ TEST_F(PendingOnlineScoreTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtT
     server.data()->seedScore(record, ONLINE_APP, {.totalScore = 30, .totalGames = B + 1});
 
     pending().settle(account.id, B + 1);
-    // As the result screen uploads, after the count.
-    const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
-    upload->start();
-    awaitRetries();
+    uploadAsTheResultScreenDoes();
     EXPECT_EQ(gamesOnServer("tom@example.test"), B + 1) << "nothing replaced";
 
-    restart();
-    signOn("tom@example.test");
-    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 4);
-    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 30U + 24U);
+    EXPECT_EQ(heldAfterTheNextSignOn("tom@example.test"), (Held{B + 4, 30 + 24}));
     EXPECT_FALSE(pending().noted(account.id));
 }
 
@@ -262,15 +281,10 @@ TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSi
     EXPECT_FALSE(pending().noted(account.id)) << "the game is let go, as nobody can tell whether it is there";
 
     endGame({.points = 7});
-    const auto upload = make<ScoreUpdateRequest>(Score::ONLINE);
-    upload->start();
-    awaitRetries();
+    uploadAsTheResultScreenDoes();
     EXPECT_EQ(uploads(), 0U) << "nothing replaced";
 
-    restart();
-    signOn("tom@example.test");
-    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 3);
-    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 61U + 7U);
+    EXPECT_EQ(heldAfterTheNextSignOn("tom@example.test"), (Held{B + 3, 61 + 7}));
     EXPECT_FALSE(pending().noted(account.id));
 }
 
@@ -294,10 +308,7 @@ TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentI
         // What the first attempt sent, with the first game alone.
         if (found == B + 1)
             server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
-        restart();
-        signOn(email);
-        EXPECT_EQ(gamesOnServer(email), B + 2);
-        EXPECT_EQ(server.data()->findAccount(email)->score(ONLINE_APP).number("total_score"), 59U);
+        EXPECT_EQ(heldAfterTheNextSignOn(email), (Held{B + 2, 59}));
         EXPECT_FALSE(pending().noted(account.id));
     }
 }
@@ -341,10 +352,7 @@ TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsWholeInTheVersionBefo
         testing::HasSubstr(QString("online;%1;1;%2;%3").arg(account.id).arg(B).arg(textOf(noted)).toStdString()));
     foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
     ASSERT_TRUE(foundation::Settings::storeToDevice());
-    restart();
-    signOn("tom@example.test");
-    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 2);
-    EXPECT_EQ(server.data()->findAccount("tom@example.test")->score(ONLINE_APP).number("total_score"), 59U);
+    EXPECT_EQ(heldAfterTheNextSignOn("tom@example.test"), (Held{B + 2, 59}));
 }
 
 // The games that wait are stored apart from their note: damaged, they leave the note to be judged as one of the

@@ -242,8 +242,10 @@ TEST_P(OnlineQuitAtTheResultTest, APlayerWhoQuitsAsTheResultShowsLeavesTheOthers
         if (seat == quitting)
             continue;
         SCOPED_TRACE(seat);
-        EXPECT_THAT(words[seat], testing::Not(testing::HasSubstr(ABORTED)));
-        EXPECT_EQ(onlineGamesOf(seat), 1U);
+        // The session goes once the quitter has seen every seat booked, maybe before this one has seen them all: then
+        // it is told on its result screen, once its own upload has ended.
+        EXPECT_THAT(words[seat], testing::AnyOf(testing::IsEmpty(), testing::EndsWith(ABORTED)));
+        EXPECT_EQ(onlineGamesOf(seat), 1U) << "an aborted game is not booked";
     }
     EXPECT_TRUE(server.data()->sessions.empty());
 }

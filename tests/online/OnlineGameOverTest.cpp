@@ -202,11 +202,53 @@ TEST_P(OnlineGameOverLeavingTest, LeavingWhileTheOthersAreAwaitedRemovesTheSessi
     EXPECT_EQ(server.requests(Routes::ROUTE_REMOVE_SESSION).size(), 1U);
 }
 
-// The player is told, and Back has nothing more to send.
-TEST_F(OnlineGameOverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerLeaves) {
-    finishTogether();
+struct Leaver {
+    const char* name;
+    /// Whether Ben books before Ann leaves.
+    bool benBooks;
+    /// What meets this device's upload, if anything, and whether its check goes unanswered until Ann has left. Then
+    /// nothing can tell whether the upload arrived, and nothing sends it again.
+    std::optional<Fault> upload;
+    bool checkUnanswered;
+};
+
+void PrintTo(const Leaver& leaver, std::ostream* out) {
+    *out << leaver.name;
+}
+
+class OnlineGameOverLeaverTest : public OnlineGameOverTest, public testing::WithParamInterface<Leaver> {};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, OnlineGameOverLeaverTest,
+                         testing::Values(Leaver{"AfterAllHaveBooked", true, {}, false},
+                                         Leaver{"BeforeBenIsSeenBooked", false, {}, false},
+                                         Leaver{"WhileTheUploadWaitsForASlowServer", false, Fault::stall(10s), false},
+                                         Leaver{"BeforeTheUploadsCheckCanTell", false, Fault::dropReply(), true}),
+                         [](const auto& leaver) { return leaver.param.name; });
+
+// Ann removes the session once everybody has booked, or, as a player who quit over the advert does, before this device
+// has seen Ben's seat booked; this device's upload may still run then. Either way the player is told once the upload
+// has ended, by its answer or by a check that leaves the game to the next sign-on, and Back has nothing more to send.
+TEST_P(OnlineGameOverLeaverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerLeaves) {
+    const auto& [name, benBooks, upload, checkUnanswered] = GetParam();
+    if (upload)
+        server.inject(upload->from(me().email), UPDATE_SCORE, 1);
+    if (checkUnanswered)
+        server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION, test_server::GameServer::ALWAYS);
+    match->finish({3, 0, 4});
+    ann().bookResult();
+    if (benBooks)
+        ben().bookResult();
+    wait(3s);
     ann().leave();
+    if (upload) {
+        wait(2s);
+        EXPECT_FALSE(showsText(ABORTED)) << "the upload has not ended";
+        server.clearFaults();
+    }
+    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 20s));
     EXPECT_TRUE(isQuiet());
+    EXPECT_EQ(uploaded().number("total_games"), 1U);
+    EXPECT_EQ(myUploads(), 1U);
     EXPECT_FALSE(offersPlayAgain());
     EXPECT_TRUE(showsText(ABORTED));
 
@@ -986,6 +1028,20 @@ TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
     test::finishRunsHoldingTheQuit(clock);
     EXPECT_TRUE(isQuiet());
     EXPECT_EQ(server.requests().size(), sent);
+}
+
+// Everybody is ready for the next game, and a player leaves before this device has read the figures of its deal.
+TEST_F(OnlineGameOverTest, ASessionGoneBeforeTheFiguresOfTheNextDealEndsWithAWord) {
+    finishTogether();
+    ann().playAgain();
+    ben().playAgain();
+    server.inject(Fault::unavailable(), Routes::ROUTE_GET_SESSION);
+    playAgain();
+    ben().leave();
+    server.clearFaults();
+    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 5s));
+    EXPECT_FALSE(active<table::Game>());
+    EXPECT_TRUE(isQuiet());
 }
 
 // A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.

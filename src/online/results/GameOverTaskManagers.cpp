@@ -68,6 +68,8 @@ void GameOverTaskManager::runUpdateOnlineScore() {
         endUpload();
         if (!scoreArrived_)
             upload_->resume();
+        if (upload_->sessionGone())
+            takeNoteOfBookings();
     });
     upload_->taskError = then([this] {
         endUpload();
@@ -110,19 +112,27 @@ void GameOverTaskManager::noteScoreArrived() {
     updateUserState(UserState::INACTIVE, told, told);
 }
 
-// Both polls go on after a missing reply, which tells nothing. A refusal, which means that the session is gone, ends
-// one; the other may still tell.
+// Both polls go on after a missing reply, which tells nothing. A refusal, which means that the session has gone, ends
+// one; the other may still tell. Once both are refused, nothing more is to be learnt: a player who left once this seat
+// was seen booked may have removed the session before this device saw that player's own seat booked.
 void GameOverTaskManager::runWatchBookings() {
     const auto states = make<StatesRequest>(StatesRequest::STATE_FINISHED);
     states->taskIncomplete = states->taskComplete = {this, [this, poll = states.get()] { onStatesRead(*poll); }};
     states->taskAbort = {this, [poll = states.get()] { poll->start(); }};
+    states->taskError = {this, &GameOverTaskManager::notePollRefused};
     run(states);
 
     const auto figures = make<SessionFiguresGetRequest>();
     figures->delayBeforeStart = server::RequestBase::DEFAULT_DELAY;
     figures->taskComplete = {this, [this, poll = figures.get()] { onFiguresRead(*poll); }};
     figures->taskAbort = {this, [poll = figures.get()] { poll->start(); }};
+    figures->taskError = {this, &GameOverTaskManager::notePollRefused};
     runBeside(figures);
+}
+
+void GameOverTaskManager::notePollRefused() {
+    if (++pollsRefused_ == NUM_POLLS)
+        takeNoteOfBookings();
 }
 
 /// A poll for "finished" goes on by itself while some player is active, but a seat may be offline instead.
@@ -147,6 +157,13 @@ bool GameOverTaskManager::takeNoteOfBookings() {
     if (bookings_.of(ownSeat_.seat) && !scoreArrived_ && !upload_->inFlight())
         noteScoreArrived();
     fillRows();
+    if (pollsRefused_ == NUM_POLLS) {
+        // An upload under way goes on without the session, and the word waits for its end: its answer, or a check that
+        // has found the session gone and leaves the game to the next sign-on.
+        if (scoreArrived_ || upload_->sessionGone())
+            tellSessionGone();
+        return false;
+    }
     if (!bookings_.all() || !scoreArrived_)
         return true;
     run(nullptr);
@@ -163,19 +180,25 @@ void GameOverTaskManager::runGetRanks() {
     view_.myRanks().request(Score::ONLINE, next, next);
 }
 
-/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves, and
-/// tells the player, who has nothing left to leave. A missing reply tells nothing.
+/// The poll withdraws "Play again" for good when the session has gone, as it does when another player leaves. A missing
+/// reply tells nothing.
 void GameOverTaskManager::offerPlayAgain() {
     view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, [this] {
-                              view_.setPlayAgainEnabled(false);
-                              if (const auto session = Session::instance())
-                                  session->left = true;
-                              view_.tellGameAborted();
-                          }};
+    request->taskError = {this, &GameOverTaskManager::tellSessionGone};
     run(request);
+}
+
+/// The player is told once, and has nothing left to leave.
+void GameOverTaskManager::tellSessionGone() {
+    if (std::exchange(toldGone_, true))
+        return;
+    run(nullptr);
+    view_.setPlayAgainEnabled(false);
+    if (const auto session = Session::instance())
+        session->left = true;
+    view_.tellGameAborted();
 }
 
 /// The leaving goes on behind the first view, and holds the quit.
@@ -244,7 +267,7 @@ void PlayAgainTaskManager::runReadFiguresAtDeal() {
     request->taskComplete = {
         this, [this, read = request.get()] { startGame(read->everyoneActive() ? read->figures() : SessionFigures{}); }};
     request->taskAbort = {this, [this] { startGame({}); }};
-    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
+    request->taskError = {this, &PlayAgainTaskManager::abortGame};
     run(request);
 }
 
