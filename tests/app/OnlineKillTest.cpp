@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <deque>
 
 namespace fennick {
@@ -24,6 +25,7 @@ constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto GET_SESSION = "/sessions/getSession";
 constexpr int NUM_PLAYERS = 2;
 constexpr int KILLED = 1;
+constexpr int POLL_MILLISECONDS = 50;
 /// One whose first deal is quickly won.
 constexpr std::uint32_t SESSION_ID = 162;
 
@@ -122,7 +124,6 @@ protected:
                 arguments << "--stop-at"
                           << "advert";
             while (player == 0 && uploadsFirst && uploadsOfTheKilledPlayer() < *uploadsFirst) {
-                constexpr int POLL_MILLISECONDS = 50;
                 ASSERT_FALSE(players[KILLED].waitForFinished(POLL_MILLISECONDS))
                     << players[KILLED].readAllStandardError().toStdString();
             }
@@ -312,6 +313,65 @@ TEST_P(OnlineKillAboveTest, AnUploadCountedUnderAGamePutOnTopElsewhereIsNotSentA
 }
 
 INSTANTIATE_TEST_SUITE_P(GamesHere, OnlineKillAboveTest, testing::Values(1, 2));
+
+// One account on two devices; the other device keeps a game, killed over its advert. This device keeps two, whose
+// uploads never reach the server, and starts again: the sign-on sends both, and the server takes a while to refuse
+// each attempt, long after the lobby's count at the deal, which cannot rule them out while they run. So the third game
+// is dealt with the two still in doubt, and while it is played the other device puts its game on top. The result
+// screen's count then shows the two missing under that game: this device's figures would replace it, so its three
+// games wait for the next start, which puts them on top.
+TEST_F(OnlineKillTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtTheNextStart) {
+    constexpr auto REFUSED_AFTER = 3s;
+    constexpr int ATTEMPTS = 1 + server::RequestBase::DEFAULT_MAX_RETRIES;
+    const auto games = [this] {
+        return server_.data()->findAccount(killedEmail_)->score(test_server::ONLINE_APP).number("total_games");
+    };
+    prepareElsewhere();
+    ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert(elsewhere(), std::nullopt));
+    for (int game = 0; game < 2; ++game) {
+        dealTheQuickSessionAgain();
+        server_.inject(test_server::Fault::unavailable().from(killedEmail_), UPLOAD);
+        ASSERT_NO_FATAL_FAILURE(playAndKillOverTheAdvert());
+        server_.clearFaults();
+    }
+    ASSERT_EQ(games(), 0U) << "every game kept on its device";
+    dealTheQuickSessionAgain();
+
+    const std::size_t uploadsBefore = uploadsOfTheKilledPlayer();
+    server_.inject(test_server::Fault::unavailable(REFUSED_AFTER).from(killedEmail_), UPLOAD, ATTEMPTS);
+    std::deque<QProcess> players(NUM_PLAYERS);
+    test::startAutoplay(players[0], homeOf(0), {"online-create", "--games", "1", "--stop-at", "deal"});
+    test::startAutoplay(players[KILLED], homeOf(KILLED), {"online-join", "--games", "1"});
+    for (QByteArray output; !output.contains("stopped at the deal\n");) {
+        constexpr int WAIT_MILLISECONDS = 60'000;
+        ASSERT_TRUE(players[0].waitForReadyRead(WAIT_MILLISECONDS)) << players[0].readAllStandardError().toStdString();
+        output += players[0].peek(players[0].bytesAvailable());
+    }
+    // The creator waits at the deal until the sign-on's upload has given up and the other device has put its game on
+    // top.
+    while (uploadsOfTheKilledPlayer() < uploadsBefore + ATTEMPTS)
+        ASSERT_FALSE(players[KILLED].waitForFinished(POLL_MILLISECONDS)) << "this device has ended";
+    ASSERT_FALSE(players[KILLED].waitForFinished(static_cast<int>((REFUSED_AFTER + 1s).count())));
+    ASSERT_EQ(games(), 0U);
+    QProcess other;
+    test::startAutoplay(other, elsewhere(), {"online-join", "--games", "1"});
+    while (games() == 0)
+        ASSERT_FALSE(other.waitForFinished(POLL_MILLISECONDS)) << other.readAllStandardError().toStdString();
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished(-1));
+    ::kill(static_cast<pid_t>(players[0].processId()), SIGCONT);
+
+    for (QProcess& player : players) {
+        const test::Outcome outcome = test::awaitOutcome(player);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
+    }
+    database_ = server_.data().database;
+    EXPECT_EQ(killedPlayersFigures().games, 1U) << "the game from elsewhere, and nothing that replaces it";
+    EXPECT_EQ(uploadsOfTheKilledPlayer(), uploadsBefore + ATTEMPTS + 1) << "the sign-on's, and the other device's";
+
+    { const Restart app(*this); }
+    EXPECT_EQ(killedPlayersFigures().games, 4U) << "every game held once";
+}
 
 } // namespace
 } // namespace fennick

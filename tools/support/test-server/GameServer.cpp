@@ -21,7 +21,8 @@ GameServer::GameServer(Environment environment) : environment_(std::move(environ
 }
 
 std::optional<Milliseconds> GameServer::Admission::stall() const {
-    if (fault && fault->kind == Fault::Kind::STALL)
+    if (fault && (fault->kind == Fault::Kind::STALL ||
+                  (fault->kind == Fault::Kind::UNAVAILABLE && fault->duration > Milliseconds{0})))
         return fault->duration;
     return std::nullopt;
 }

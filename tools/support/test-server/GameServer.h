@@ -14,8 +14,8 @@ struct Fault {
     enum class Kind { UNAVAILABLE, ANSWER, DROP_REPLY, CUT_REPLY, DELAY, STALL, TRICKLE, ENDLESS };
 
     // These leave the database alone.
-    /// Status 503.
-    static Fault unavailable() { return {Kind::UNAVAILABLE}; }
+    /// Status 503, after a wait if one is given, in which the server serves other requests.
+    static Fault unavailable(Milliseconds after = {}) { return {.kind = Kind::UNAVAILABLE, .duration = after}; }
     static Fault refuse() { return answer(ERROR_REPLY); }
     static Fault answer(QString text) { return {.kind = Kind::ANSWER, .text = std::move(text)}; }
 
@@ -89,7 +89,7 @@ public:
         Form form;
         std::optional<Fault> fault;
 
-        /// How long the server waits before it acts, if it does.
+        /// How long the server waits before it acts or refuses, if it does.
         [[nodiscard]] std::optional<Milliseconds> stall() const;
     };
 
