@@ -4,6 +4,7 @@
 #include "display/navigation/ViewNavigator.h"
 #include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
+#include "online/results/OnlineGameOver.h"
 #include "online/session/Session.h"
 #include "toolkit/popups/ServerConnectionProblem.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 /// Long enough for the others to reach their result on a busy machine.
 constexpr Milliseconds READING_TIME = 10s;
+/// Pop-ups on the way to the last result.
+constexpr int MAX_OBSTACLES = 10;
 
 } // namespace
 
@@ -90,11 +93,44 @@ void OnlinePlayer::countMoves() {
     }
 }
 
+bool OnlinePlayer::playToLastResult() {
+    if (!playToEnd())
+        return false;
+    atLastResult_ = true;
+    const auto over = [this] {
+        const ViewNavigator* navigator = ViewNavigator::current();
+        const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
+        return screen && !screen->busy() && (screen->playAgainButton().enabled() || closingWord());
+    };
+    // The advert on the way is closed, as any other pop-up that can be.
+    for (int obstacle = 0; obstacle < MAX_OBSTACLES; ++obstacle) {
+        if (!waitUntil([&] { return over() || wayOutOfPopup(); }))
+            break;
+        if (over())
+            return true;
+        driver().tap(wayOutOfPopup());
+    }
+    report("The last game's result screen neither offers to play again nor tells that the session has gone.");
+    return false;
+}
+
+std::shared_ptr<online::GameServerError> OnlinePlayer::closingWord() const {
+    const ViewNavigator* navigator = ViewNavigator::current();
+    if (!atLastResult_ || !navigator || !navigator->activeViewAs<online::OnlineGameOver>())
+        return nullptr;
+    const auto popups = driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer());
+    return popups.empty() ? nullptr : std::dynamic_pointer_cast<online::GameServerError>(popups.back());
+}
+
 void OnlinePlayer::readResult() {
     pace_.waitUntil([] { return false; }, READING_TIME);
 }
 
 bool OnlinePlayer::leaveSession() {
+    if (const auto word = closingWord()) {
+        driver().tap(shared(&word->buttonOk()));
+        waitUntil([this] { return !closingWord(); });
+    }
     driver().pressBack();
     if (waitUntil([] { return ViewNavigator::current()->length() == 1; }))
         return true;
@@ -104,7 +140,7 @@ bool OnlinePlayer::leaveSession() {
 
 bool OnlinePlayer::failed() {
     for (const auto& popup : driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer())) {
-        if (popup == lobbyWord())
+        if (popup == lobbyWord() || popup == closingWord())
             continue;
         if (dynamic_cast<online::GameServerError*>(popup.get()) ||
             dynamic_cast<toolkit::ServerConnectionProblem*>(popup.get()))

@@ -29,10 +29,14 @@ public:
     void countMoves();
     [[nodiscard]] int movesCounted() const { return movesCounted_; }
 
+    /// Plays the session's last game, which ends for this player once its result screen has ended the upload and either
+    /// offers to play again, as it does once everybody has booked, or tells that the session has gone, as it does when
+    /// a player who has left first took it away.
+    bool playToLastResult();
     /// On the last result screen: stays for as long as a person would, so that the others have booked the game too
     /// before this player leaves and so takes the session away.
     void readResult();
-    /// From the result screen to the home screen.
+    /// From the result screen to the home screen, closing the word that the session has gone if it is open.
     bool leaveSession();
 
 private:
@@ -40,12 +44,15 @@ private:
     [[nodiscard]] display::ElementPtr firstJoinButton() const;
     /// The lobby's open word that the game cannot be started, if it is to be closed; null otherwise.
     [[nodiscard]] std::shared_ptr<online::GameServerError> lobbyWord() const;
+    /// The last result screen's open word that the session has gone, once the last game is over; null otherwise.
+    [[nodiscard]] std::shared_ptr<online::GameServerError> closingWord() const;
     /// Reports the message of a failure pop-up, if one is open.
     bool failed();
 
     Pace& pace_;
     bool closesLobbyWords_ = false;
     bool inLobby_ = false;
+    bool atLastResult_ = false;
     /// Owns the listeners of the running count.
     std::shared_ptr<Lifetime> counting_;
     int movesCounted_ = 0;

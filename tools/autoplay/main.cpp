@@ -321,7 +321,7 @@ bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
         if (game > 0 && !player.playAgain())
             return false;
         player.countMoves();
-        if (!player.playToResult())
+        if (!(game + 1 == arguments.games ? player.playToLastResult() : player.playToResult()))
             return false;
         printResult(player.movesCounted());
     }

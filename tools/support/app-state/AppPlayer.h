@@ -39,12 +39,12 @@ protected:
     /// From the home screen.
     bool goToLobby();
     display::ElementPtr reach(const QString& name, const std::function<display::ElementPtr()>& find);
+    /// The button that takes the topmost pop-up away, once it works.
+    [[nodiscard]] display::ElementPtr wayOutOfPopup() const;
 
 private:
     bool enterGameBy(const display::ElementPtr& button);
     [[nodiscard]] bool takesTap(const display::ElementPtr& element) const;
-    /// The button that takes the topmost pop-up away, once it works.
-    [[nodiscard]] display::ElementPtr wayOutOfPopup() const;
 };
 
 } // namespace fennick::tools
