@@ -11,6 +11,8 @@ namespace {
 /// The runs that hold the quit, and those that have ended since.
 struct QuitHolds {
     std::vector<std::weak_ptr<const RequestBase>> requests;
+    /// Once the app quits: the moment on the clock when the quit stops waiting.
+    std::optional<Milliseconds> patienceEnds;
 
     /// Whether one is still running.
     bool held() {
@@ -25,7 +27,7 @@ struct QuitHolds {
 } // namespace
 
 Milliseconds RequestBase::leavingBound() {
-    return service<Clock>().now() + QUIT_PATIENCE;
+    return service<Clock>().now() + LEAVING_PATIENCE;
 }
 
 void RequestBase::holdTheQuit() {
@@ -35,6 +37,7 @@ void RequestBase::holdTheQuit() {
 }
 
 void RequestBase::finishRunsHoldingTheQuit() {
+    processWide<QuitHolds>().patienceEnds = service<Clock>().now() + QUIT_PATIENCE;
     Timer patience;
     patience.startOnce(QUIT_PATIENCE, {});
     QEventLoop events;
@@ -175,9 +178,11 @@ void RequestBase::endStaleRun() {
     onStale();
 }
 
+/// A way out may have begun before the quit, at Back, so the quit's end is read at each retry rather than at leaving.
 void RequestBase::retry() {
-    const bool exhausted =
-        retryUntil ? service<Clock>().now() + delayBeforeRetry > *retryUntil : retries_ >= maxRetries;
+    const std::optional<Milliseconds> quitEnds = processWide<QuitHolds>().patienceEnds;
+    const std::optional<Milliseconds> bound = retryUntil && quitEnds ? std::min(*retryUntil, *quitEnds) : retryUntil;
+    const bool exhausted = bound ? service<Clock>().now() + delayBeforeRetry > *bound : retries_ >= maxRetries;
     if (exhausted)
         return onRetriesExhausted();
     ++retries_;

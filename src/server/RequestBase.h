@@ -34,15 +34,20 @@ public:
     /// keep the closed app for as long as the retries take, about a minute.
     static constexpr Milliseconds QUIT_PATIENCE = 15s;
 
-    /// The moment on the clock until which a way out of a session keeps trying, if it is left now: as long as the quit
-    /// waits, at quit and at Back alike.
+    /// How long a way out of a session keeps trying while the app stays open. The others at the table learn from
+    /// nothing else that the game has ended, and a network that is lost for a while is often back within a minute.
+    static constexpr Milliseconds LEAVING_PATIENCE = 1min;
+
+    /// The moment on the clock until which a way out of a session keeps trying, if it is left now. Once the app quits,
+    /// a run stops trying when the quit stops waiting (retryUntil), whenever it was left.
     [[nodiscard]] static Milliseconds leavingBound();
 
     /// Has the app's quit wait until the run that has begun has ended: for a request that others wait for, which
     /// nothing sends again once the app has gone, or one whose end leads to such a request.
     void holdTheQuit();
     /// At quit: lets the events run until each run that holds the quit has ended by its own answers, retries and
-    /// time-outs, none of which the quit repeats, or until QUIT_PATIENCE has passed on the clock.
+    /// time-outs, none of which the quit repeats, or until QUIT_PATIENCE has passed on the clock. From then on no run
+    /// with a bound makes an attempt that would begin after that.
     static void finishRunsHoldingTheQuit();
 
     /// Whether it waits for its next attempt.
@@ -58,7 +63,9 @@ public:
     std::uint32_t maxRetries = DEFAULT_MAX_RETRIES;
     /// Where set, a run retries until this moment on the clock in place of `maxRetries`, however many attempts that
     /// takes, and makes none that would begin later: for a request that nothing sends again once it has given up, and
-    /// that must outlast an outage for as long as the player may wait (leavingBound()).
+    /// that must outlast an outage for as long as the player may wait (leavingBound()). Once the app quits, the moment
+    /// is at the latest the end of the quit's wait, which the app does not outlive: so the run gives up, and what
+    /// follows on that runs, while the quit still waits.
     std::optional<Milliseconds> retryUntil;
 
     /// What a damaged reply leads to. It shows that the request arrived, so only one that may arrive twice is sent

@@ -11,6 +11,7 @@
 #include "online/session/SessionConnection.h"
 #include "screens/results/ResultBoxes.h"
 #include "screens/results/ResultTable.h"
+#include "server/RequestBase.h"
 #include "support/AppFixture.h"
 #include "support/Quit.h"
 #include "table/play/Game.h"
@@ -1028,6 +1029,43 @@ TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
     test::finishRunsHoldingTheQuit(clock);
     EXPECT_TRUE(isQuiet());
     EXPECT_EQ(server.requests().size(), sent);
+}
+
+struct RemovalOutage {
+    const char* name;
+    /// From the late copy of the score on; none lasts past the end of the test.
+    std::optional<Milliseconds> lasts;
+};
+
+void PrintTo(const RemovalOutage& outage, std::ostream* out) {
+    *out << outage.name;
+}
+
+class OnlineGameOverRemovalOutageTest : public OnlineGameOverTest, public testing::WithParamInterface<RemovalOutage> {};
+
+INSTANTIATE_TEST_SUITE_P(Outages, OnlineGameOverRemovalOutageTest,
+                         testing::Values(RemovalOutage{"OfFiftySeconds", 50s}, RemovalOutage{"PastTheBound", {}}),
+                         [](const auto& outage) { return outage.param.name; });
+
+// The word that the game has been aborted waits for the removal, which tells the others. The removal keeps trying
+// without an answer for a minute, and the word comes once it is through, or once it has given up.
+TEST_P(OnlineGameOverRemovalOutageTest, TheWordComesOnceTheRemovalHasEnded) {
+    const std::optional<Milliseconds> lasts = GetParam().lasts;
+    finishTogether();
+    ann().playAgain();
+    playAgain();
+    wait(3s);
+    server.inject(Fault::unavailable(1min), Routes::ROUTE_REMOVE_SESSION);
+    me().state = Account::INACTIVE;
+    const Milliseconds copiedAt = clock.now();
+    if (lasts) {
+        wait(*lasts);
+        EXPECT_FALSE(showsText(ABORTED));
+        server.clearFaults();
+    }
+    ASSERT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 2min));
+    EXPECT_NEAR((clock.now() - copiedAt).count(), lasts.value_or(server::RequestBase::LEAVING_PATIENCE).count(), 2000);
+    EXPECT_EQ(sessionExists(), !lasts);
 }
 
 // Everybody is ready for the next game, and a player leaves before this device has read the figures of its deal.

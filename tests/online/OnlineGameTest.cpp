@@ -460,8 +460,9 @@ TEST_F(OnlineGameTest, AQuitOverTheAdvertLeavesOnceTheOthersHaveBookedAndTheNote
     EXPECT_EQ(server.data()->findAccount(accounts::Authentication::userAccount().id)->state,
               test_server::Account::INACTIVE);
     ann().bookResult();
-    test::finishRunsHoldingTheQuit(clock);
+    const Milliseconds took = test::finishRunsHoldingTheQuit(clock);
     EXPECT_EQ(server.data()->findSession(777), nullptr);
+    EXPECT_LT(took, 2s) << "this seat's own booking is not awaited";
     EXPECT_EQ(count(REMOVE_SESSION), 1U);
     EXPECT_TRUE(server.requests("/userAccounts/updateScore").size() == 1U) << "Ann's alone";
     EXPECT_TRUE(accounts::PendingOnlineScore::instance().noted(accounts::Authentication::userAccount().id));

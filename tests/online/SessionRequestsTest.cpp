@@ -636,7 +636,7 @@ TEST_F(SessionRequestsTest, EachKindOfDamageEndsTheRouteAsALostReplyDoesAndNothi
             const auto before = server.requests().size();
             const auto request = begin();
             // As long as a removal keeps trying.
-            clock.advance(server::RequestBase::QUIT_PATIENCE);
+            clock.advance(server::RequestBase::LEAVING_PATIENCE);
             request->cancel();
             return std::tuple(reports, server.requests().size() - before, modelOf(*joined));
         };

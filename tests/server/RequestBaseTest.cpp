@@ -162,7 +162,8 @@ TEST_F(RequestBaseTest, TriesSixTimesHalfASecondApartAndAbortsOnce) {
     EXPECT_EQ(request->decoded, 0);
 }
 
-// A way out retries until a moment on the clock, however many attempts that takes, and begins none after it.
+// A way out retries until a moment on the clock, however many attempts that takes, and begins none after it: a minute
+// while the app stays open.
 TEST_F(RequestBaseTest, ARunWithABoundRetriesUntilItsMomentInPlaceOfACount) {
     const struct {
         const char* name;
@@ -171,6 +172,7 @@ TEST_F(RequestBaseTest, ARunWithABoundRetriesUntilItsMomentInPlaceOfACount) {
         const char* reports;
     } cases[]{
         {"answered after ten lost attempts", 10, "C"},
+        {"answered after fifty seconds", static_cast<int>(50s / (server.latency + RequestBase::DEFAULT_DELAY)), "C"},
         {"never answered", 1000, "A"},
     };
     for (const auto& [name, failures, expected] : cases) {
@@ -181,19 +183,44 @@ TEST_F(RequestBaseTest, ARunWithABoundRetriesUntilItsMomentInPlaceOfACount) {
         request = reportingRequest();
         request->retryUntil = RequestBase::leavingBound();
         request->start();
-        clock.advance(RequestBase::QUIT_PATIENCE - 1ms);
+        clock.advance(RequestBase::LEAVING_PATIENCE - 1ms);
         const std::size_t made = attempts() - before;
         clock.advance(1min);
         EXPECT_EQ(reports, expected);
         EXPECT_EQ(attempts() - before, made) << "an attempt begun after the bound";
         EXPECT_GT(made, 1 + RequestBase::DEFAULT_MAX_RETRIES);
         if (failures > 100) {
-            EXPECT_EQ(made, static_cast<std::size_t>(RequestBase::QUIT_PATIENCE /
+            EXPECT_EQ(made, static_cast<std::size_t>(RequestBase::LEAVING_PATIENCE /
                                                      (server.latency + RequestBase::DEFAULT_DELAY)) +
                                 1)
                 << "one attempt each half second, until the bound";
         }
     }
+}
+
+// Once the app quits, a way out gives up when the quit stops waiting, whether it was left at the quit or a while
+// before, so that what follows on it still runs.
+TEST_F(RequestBaseTest, AtTheQuitARunWithABoundGivesUpAsTheQuitStopsWaiting) {
+    failThenAnswer(100'000);
+    const auto leave = [this] {
+        const auto made = reportingRequest();
+        made->retryUntil = RequestBase::leavingBound();
+        made->start();
+        made->holdTheQuit();
+        return made;
+    };
+    const auto leftBefore = leave();
+    clock.advance(30s);
+    const auto leftAtTheQuit = leave();
+
+    const std::size_t before = attempts();
+    const Milliseconds took = test::finishRunsHoldingTheQuit(clock);
+    EXPECT_EQ(reports, "AA");
+    EXPECT_LT(took, RequestBase::QUIT_PATIENCE);
+    EXPECT_GE(took + server.latency + RequestBase::DEFAULT_DELAY, RequestBase::QUIT_PATIENCE);
+    clock.advance(1min);
+    const auto eachOfThem = RequestBase::QUIT_PATIENCE / (server.latency + RequestBase::DEFAULT_DELAY) + 1;
+    EXPECT_LE(attempts() - before, static_cast<std::size_t>(2 * eachOfThem)) << "an attempt begun after the quit";
 }
 
 TEST_F(RequestBaseTest, RetriesALostOrLateReplyButNotARefusal) {

@@ -9,8 +9,9 @@
 // seat is seen to have booked it, and a device that has booked has read the last move. A device that never does, say
 // one that has vanished, keeps the removal waiting for BOOKINGS_PATIENCE at most.
 //
-// Both requests keep trying through an outage for as long as the quit waits, from the moment of leaving; the removal
-// goes even where the state could not.
+// Both requests keep trying through an outage from the moment of leaving, for a minute while the app stays open and for
+// as long as the quit waits once it quits (RequestBase::leavingBound()); the removal goes even where the state could
+// not.
 
 #include "online/results/Bookings.h"
 #include "platform/core/Timer.h"
@@ -50,7 +51,7 @@ private:
     const std::shared_ptr<Session> session_;
     std::optional<Bookings> awaited_;
     Task<> left_;
-    /// As long as the quit waits, from the moment of leaving.
+    /// From the moment of leaving; the quit, once it comes, ends it sooner.
     const Milliseconds bound_;
     Timer patience_;
     std::vector<std::shared_ptr<server::RequestBase>> polls_;

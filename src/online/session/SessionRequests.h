@@ -114,8 +114,8 @@ private:
 /// Ends the session for all its players, and empties it. It completes on a refusal too.
 ///
 /// The others learn from the removal that the session has ended, and nothing sends it again once it has given up or
-/// the app has gone. So every run holds the quit, and it keeps trying from its making, the moment of leaving, for as
-/// long as the quit waits (RequestBase::leavingBound()), at quit or not.
+/// the app has gone. So every run holds the quit, and it keeps trying from its making, the moment of leaving, for a
+/// minute while the app stays open and for as long as the quit waits once it quits (RequestBase::leavingBound()).
 class SessionRemoveRequest final : public SessionRequest {
     using SessionRequest::SessionRequest;
     void initialize() override { retryUntil = leavingBound(); }
