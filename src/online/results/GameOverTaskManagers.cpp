@@ -158,8 +158,8 @@ bool GameOverTaskManager::takeNoteOfBookings() {
         noteScoreArrived();
     fillRows();
     if (pollsRefused_ == NUM_POLLS) {
-        // An upload under way goes on without the session, and the word waits for its end: its answer, or a check that
-        // has found the session gone and leaves the game to the next sign-on.
+        // An upload under way goes on without the session, and the screen's end waits for it: its answer, or a check
+        // that has found the session gone and leaves the game to the next sign-on.
         if (scoreArrived_ || upload_->sessionGone())
             endWithSessionGone();
         return false;
@@ -191,8 +191,8 @@ void GameOverTaskManager::offerPlayAgain() {
 }
 
 /// The game has ended by the rules and is booked, so a session that goes takes nothing from it: the screen ends without
-/// a word. Nothing more can be learnt of who has booked, so a seat not seen booked is taken for booked, as its row
-/// shows what this device has booked for it. There is nothing left to leave.
+/// a word. Nothing more can be learnt of who has booked, so a seat not seen booked is taken as inactive, and its row
+/// shows what this device has booked for it. There is nothing left to leave, and Back goes at once.
 void GameOverTaskManager::endWithSessionGone() {
     if (std::exchange(sessionGone_, true))
         return;
