@@ -3,6 +3,7 @@
 // person would. The page of pending sessions lists only sessions with a free seat, so it cannot show the full one: the
 // players must still know the session that they sit in, play their game in it, and open or join no other.
 
+#include "app/OnlinePlayers.h"
 #include "support/Fixture.h"
 #include "support/GameSettings.h"
 #include "support/Programs.h"
@@ -109,8 +110,11 @@ TEST_P(LobbySlowReadsTest, PlayersToldInAFullSessionStayInItAndPlayThere) {
     int told = 0;
     for (std::string& output : outputs) {
         told += countOf(output, TOLD);
-        for (std::size_t at; (at = output.find(TOLD)) != std::string::npos;)
-            output.erase(at, std::strlen(TOLD));
+        // The last one to leave may see "Play again" withdrawn while it reads the result.
+        for (const char* line : {TOLD, test::PLAY_AGAIN_WITHDRAWN}) {
+            for (std::size_t at; (at = output.find(line)) != std::string::npos;)
+                output.erase(at, std::strlen(line));
+        }
     }
     std::cout << told << " words closed, " << server.requests(CREATE_SESSION).size() << " sessions opened, " << seconds_
               << " s\n";

@@ -98,7 +98,9 @@ struct Trouble {
     /// The server gives no session record from the last reset after the first game until the first move of the second,
     /// so that the figures at its deal cannot be read there.
     bool figuresUnreadAtSecondDeal = false;
-    /// Each player may instead be told that the game has been aborted, and leave with nothing left on the server.
+    /// A copy of a score that lands after the reset may keep the next game from starting: each player may instead see
+    /// "Play again" withdrawn, or be told at the table that the game has been aborted, and leave with nothing left on
+    /// the server.
     bool mayAbort = false;
 };
 
@@ -309,7 +311,8 @@ protected:
         for (std::size_t player = 0; player < players.size(); ++player) {
             std::string& output = outputs[player];
             output += players[player].readAllStandardOutput().toStdString();
-            for (const char* marker : {STOPPED, PAUSED}) {
+            // The last one to leave may see "Play again" withdrawn while it reads the result.
+            for (const char* marker : {STOPPED, PAUSED, test::PLAY_AGAIN_WITHDRAWN}) {
                 for (std::size_t stop; (stop = output.find(marker)) != std::string::npos;)
                     output.erase(stop, std::strlen(marker));
             }
@@ -537,10 +540,14 @@ TEST_P(OnlineAutoplayTest, ThePlayersAgreeOnBothGamesAndTheServerStoredEachMoveO
     const Trouble& trouble = GetParam();
     const std::vector<std::string> outputs = play(trouble);
     EXPECT_EQ(server.requests(CREATE_SESSION).size(), 1U);
-    if (trouble.mayAbort &&
-        std::ranges::any_of(outputs, [](const auto& output) { return output.ends_with(ABORTED); })) {
-        std::cout << "The players were told that the game has been aborted.\n";
-        EXPECT_THAT(outputs, testing::Each(testing::EndsWith(ABORTED)));
+    // The result screen tells of no abort, as the game just played stands; a player who has dealt the next game is
+    // told at the table.
+    const auto cutShort = [](const std::string& output) {
+        return output.ends_with(test::WITHDRAWN_WHILE_DUE) || output.ends_with(ABORTED);
+    };
+    if (trouble.mayAbort && std::ranges::any_of(outputs, cutShort)) {
+        std::cout << "The next game was withdrawn, or aborted at the table.\n";
+        EXPECT_THAT(outputs, testing::Each(testing::Truly(cutShort)));
         EXPECT_TRUE(server.data()->sessions.empty());
         return;
     }

@@ -181,9 +181,9 @@ TEST_F(OnlineKillTest, AGameKilledOverTheAdvertIsInThePlayersOnlineFiguresOnce) 
 }
 
 // The player quits over the advert after the first of two games. Nothing uploads that game then, but the session
-// goes once the other has booked it, so the other, waiting for the next game, is told; the next start of the device
-// that quit brings the game up.
-TEST_F(OnlineKillTest, AGameQuitOverTheAdvertLeavesTheOtherToldAndIsInBothAccounts) {
+// goes once the other has booked it, so the other, waiting for the next game, sees "Play again" withdrawn; the next
+// start of the device that quit brings the game up.
+TEST_F(OnlineKillTest, AGameQuitOverTheAdvertWithdrawsPlayAgainFromTheOtherAndIsInBothAccounts) {
     std::deque<QProcess> players(NUM_PLAYERS);
     for (int player : {0, KILLED}) {
         QStringList arguments{player == 0 ? "online-create" : "online-join", "--games", "2", "--app-timeouts"};
@@ -195,7 +195,7 @@ TEST_F(OnlineKillTest, AGameQuitOverTheAdvertLeavesTheOtherToldAndIsInBothAccoun
     const test::Words words = test::awaitTheWords(players, 1min);
     std::cout << "From the quit's end to the other's: " << words.span.count() << " ms\n";
     RecordProperty("toldWithinMs", std::to_string(words.span.count()));
-    EXPECT_THAT(words.said[0], testing::EndsWith("fennick-autoplay: The game has been aborted!\n"));
+    EXPECT_THAT(words.said[0], testing::EndsWith(test::WITHDRAWN_WHILE_DUE));
     EXPECT_THAT(players[KILLED].readAllStandardOutput().toStdString(), testing::HasSubstr("quit at the advert"));
     database_ = server_.data().database;
     EXPECT_TRUE(database_.sessions.empty());

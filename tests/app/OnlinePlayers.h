@@ -12,6 +12,11 @@
 
 namespace fennick::test {
 
+/// What fennick-autoplay prints once a result screen has withdrawn "Play again", as it does when another player has
+/// left the session; and what it says at its end when a game was still due then.
+inline constexpr auto PLAY_AGAIN_WITHDRAWN = "play again withdrawn\n";
+inline constexpr auto WITHDRAWN_WHILE_DUE = "fennick-autoplay: \"Play again\" has been withdrawn.\n";
+
 /// What the players of awaitTheWords() have said at their end.
 struct Words {
     /// What each has written last on its standard error, or "still waiting" for one that had to be killed.

@@ -242,9 +242,9 @@ TEST_P(OnlineQuitAtTheResultTest, APlayerWhoQuitsAsTheResultShowsLeavesTheOthers
         if (seat == quitting)
             continue;
         SCOPED_TRACE(seat);
-        // The session goes once the quitter has seen every seat booked, maybe before this one has seen them all: then
-        // it is told on its result screen, once its own upload has ended.
-        EXPECT_THAT(words[seat], testing::AnyOf(testing::IsEmpty(), testing::EndsWith(ABORTED)));
+        // The session goes once the quitter has seen every seat booked, maybe before this one has seen them all: its
+        // result screen then ends all the same, once its own upload has ended, and tells of no abort.
+        EXPECT_THAT(words[seat], testing::IsEmpty());
         EXPECT_EQ(onlineGamesOf(seat), 1U) << "an aborted game is not booked";
     }
     EXPECT_TRUE(server.data()->sessions.empty());

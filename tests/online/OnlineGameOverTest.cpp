@@ -59,13 +59,34 @@ protected:
         return std::ranges::count(server.requests(UPDATE_SCORE), email,
                                   [](const test_server::Form& form) { return form.text("email"); });
     }
+    std::size_t myStateUpdates() {
+        const QString email = me().email;
+        return std::ranges::count(server.requests(UPDATE_STATE), email,
+                                  [](const test_server::Form& form) { return form.text("email"); });
+    }
     bool sessionExists() { return !server.data()->sessions.empty(); }
     bool offersPlayAgain() { return active<OnlineGameOver>()->playAgainButton().enabled(); }
+    bool playAgainWithdrawn() { return active<OnlineGameOver>()->playAgainWithdrawn(); }
     bool hasRow(const QString& name) { return findText(name, find<screens::ResultTable>().get()) != nullptr; }
     std::size_t numRanks() { return findAll<screens::MyRank>().size(); }
     auto numMarks(toolkit::Symbol symbol) {
         return std::ranges::count(findAll<display::Image>(find<SessionTable>().get()), Symbols::picture(symbol),
                                   [](const auto& image) { return image->source(); });
+    }
+    /// A note of two earlier games, whose upload left without an answer and never reached the server, while another
+    /// device of the account has put a game that it kept on top. This game's upload is then left unsent too.
+    void leaveTwoGamesMissingUnderAGameFromElsewhere() {
+        accounts::UserAccount& account = accounts::Authentication::userAccount();
+        accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
+        for (const std::uint32_t points : {7U, 5U}) {
+            pending.note(account, {.numPlayers = 3, .points = points});
+            account.onlineScore.addAt(points);
+        }
+        ASSERT_TRUE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
+        server.data()->seedScore(me(), test_server::ONLINE_APP,
+                                 {.totalScore = 9, .highScore = 9, .totalGames = 1, .wonGames = 1});
+        // As the end of this game notes it before the advert.
+        pending.note(account, {.numPlayers = 3, .points = 12});
     }
     bool isQuiet() {
         wait(5s);
@@ -227,9 +248,10 @@ INSTANTIATE_TEST_SUITE_P(Sessions, OnlineGameOverLeaverTest,
                          [](const auto& leaver) { return leaver.param.name; });
 
 // Ann removes the session once everybody has booked, or, as a player who quit over the advert does, before this device
-// has seen Ben's seat booked; this device's upload may still run then. Either way the player is told once the upload
-// has ended, by its answer or by a check that leaves the game to the next sign-on, and Back has nothing more to send.
-TEST_P(OnlineGameOverLeaverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerLeaves) {
+// has seen Ben's seat booked; this device's upload may still run then. The game has ended by the rules, so nobody tells
+// the player that it has been aborted: once the upload has ended, by its answer or by a check that leaves the game to
+// the next sign-on, every row shows the game, "Play again" is withdrawn, and Back has nothing more to send.
+TEST_P(OnlineGameOverLeaverTest, PlayAgainIsWithdrawnQuietlyWhenAnotherPlayerLeaves) {
     const auto& [name, benBooks, upload, checkUnanswered] = GetParam();
     if (upload)
         server.inject(upload->from(me().email), UPDATE_SCORE, 1);
@@ -243,18 +265,18 @@ TEST_P(OnlineGameOverLeaverTest, PlayAgainIsWithdrawnWithAWordWhenAnotherPlayerL
     ann().leave();
     if (upload) {
         wait(2s);
-        EXPECT_FALSE(showsText(ABORTED)) << "the upload has not ended";
+        EXPECT_FALSE(playAgainWithdrawn()) << "the upload has not ended";
         server.clearFaults();
     }
-    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 20s));
+    EXPECT_TRUE(waitUntil([this] { return playAgainWithdrawn(); }, 20s));
     EXPECT_TRUE(isQuiet());
     EXPECT_EQ(uploaded().number("total_games"), 1U);
     EXPECT_EQ(myUploads(), 1U);
-    EXPECT_FALSE(offersPlayAgain());
-    EXPECT_TRUE(showsText(ABORTED));
+    EXPECT_FALSE(offersPlayAgain() || active<OnlineGameOver>()->busy());
+    EXPECT_TRUE(hasRow("Me") && hasRow("Ann") && hasRow("Ben"));
+    EXPECT_FALSE(find<GameServerError>());
 
     const std::size_t sent = server.requests().size();
-    tap(find<GameServerError>()->buttonOk());
     pressBack();
     EXPECT_TRUE(waitUntil([this] { return navigator().length() == 1; }, 2s));
     EXPECT_TRUE(isQuiet());
@@ -569,6 +591,25 @@ TEST_P(OnlineGameOverAccountChangeTest, AResultScreenWhoseAccountHasChangedBooks
     EXPECT_FALSE(sessionExists()) << "the others are not left waiting for the seat";
 }
 
+// An account signed on over the advert cannot book the seat's game, and the others, who book it only now, would take
+// the session's end for an abort: it goes once they have booked.
+TEST_F(OnlineGameOverTest, AnAccountSignedOnOverTheAdvertLeavesTheSessionOnceTheOthersHaveBooked) {
+    tools::RemotePeer dan(server, "Dan");
+    match->finish({3, 0, 4}, [&] {
+        accounts::Authentication::signOn(false, dan.account().email, dan.account().password);
+        ASSERT_TRUE(waitUntil([&] { return accounts::Authentication::userAccount().id == dan.id(); }));
+    });
+    wait(3s);
+    ASSERT_TRUE(active<OnlineGameOver>());
+    EXPECT_TRUE(sessionExists()) << "Ann and Ben have not booked";
+
+    ann().bookResult();
+    ben().bookResult();
+    EXPECT_TRUE(waitUntil([this] { return !sessionExists(); }, 5s));
+    for (tools::RemotePeer* peer : {&ann(), &ben()})
+        EXPECT_EQ(peer->account().score(test_server::ONLINE_APP).number("total_games"), 1U);
+}
+
 TEST_F(OnlineGameOverTest, ARefusedUploadIsToldAndCanBeRepeated) {
     ann().bookResult();
     ben().bookResult();
@@ -707,17 +748,9 @@ TEST_F(OnlineGameOverTest, ACountAboveWhatTheUploadSendsIsNotTakenForMissing) {
 // games missing under that game, which this device's figures would replace: nothing is uploaded, the screen still
 // comes to "Play again", and the next sign-on puts all three games on top of the one from elsewhere.
 TEST_F(OnlineGameOverTest, GamesMissingUnderAGameFromElsewhereWaitForTheNextSignOnWhileTheScreenEnds) {
-    accounts::UserAccount& account = accounts::Authentication::userAccount();
-    accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
-    for (const std::uint32_t points : {7U, 5U}) {
-        pending.note(account, {.numPlayers = 3, .points = points});
-        account.onlineScore.addAt(points);
-    }
-    ASSERT_TRUE(accounts::UploadLedger::instance().attemptLeaves(accounts::Score::ONLINE, account.id));
-    server.data()->seedScore(me(), test_server::ONLINE_APP,
-                             {.totalScore = 9, .highScore = 9, .totalGames = 1, .wonGames = 1});
-    // As the end of this game notes it before the advert.
-    pending.note(account, {.numPlayers = 3, .points = 12});
+    leaveTwoGamesMissingUnderAGameFromElsewhere();
+    const accounts::UserAccount& account = accounts::Authentication::userAccount();
+    const accounts::PendingOnlineScore& pending = accounts::PendingOnlineScore::instance();
 
     finishTogether();
     EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
@@ -731,6 +764,18 @@ TEST_F(OnlineGameOverTest, GamesMissingUnderAGameFromElsewhereWaitForTheNextSign
     EXPECT_EQ(uploaded().number("total_games"), 4U);
     EXPECT_EQ(uploaded().number("total_score"), 9U + 24U);
     EXPECT_FALSE(pending.noted(account.id));
+}
+
+// The seat's state tells the others of a score left unsent, and every reply of the watch meets the seat booked while
+// the state's answer is on its way: the state is sent once all the same.
+TEST_F(OnlineGameOverTest, TheStateOfAScoreLeftUnsentIsSentOnceThoughItsAnswerComesLate) {
+    leaveTwoGamesMissingUnderAGameFromElsewhere();
+    server.inject(Fault::delay(3s), UPDATE_STATE, 1);
+    const std::size_t before = myStateUpdates();
+    finishTogether();
+    EXPECT_TRUE(waitUntil([this] { return offersPlayAgain(); }, 10s));
+    EXPECT_EQ(myStateUpdates(), before + 2) << "one update, tried again after a second of silence";
+    EXPECT_EQ(me().state, Account::INACTIVE);
 }
 
 class FiguresAtTheNextDealTest : public OnlineGameOverTest, public testing::WithParamInterface<bool> {};
@@ -1007,22 +1052,25 @@ INSTANTIATE_TEST_SUITE_P(Causes, OnlineGameOverUnstartableTest, testing::Bool(),
 });
 
 // After this device has reset, a copy of its score that the server acts on late marks it inactive again, and no
-// player's next game could start; or another player leaves. Either way everybody is told, and the session goes; the
-// quit that follows has nothing more to send.
-TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithAWord) {
+// player's next game could start; or another player leaves. Either way the session goes, and the table shows who was
+// not ready; the game just played stands, so nobody is told that it has been aborted. The quit that follows has
+// nothing more to send.
+TEST_P(OnlineGameOverUnstartableTest, TheWaitForTheOthersEndsWithTheTableDisabled) {
     finishTogether();
     ann().playAgain();
     playAgain();
     wait(3s);
-    EXPECT_FALSE(showsText(ABORTED));
+    EXPECT_FALSE(playAgainWithdrawn());
     if (GetParam())
         me().state = Account::INACTIVE;
     else
         ben().leave();
-    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 5s));
+    EXPECT_TRUE(waitUntil([this] { return playAgainWithdrawn(); }, 5s));
     EXPECT_TRUE(isQuiet());
     EXPECT_FALSE(sessionExists());
     EXPECT_FALSE(active<table::Game>());
+    EXPECT_FALSE(find<SessionTable>()->enabled() || find<GameServerError>());
+    EXPECT_EQ(numMarks(Symbols::CIRCLE_FORBIDDEN), GetParam() ? 2 : 1);
 
     const std::size_t sent = server.requests().size();
     navigator().quitApp();
@@ -1069,7 +1117,7 @@ TEST_P(OnlineGameOverRemovalOutageTest, TheWordComesOnceTheRemovalHasEnded) {
 }
 
 // Everybody is ready for the next game, and a player leaves before this device has read the figures of its deal.
-TEST_F(OnlineGameOverTest, ASessionGoneBeforeTheFiguresOfTheNextDealEndsWithAWord) {
+TEST_F(OnlineGameOverTest, ASessionGoneBeforeTheFiguresOfTheNextDealEndsWithTheTableDisabled) {
     finishTogether();
     ann().playAgain();
     ben().playAgain();
@@ -1077,9 +1125,11 @@ TEST_F(OnlineGameOverTest, ASessionGoneBeforeTheFiguresOfTheNextDealEndsWithAWor
     playAgain();
     ben().leave();
     server.clearFaults();
-    EXPECT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 5s));
-    EXPECT_FALSE(active<table::Game>());
+    EXPECT_TRUE(waitUntil([this] { return playAgainWithdrawn(); }, 5s));
+    EXPECT_FALSE(active<table::Game>() || find<GameServerError>());
     EXPECT_TRUE(isQuiet());
+    pressBack();
+    EXPECT_TRUE(waitUntil([this] { return navigator().length() == 1; }, 2s));
 }
 
 // A reset without an answer may have arrived: the player is asked, and "Repeat" checks first.

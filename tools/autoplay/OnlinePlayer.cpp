@@ -27,7 +27,8 @@ constexpr int MAX_OBSTACLES = 10;
 OnlinePlayer::OnlinePlayer(StageDriver& driver, Pace& pace) : AppPlayer(driver), pace_(pace) {
     pace.pollInRealTime();
     waitUntil = [this](const std::function<bool()>& condition) {
-        return pace_.waitUntil([&] { return failed() || condition(); }, LONGEST_WAIT) && problem().isEmpty();
+        return pace_.waitUntil([&] { return failed() || withdrawn() || condition(); }, LONGEST_WAIT) &&
+               problem().isEmpty();
     };
 }
 
@@ -56,7 +57,7 @@ bool OnlinePlayer::enterSessionBy(const std::function<ElementPtr()>& findButton)
         if (const auto word = lobbyWord()) {
             if (!waitUntil([&] { return word->buttonOk().enabled(); }))
                 break;
-            std::cout << "told " << word->message().toStdString() << std::endl;
+            told(word->message());
             driver().tap(shared(&word->buttonOk()));
             waitUntil([this] { return !lobbyWord(); });
         } else {
@@ -100,7 +101,7 @@ bool OnlinePlayer::playToLastResult() {
     const auto over = [this] {
         const ViewNavigator* navigator = ViewNavigator::current();
         const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
-        return screen && !screen->busy() && (screen->playAgainButton().enabled() || closingWord());
+        return screen && !screen->busy() && (screen->playAgainButton().enabled() || screen->playAgainWithdrawn());
     };
     // The advert on the way is closed, as any other pop-up that can be.
     for (int obstacle = 0; obstacle < MAX_OBSTACLES; ++obstacle) {
@@ -108,18 +109,10 @@ bool OnlinePlayer::playToLastResult() {
             break;
         if (over())
             return true;
-        driver().tap(wayOutOfPopup());
+        closePopup();
     }
-    report("The last game's result screen neither offers to play again nor tells that the session has gone.");
+    report("The last game's result screen neither offers to play again nor has withdrawn it.");
     return false;
-}
-
-std::shared_ptr<online::GameServerError> OnlinePlayer::closingWord() const {
-    const ViewNavigator* navigator = ViewNavigator::current();
-    if (!atLastResult_ || !navigator || !navigator->activeViewAs<online::OnlineGameOver>())
-        return nullptr;
-    const auto popups = driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer());
-    return popups.empty() ? nullptr : std::dynamic_pointer_cast<online::GameServerError>(popups.back());
 }
 
 void OnlinePlayer::readResult() {
@@ -127,10 +120,6 @@ void OnlinePlayer::readResult() {
 }
 
 bool OnlinePlayer::leaveSession() {
-    if (const auto word = closingWord()) {
-        driver().tap(shared(&word->buttonOk()));
-        waitUntil([this] { return !closingWord(); });
-    }
     driver().pressBack();
     if (waitUntil([] { return ViewNavigator::current()->length() == 1; }))
         return true;
@@ -140,11 +129,27 @@ bool OnlinePlayer::leaveSession() {
 
 bool OnlinePlayer::failed() {
     for (const auto& popup : driver().findAll<toolkit::MessageCallout>(&driver().stage().popUpLayer())) {
-        if (popup == lobbyWord() || popup == closingWord())
+        if (popup == lobbyWord() || !problem().isEmpty())
             continue;
         if (dynamic_cast<online::GameServerError*>(popup.get()) ||
-            dynamic_cast<toolkit::ServerConnectionProblem*>(popup.get()))
+            dynamic_cast<toolkit::ServerConnectionProblem*>(popup.get())) {
+            told(popup->message());
             report(popup->message());
+        }
+    }
+    return !problem().isEmpty();
+}
+
+bool OnlinePlayer::withdrawn() {
+    const ViewNavigator* navigator = ViewNavigator::current();
+    const auto* screen = navigator ? navigator->activeViewAs<online::OnlineGameOver>() : nullptr;
+    if (screen && screen->playAgainWithdrawn() && screen != withdrawnOn_.lock().get()) {
+        withdrawnOn_ = screen->weak_from_this();
+        std::cout << "play again withdrawn" << std::endl;
+        if (!atLastResult_ && problem().isEmpty()) {
+            withdrawnWhileDue_ = true;
+            report(u"\"Play again\" has been withdrawn."_qs);
+        }
     }
     return !problem().isEmpty();
 }

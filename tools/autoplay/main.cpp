@@ -62,8 +62,11 @@ struct Arguments {
 
 std::optional<Arguments> parseArguments() {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME if that is "
-                                     "set to another folder than the usual one, and else with an empty storage.");
+    parser.setApplicationDescription(
+        "Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME if that is set to another folder than the "
+        "usual one, and else with an empty storage. Prints 'told' and the word for each word of the app that it closes "
+        "or ends on, and, online, 'play again withdrawn' once a result screen can no longer play the session again; a "
+        "game still due then ends the run.");
     parser.addPositionalArgument(
         "mode", "'computer' plays against the computer, 'device' on one device. 'online-create' opens a session on the "
                 "server of the settings, and 'online-join' joins the first one there. 'monkey' works the whole app at "
@@ -98,7 +101,7 @@ std::optional<Arguments> parseArguments() {
         {"app-timeouts", "Keeps the app's own time-outs for connecting to the server and for its silence, which are "
                          "otherwise raised to 30 s, as a busy machine may need."},
         {"close-lobby-words", "Online, closes the lobby's word that the game cannot be started and goes on there, as "
-                              "a person would, instead of giving up; prints 'told' and the word first."},
+                              "a person would, instead of giving up."},
     });
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet("help"))
@@ -240,15 +243,22 @@ void stopAtEach(AppPlayer& player, const Arguments& arguments) {
     };
 }
 
+/// Every word of the app that the player closes or ends on, so that a run shows what it was told.
+void printWord(const QString& word) {
+    std::cout << "told " << word.toStdString() << std::endl;
+}
+
 /// Has each of the player's waits close a warning over the table, such as that the game could not be saved, as a
 /// player would; the table takes no move while it is open.
 void closeWarningsOverTheTable(AppPlayer& player, tools::StageDriver& driver) {
-    player.waitUntil = [wait = player.waitUntil, &driver](const std::function<bool()>& condition) {
+    player.waitUntil = [wait = player.waitUntil, &player, &driver](const std::function<bool()>& condition) {
         return wait([&] {
             const table::Game* game = AppPlayer::game();
             if (game && !game->stopped()) {
-                for (const auto& warning : driver.findAll<toolkit::Warning>(&driver.stage().popUpLayer()))
+                for (const auto& warning : driver.findAll<toolkit::Warning>(&driver.stage().popUpLayer())) {
+                    player.told(warning->message());
                     driver.tap(warning->buttonOk());
+                }
             }
             return condition();
         });
@@ -364,6 +374,7 @@ int main(int argc, char** argv) {
 
     if (arguments->mode == Mode::ONLINE_CREATE || arguments->mode == Mode::ONLINE_JOIN) {
         tools::OnlinePlayer player(driver, pace);
+        player.told = printWord;
         stopAtEach(player, *arguments);
         if (arguments->closeLobbyWords)
             player.closeLobbyWords();
@@ -372,12 +383,14 @@ int main(int argc, char** argv) {
         if (!arguments->quitAt.isEmpty())
             quitAt(player, driver, arguments->quitAt);
         const bool played = playOnline(player, *arguments);
-        // Having left the session, the player closes the window, which lets the leaving end.
-        if (played || arguments->quitWhenTold || arguments->quitWhenSeated)
+        // Having left the session, the player closes the window, which lets the leaving end; so it does where the
+        // next game has been withdrawn, since the result screen may still be leaving the session then.
+        if (played || arguments->quitWhenTold || arguments->quitWhenSeated || player.withdrawnWhileDue())
             quitAsTheWindowCloses(driver);
         return exitCodeOf(played, player);
     }
     AppPlayer player(driver);
+    player.told = printWord;
     player.waitUntil = [&](const auto& condition) { return pace.waitUntil(condition, AppPlayer::LONGEST_WAIT); };
     stopAtEach(player, *arguments);
     closeWarningsOverTheTable(player, driver);

@@ -158,10 +158,10 @@ bool GameOverTaskManager::takeNoteOfBookings() {
         noteScoreArrived();
     fillRows();
     if (pollsRefused_ == NUM_POLLS) {
-        // An upload under way goes on without the session, and the word waits for its end: its answer, or a check that
-        // has found the session gone and leaves the game to the next sign-on.
+        // An upload under way goes on without the session, and the screen's end waits for it: its answer, or a check
+        // that has found the session gone and leaves the game to the next sign-on.
         if (scoreArrived_ || upload_->sessionGone())
-            tellSessionGone();
+            endWithSessionGone();
         return false;
     }
     if (!bookings_.all() || !scoreArrived_)
@@ -186,19 +186,22 @@ void GameOverTaskManager::offerPlayAgain() {
     view_.setPlayAgainEnabled(true);
     const auto request = make<StatesRequest>(StatesRequest::STATE_STARTED);
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, &GameOverTaskManager::tellSessionGone};
+    request->taskError = {this, &GameOverTaskManager::endWithSessionGone};
     run(request);
 }
 
-/// The player is told once, and has nothing left to leave.
-void GameOverTaskManager::tellSessionGone() {
-    if (std::exchange(toldGone_, true))
+/// The game has ended by the rules and is booked, so a session that goes takes nothing from it: the screen ends without
+/// a word. Nothing more can be learnt of who has booked, so a seat not seen booked is taken as inactive, and its row
+/// shows what this device has booked for it. There is nothing left to leave, and Back goes at once.
+void GameOverTaskManager::endWithSessionGone() {
+    if (std::exchange(sessionGone_, true))
         return;
     run(nullptr);
-    view_.setPlayAgainEnabled(false);
+    endUpload();
     if (const auto session = Session::instance())
         session->left = true;
-    view_.tellGameAborted();
+    view_.fillAllRows();
+    view_.withdrawPlayAgain();
 }
 
 /// The leaving goes on behind the first view, and holds the quit.
@@ -225,11 +228,11 @@ void PlayAgainTaskManager::runResetSession() {
 }
 
 /// Everybody has booked, so a player who is active again has reset the session for the next game. Only a refusal,
-/// which means that the session has gone, leaves it, with a word; a missing reply tells nothing.
+/// which means that the session has gone, leaves it; a missing reply tells nothing.
 ///
 /// This device has reset, so only a copy of its score that the server acted on after that, once the app had stopped
-/// waiting for it, makes its own seat inactive again. Then nobody's next game can start, and the game ends with a word
-/// for all.
+/// waiting for it, makes its own seat inactive again. Then nobody's next game can start, and the session goes. The
+/// game just played is booked by everybody either way, so nothing is told: the table shows who was not ready.
 void PlayAgainTaskManager::runMonitorStateStarted() {
     SessionTable& table = view_.showSessionTable();
     table.addEventListener(SessionTableEvent::CLICK_SESSION_EXIT, this, &PlayAgainTaskManager::runDeactivateUser);
@@ -242,20 +245,12 @@ void PlayAgainTaskManager::runMonitorStateStarted() {
                                    const game::RanvelPlayer* me =
                                        session ? session->playerSet().getPlayerAt(session->ownSeat.seat) : nullptr;
                                    if (me && Bookings::shownByState(*me))
-                                       abortGame();
+                                       runDeactivateUser();
                                }};
     request->taskComplete = {this, &PlayAgainTaskManager::runReadFiguresAtDeal};
     request->taskAbort = {this, [poll = request.get()] { poll->start(); }};
-    request->taskError = {this, &PlayAgainTaskManager::abortGame};
+    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
-}
-
-/// The removal tells the others, so the word waits for it. Everybody has booked the game, so it goes at once; and
-/// leaving the screen after the word sends nothing more.
-void PlayAgainTaskManager::abortGame() {
-    stopAllRequests();
-    view_.disableSessionTable();
-    SessionLeaving::atOnce(Session::instance(), {this, [this] { view_.tellGameAborted(); }});
 }
 
 /// Everybody has booked the game just played, and nobody can have booked the next one yet. Without these figures the
@@ -267,7 +262,7 @@ void PlayAgainTaskManager::runReadFiguresAtDeal() {
     request->taskComplete = {
         this, [this, read = request.get()] { startGame(read->everyoneActive() ? read->figures() : SessionFigures{}); }};
     request->taskAbort = {this, [this] { startGame({}); }};
-    request->taskError = {this, &PlayAgainTaskManager::abortGame};
+    request->taskError = {this, &PlayAgainTaskManager::runDeactivateUser};
     run(request);
 }
 

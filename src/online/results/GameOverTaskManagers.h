@@ -3,7 +3,7 @@
 // The two chains of the online result screen, which owns them. Both rely on the server to mark a player inactive when
 // the score arrives, and active when the session is reset. A missing reply never ends a step: the chains ask again,
 // or, where the player has to choose, offer "Repeat". Only a refusal, which means that the session has gone, ends
-// one, and the player is told once nothing else can tell more.
+// one, quietly: the game has ended by the rules, and its result stands whoever leaves.
 
 #include "online/TaskChain.h"
 #include "online/results/Bookings.h"
@@ -36,15 +36,15 @@ private:
     void runWatchBookings();
     void onStatesRead(SessionGetUserStatesRequest& poll);
     void onFiguresRead(SessionFiguresGetRequest& poll);
-    /// Once both polls of the watch are refused, and the upload has ended, the player is told, as after another
-    /// player's leaving.
+    /// Once both polls of the watch are refused, and the upload has ended, the screen ends as after another player's
+    /// leaving.
     void notePollRefused();
     /// Returns whether some seat, or the end of the upload, is still awaited.
     bool takeNoteOfBookings();
     void fillRows();
     void runGetRanks();
     void offerPlayAgain();
-    void tellSessionGone();
+    void endWithSessionGone();
 
     OnlineGameOver& view_;
     /// Of the game just played, whichever account is signed on by the time of a reply.
@@ -58,10 +58,10 @@ private:
     /// sent, which tells the others as an arrival does.
     bool left_ = false;
     bool stateSent_ = false;
-    /// The watch's polls that have been refused, and whether the player has been told that the session has gone.
+    /// The watch's polls that have been refused, and whether the screen has ended with the session gone.
     static constexpr int NUM_POLLS = 2;
     int pollsRefused_ = 0;
-    bool toldGone_ = false;
+    bool sessionGone_ = false;
 };
 
 /// Reports the player ready for another game, waits until all are, and starts it. It begins only once every seat is
@@ -76,10 +76,8 @@ private:
     void runMonitorStateStarted();
     void runReadFiguresAtDeal();
     void startGame(SessionFigures atDeal);
-    /// Leaves the session, but not the screen.
+    /// Leaves the session, but not the screen, whose table shows who was not ready.
     void runDeactivateUser();
-    /// Leaves the session as well, and tells the player.
-    void abortGame();
 
     OnlineGameOver& view_;
     std::shared_ptr<SessionResetRequest> reset_;

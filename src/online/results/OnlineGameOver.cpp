@@ -3,7 +3,6 @@
 #include "display/controls/Scroller.h"
 #include "foundation/localization/Localization.h"
 #include "game/players/PlayerSet.h"
-#include "online/GameServerError.h"
 #include "online/lobby/SessionTable.h"
 #include "online/results/GameOverTaskManagers.h"
 #include "online/session/Session.h"
@@ -114,10 +113,18 @@ void OnlineGameOver::hideBusyIndicatorAndShowPlayersRating() {
 }
 
 void OnlineGameOver::fillRows(const Bookings& bookings) {
+    fillRowsOf([&bookings](int seat) { return bookings.of(seat); });
+}
+
+void OnlineGameOver::fillAllRows() {
+    fillRowsOf([](int) { return true; });
+}
+
+void OnlineGameOver::fillRowsOf(const std::function<bool(int)>& filled) {
     if (!resultTable_)
         return;
     for (const auto& player : PlayerSet::instance().players()) {
-        if (bookings.of(player->order))
+        if (filled(player->order))
             resultTable_->updateRowAt(player->order, player->userAccount.onlineScore);
     }
 }
@@ -135,7 +142,12 @@ void OnlineGameOver::askToRepeat(toolkit::ServerConnectionProblem::Request reque
 }
 
 void OnlineGameOver::setPlayAgainEnabled(bool enabled) {
-    playAgainButton().setEnabled(enabled);
+    playAgainButton().setEnabled(enabled && !playAgainWithdrawn_);
+}
+
+void OnlineGameOver::withdrawPlayAgain() {
+    playAgainWithdrawn_ = true;
+    setPlayAgainEnabled(false);
 }
 
 /// The button is offered only once every seat is known to have booked.
@@ -159,13 +171,10 @@ SessionTable& OnlineGameOver::showSessionTable() {
 void OnlineGameOver::disableSessionTable() {
     if (!sessionTable_)
         return;
+    playAgainWithdrawn_ = true;
     sessionTable_->updateUsersAfterSubscriptionPhase(true);
     sessionTable_->disableControls();
     sessionTable_->setEnabled(false);
-}
-
-void OnlineGameOver::tellGameAborted() {
-    openPopup(make<GameServerError>(translate("The game has been aborted!")));
 }
 
 void OnlineGameOver::fitSessionTable() {

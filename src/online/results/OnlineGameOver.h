@@ -37,13 +37,21 @@ public:
     /// Tells of a step that could not be done, with "Repeat" and "Cancel"; an empty message stands for the general one.
     void askToRepeat(toolkit::ServerConnectionProblem::Request request, const QString& message, Task<> repeat,
                      Task<> cancel = {});
+    /// Fills every row, with what this device has booked for the seat, where nothing more can be learnt.
+    void fillAllRows();
+    /// Does nothing once "Play again" has been withdrawn.
     void setPlayAgainEnabled(bool enabled);
+    /// Disables "Play again" for good: the session cannot be played again.
+    void withdrawPlayAgain();
     /// Puts the joined session in the place of "Play again".
     SessionTable& showSessionTable();
-    /// Marks the players who were not ready. Does nothing before the table is shown.
+    /// Marks the players who were not ready, and takes the next game away for good. Does nothing before the table is
+    /// shown.
     void disableSessionTable();
-    /// "The game has been aborted!"
-    void tellGameAborted();
+
+    /// Whether the next game of the session has been taken away for good, by "Play again" or by the session's table
+    /// after it; the way back stays.
+    [[nodiscard]] bool playAgainWithdrawn() const { return playAgainWithdrawn_; }
 
 private:
     void createResult() override;
@@ -57,6 +65,7 @@ private:
 
     /// Once for the screen.
     void leaveTheSession();
+    void fillRowsOf(const std::function<bool(int)>& filled);
 
     void fitSessionTable();
     void stopAllRequests();
@@ -68,6 +77,7 @@ private:
     std::shared_ptr<GameOverTaskManager> gameOverTaskManager_;
     std::shared_ptr<PlayAgainTaskManager> playAgainTaskManager_;
     bool leaving_ = false;
+    bool playAgainWithdrawn_ = false;
 };
 
 } // namespace fennick::online

@@ -7,6 +7,7 @@
 #include "toolkit/buttons/ActionButtons.h"
 #include "toolkit/buttons/CloseButton.h"
 #include "toolkit/buttons/StartMenuButton.h"
+#include "toolkit/popups/MessageCallout.h"
 
 namespace fennick::tools {
 
@@ -61,7 +62,7 @@ ElementPtr AppPlayer::reach(const QString& name, const std::function<ElementPtr(
     for (int obstacle = 0; obstacle < MAX_OBSTACLES; ++obstacle) {
         if (!waitUntil([&] { return wayOutOfPopup() || takesTap(find()) || scrolledOutOfView(find()); }))
             break;
-        if (driver().tap(wayOutOfPopup()))
+        if (closePopup())
             continue;
         const ElementPtr element = find();
         if (takesTap(element))
@@ -74,6 +75,15 @@ ElementPtr AppPlayer::reach(const QString& name, const std::function<ElementPtr(
 
 bool AppPlayer::takesTap(const ElementPtr& element) const {
     return element && element->contains(driver().stage().elementUnder(StageDriver::centerOf(*element)));
+}
+
+bool AppPlayer::closePopup() {
+    const ElementPtr button = wayOutOfPopup();
+    if (!button)
+        return false;
+    if (const auto* word = dynamic_cast<const toolkit::MessageCallout*>(button->ancestor<Callout>()))
+        told(word->message());
+    return driver().tap(button);
 }
 
 ElementPtr AppPlayer::wayOutOfPopup() const {

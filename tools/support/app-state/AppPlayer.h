@@ -25,6 +25,9 @@ public:
     bool playToResult();
     bool playAgain();
 
+    /// Is given the text of each word of the app, a pop-up with a message, that the player closes or ends on.
+    std::function<void(const QString&)> told = [](const QString&) {};
+
     /// Waits until a tap would reach the element of a class that is the index-th on the stage, and returns it; null if
     /// that never happens. On the way it closes adverts, declines offers and scrolls.
     template <class T>
@@ -41,6 +44,8 @@ protected:
     display::ElementPtr reach(const QString& name, const std::function<display::ElementPtr()>& find);
     /// The button that takes the topmost pop-up away, once it works.
     [[nodiscard]] display::ElementPtr wayOutOfPopup() const;
+    /// Takes the topmost pop-up away if its button works, and returns whether it did.
+    bool closePopup();
 
 private:
     bool enterGameBy(const display::ElementPtr& button);
