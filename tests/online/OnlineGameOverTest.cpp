@@ -1095,9 +1095,10 @@ INSTANTIATE_TEST_SUITE_P(Outages, OnlineGameOverRemovalOutageTest,
                          testing::Values(RemovalOutage{"OfFiftySeconds", 50s}, RemovalOutage{"PastTheBound", {}}),
                          [](const auto& outage) { return outage.param.name; });
 
-// The word that the game has been aborted waits for the removal, which tells the others. The removal keeps trying
-// without an answer for a minute, and the word comes once it is through, or once it has given up.
-TEST_P(OnlineGameOverRemovalOutageTest, TheWordComesOnceTheRemovalHasEnded) {
+// The removal is the others' only word that the session has gone, and the app stays open: through an outage it keeps
+// trying for a minute, and is through once the server answers within that time. Past it, it gives up and sends nothing
+// more, and the screen still has its way back.
+TEST_P(OnlineGameOverRemovalOutageTest, TheRemovalKeepsTryingForAMinuteWhileTheAppStaysOpen) {
     const std::optional<Milliseconds> lasts = GetParam().lasts;
     finishTogether();
     ann().playAgain();
@@ -1105,15 +1106,20 @@ TEST_P(OnlineGameOverRemovalOutageTest, TheWordComesOnceTheRemovalHasEnded) {
     wait(3s);
     server.inject(Fault::unavailable(1min), Routes::ROUTE_REMOVE_SESSION);
     me().state = Account::INACTIVE;
-    const Milliseconds copiedAt = clock.now();
+    EXPECT_TRUE(waitUntil([this] { return playAgainWithdrawn(); }, 5s));
     if (lasts) {
         wait(*lasts);
-        EXPECT_FALSE(showsText(ABORTED));
+        EXPECT_TRUE(sessionExists());
         server.clearFaults();
+        EXPECT_TRUE(waitUntil([this] { return !sessionExists(); }, 5s)) << "the removal has given up";
+    } else {
+        wait(server::RequestBase::LEAVING_PATIENCE);
+        EXPECT_TRUE(isQuiet()) << "the removal keeps trying past its bound";
+        EXPECT_TRUE(sessionExists());
     }
-    ASSERT_TRUE(waitUntil([this] { return showsText(ABORTED); }, 2min));
-    EXPECT_NEAR((clock.now() - copiedAt).count(), lasts.value_or(server::RequestBase::LEAVING_PATIENCE).count(), 2000);
-    EXPECT_EQ(sessionExists(), !lasts);
+    EXPECT_FALSE(find<GameServerError>());
+    pressBack();
+    EXPECT_TRUE(waitUntil([this] { return navigator().length() == 1; }, 2s));
 }
 
 // Everybody is ready for the next game, and a player leaves before this device has read the figures of its deal.

@@ -55,6 +55,7 @@ struct Arguments {
     bool closeLobbyWords;
     bool stayAtResult;
     bool quitWhenTold;
+    bool stayWhenTold;
     bool quitWhenSeated;
     /// Empty, "advert" or "upload".
     QString quitAt;
@@ -91,6 +92,8 @@ std::optional<Arguments> parseArguments() {
                            "with the app's clock in real time."},
         {"quit-when-told", "On a failure of online play, quits at once as closing the window does, and lets the app "
                            "do what it does at quit, with its clock in real time."},
+        {"stay-when-told", "On a failure of online play, ends as usual but keeps the app open, with its clock in real "
+                           "time, as a player who reads the word does, until the process is ended."},
         {"quit-when-seated", "Online, quits in the same way as soon as the player sits in a session of the lobby, "
                              "which waits for its players; prints 'seated' first."},
         {"quit-at",
@@ -125,6 +128,7 @@ std::optional<Arguments> parseArguments() {
                               .closeLobbyWords = parser.isSet("close-lobby-words"),
                               .stayAtResult = parser.isSet("stay-at-result"),
                               .quitWhenTold = parser.isSet("quit-when-told"),
+                              .stayWhenTold = parser.isSet("stay-when-told"),
                               .quitWhenSeated = parser.isSet("quit-when-seated"),
                               .quitAt = parser.value("quit-at")};
     const auto isMoment = [](const QString& moment) {
@@ -287,6 +291,16 @@ void endWhenSeated(AppPlayer& player, tools::StageDriver& driver) {
     }
 }
 
+/// Lets the app's events and clock run in real time until the process is ended. Unlike stayInRealTime(), which only
+/// advances the clock, this also serves the app's connections.
+[[noreturn]] void stayOpen(tools::StageDriver& driver) {
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&driver] { driver.wait(REAL_TIME_STEP); });
+    clock.start(REAL_TIME_STEP);
+    QApplication::exec();
+    std::_Exit(EXIT_FAILURE);
+}
+
 /// Quits as closing the window does. Until the app has done what it does at quit, its clock keeps the real time.
 void quitAsTheWindowCloses(tools::StageDriver& driver) {
     QTimer clock;
@@ -339,10 +353,14 @@ bool playOnline(tools::OnlinePlayer& player, const Arguments& arguments) {
     return player.leaveSession();
 }
 
+void printProblem(const AppPlayer& player) {
+    std::cerr << "fennick-autoplay: " << player.problem().toStdString() << std::endl;
+}
+
 int exitCodeOf(bool succeeded, const AppPlayer& player) {
     if (succeeded)
         return EXIT_SUCCESS;
-    std::cerr << "fennick-autoplay: " << player.problem().toStdString() << '\n';
+    printProblem(player);
     return EXIT_FAILURE;
 }
 
@@ -387,6 +405,10 @@ int main(int argc, char** argv) {
         // next game has been withdrawn, since the result screen may still be leaving the session then.
         if (played || arguments->quitWhenTold || arguments->quitWhenSeated || player.withdrawnWhileDue())
             quitAsTheWindowCloses(driver);
+        if (!played && arguments->stayWhenTold) {
+            printProblem(player);
+            stayOpen(driver);
+        }
         return exitCodeOf(played, player);
     }
     AppPlayer player(driver);

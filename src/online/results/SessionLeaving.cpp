@@ -8,23 +8,22 @@ namespace fennick::online {
 
 using StatesRequest = SessionGetUserStatesRequest;
 
-void SessionLeaving::afterGame(const std::shared_ptr<Session>& session, Bookings bookings, Task<> left) {
-    leave(session, std::move(bookings), std::move(left));
+void SessionLeaving::afterGame(const std::shared_ptr<Session>& session, Bookings bookings) {
+    leave(session, std::move(bookings));
 }
 
-void SessionLeaving::atOnce(const std::shared_ptr<Session>& session, Task<> left) {
-    leave(session, std::nullopt, std::move(left));
+void SessionLeaving::atOnce(const std::shared_ptr<Session>& session) {
+    leave(session, std::nullopt);
 }
 
-void SessionLeaving::leave(const std::shared_ptr<Session>& session, std::optional<Bookings> awaited, Task<> left) {
+void SessionLeaving::leave(const std::shared_ptr<Session>& session, std::optional<Bookings> awaited) {
     if (!session || std::exchange(session->left, true))
-        return left();
-    make<SessionLeaving>(session, std::move(awaited), std::move(left))->begin();
+        return;
+    make<SessionLeaving>(session, std::move(awaited))->begin();
 }
 
-SessionLeaving::SessionLeaving(std::shared_ptr<Session> session, std::optional<Bookings> awaited, Task<> left)
-    : session_(std::move(session)), awaited_(std::move(awaited)), left_(std::move(left)),
-      bound_(server::RequestBase::leavingBound()) {}
+SessionLeaving::SessionLeaving(std::shared_ptr<Session> session, std::optional<Bookings> awaited)
+    : session_(std::move(session)), awaited_(std::move(awaited)), bound_(server::RequestBase::leavingBound()) {}
 
 /// An account that did not play the seat sends no state.
 void SessionLeaving::begin() {
@@ -103,8 +102,7 @@ void SessionLeaving::remove() {
 }
 
 void SessionLeaving::end() {
-    const auto self = releaseKeptAlive(this);
-    left_();
+    [[maybe_unused]] const auto self = releaseKeptAlive(this);
 }
 
 } // namespace fennick::online

@@ -29,16 +29,16 @@ public:
     static constexpr Milliseconds BOOKINGS_PATIENCE = 10s;
 
     /// After a game that has ended by the rules, with what is known of who has booked it: only the other seats count.
-    /// `left` runs once the removal has ended. Nothing is sent for a session that has been left before, or for none.
-    static void afterGame(const std::shared_ptr<Session>& session, Bookings bookings, Task<> left = {});
+    /// Nothing is sent for a session that has been left before, or for none.
+    static void afterGame(const std::shared_ptr<Session>& session, Bookings bookings);
     /// Where nobody can be waiting for the last move, as after the game has been aborted, or once everybody is known to
     /// have booked it: the session goes at once.
-    static void atOnce(const std::shared_ptr<Session>& session, Task<> left = {});
+    static void atOnce(const std::shared_ptr<Session>& session);
 
-    SessionLeaving(std::shared_ptr<Session> session, std::optional<Bookings> awaited, Task<> left);
+    SessionLeaving(std::shared_ptr<Session> session, std::optional<Bookings> awaited);
 
 private:
-    static void leave(const std::shared_ptr<Session>& session, std::optional<Bookings> awaited, Task<> left);
+    static void leave(const std::shared_ptr<Session>& session, std::optional<Bookings> awaited);
 
     void begin();
     void awaitBookings();
@@ -50,7 +50,6 @@ private:
 
     const std::shared_ptr<Session> session_;
     std::optional<Bookings> awaited_;
-    Task<> left_;
     /// From the moment of leaving; the quit, once it comes, ends it sooner.
     const Milliseconds bound_;
     Timer patience_;
