@@ -36,14 +36,6 @@ Fault swallowed() {
     return Fault::unavailable(1500ms);
 }
 
-/// Whether fennick-autoplay can keep the app open once the player has been told of a failure.
-bool autoplayStaysWhenTold() {
-    QProcess help;
-    help.start(test::programPath("fennick-autoplay"), {"--help"});
-    help.waitForFinished(-1);
-    return help.readAllStandardOutput().contains("--stay-when-told");
-}
-
 class OnlineLeavingOutageTest : public test::Fixture {
 protected:
     test_server::GameServer server;
@@ -51,8 +43,6 @@ protected:
 };
 
 TEST_F(OnlineLeavingOutageTest, TheOthersAreToldAfterTheRemovalsWereSwallowedForTwentySeconds) {
-    if (!autoplayStaysWhenTold())
-        GTEST_SKIP() << "fennick-autoplay has no --stay-when-told yet";
     server.data()->lastSessionId = SESSION_ID - 1;
     std::deque<QProcess> players(2);
     for (int player : {CREATOR, JOINER}) {
