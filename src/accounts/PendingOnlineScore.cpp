@@ -31,6 +31,7 @@ void sendsAnew(Note& note) {
     note.attempted = false;
     note.earlierForm = false;
     note.waiting = Score(Score::ONLINE);
+    note.sent.reset();
 }
 
 } // namespace
@@ -48,12 +49,15 @@ bool PendingOnlineScore::note(const UserAccount& account, const FinishedGame& ga
     Score figures = account.onlineScore;
     figures.addAt(game.points, ONLINE_SLOT, game.draw);
     if (Note* earlier = ledger().find(Score::ONLINE, account.id)) {
-        earlier->figures = figures;
-        earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
         // Its attempts send the figures without this game, and the server's count has to tell them first. Those of
         // an earlier version sent the figures of their moment, and so do the next ones.
-        if (earlier->attempted && !earlier->earlierForm)
+        if (earlier->attempted && !earlier->earlierForm) {
+            if (earlier->waiting.totalGames() == 0)
+                earlier->sent = Note::Sent{.figures = earlier->figures, .games = earlier->games};
             earlier->waiting.addAt(game.points, ONLINE_SLOT, game.draw);
+        }
+        earlier->figures = figures;
+        earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
     } else {
         Note note{.type = Score::ONLINE,
                   .accountId = account.id,

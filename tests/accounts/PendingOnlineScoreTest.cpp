@@ -290,27 +290,35 @@ TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSi
 
 // The version before this one added a second game into a note whose first attempt may have arrived, and its later
 // attempts sent both games. Its note is judged as it sent them: each game is held once.
+// So it stays when this version stores it before the next sign-on, say after a game against the computer while the
+// sign-on fails.
 TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentIt) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    for (const std::uint32_t found : {B, B + 1, B + 2}) {
-        SCOPED_TRACE(testing::Message() << found - B << " of the two games found");
-        const QString email = QString("player%1@example.test").arg(found);
-        test_server::Account& record = addPlayer(email);
-        Score games(Score::ONLINE);
-        games.addAt(12, 0);
-        games.addAt(7, 0);
-        Score figures = account.onlineScore;
-        addGames(figures, games);
-        foundation::Settings::set(
-            foundation::SettingsKeys::UPLOAD_NOTES,
-            QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
-        ASSERT_TRUE(foundation::Settings::storeToDevice());
-        // What the first attempt sent, with the first game alone.
-        if (found == B + 1)
-            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
-        EXPECT_EQ(heldAfterTheNextSignOn(email), (Held{B + 2, 59}));
-        EXPECT_FALSE(pending().noted(account.id));
-    }
+    for (int run = 0; const bool storedAgain : {false, true})
+        for (const std::uint32_t found : {B, B + 1, B + 2}) {
+            SCOPED_TRACE(testing::Message() << found - B << " of the two games found"
+                                            << (storedAgain ? ", stored again by this version" : ""));
+            const QString email = QString("player%1@example.test").arg(run++);
+            test_server::Account& record = addPlayer(email);
+            Score games(Score::ONLINE);
+            games.addAt(12, 0);
+            games.addAt(7, 0);
+            Score figures = account.onlineScore;
+            addGames(figures, games);
+            foundation::Settings::set(
+                foundation::SettingsKeys::UPLOAD_NOTES,
+                QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
+            ASSERT_TRUE(foundation::Settings::storeToDevice());
+            // What the first attempt sent, with the first game alone.
+            if (found == B + 1)
+                server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+            if (storedAgain) {
+                restart();
+                ASSERT_TRUE(UploadLedger::instance().store());
+            }
+            EXPECT_EQ(heldAfterTheNextSignOn(email), (Held{B + 2, 59}));
+            EXPECT_FALSE(pending().noted(account.id));
+        }
 }
 
 /// The notes of this kind as the version before this one reads them from the stored text, and writes them again:
@@ -334,53 +342,89 @@ QString asTheVersionBeforeKeepsThem(const QString& stored) {
     return kept.join('|');
 }
 
-// A game that waits behind an attempt that arrived. The version before this one keeps the whole note, and sends its
-// figures with both games; this one, started again on what that version stored, holds each game once.
-TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsWholeInTheVersionBefore) {
+// A game that waits behind an attempt that arrived, or that is missing. The versions before this one read only the note
+// of what the attempts sent, the first game alone, and pass over the whole note beside it: they find the attempt there
+// or missing as noted, and may lose the game that waits, but count none twice. This one, started again on what it
+// stored, holds each game once; and so it does on what the versions before kept of it, but for the game that waits.
+TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInTheVersionsBeforeAsWhatItsAttemptsSent) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    test_server::Account& record = addPlayer("tom@example.test");
-    endGame({.points = 12});
-    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
-    server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
-    endGame({.points = 7});
-    const Score noted = account.onlineScore;
+    const struct {
+        bool keptByTheVersionBefore;
+        std::uint32_t found;
+        Held held;
+    } cases[] = {
+        {false, B + 1, {B + 2, 59}},
+        {false, B, {B + 2, 59}},
+        {true, B + 1, {B + 1, 52}},
+        {true, B, {B + 1, 52}},
+    };
+    for (int run = 0; const auto& [keptByTheVersionBefore, found, held] : cases) {
+        SCOPED_TRACE(testing::Message() << (keptByTheVersionBefore ? "kept by the version before, " : "") << found - B
+                                        << " found");
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        const Score sent = account.onlineScore;
+        Score sentGames(Score::ONLINE);
+        sentGames.addAt(12, 0);
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        if (found == B + 1)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+        endGame({.points = 7});
 
-    const QString before =
-        asTheVersionBeforeKeepsThem(foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES));
-    EXPECT_THAT(
-        before.toStdString(),
-        testing::HasSubstr(QString("online;%1;1;%2;%3").arg(account.id).arg(B).arg(textOf(noted)).toStdString()));
-    foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
-    ASSERT_TRUE(foundation::Settings::storeToDevice());
-    EXPECT_EQ(heldAfterTheNextSignOn("tom@example.test"), (Held{B + 2, 59}));
+        const QString stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES);
+        const QString before = asTheVersionBeforeKeepsThem(stored);
+        EXPECT_EQ(before,
+                  QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(sent), textOf(sentGames)));
+        if (keptByTheVersionBefore) {
+            foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
+            ASSERT_TRUE(foundation::Settings::storeToDevice());
+        }
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
 }
 
-// The games that wait are stored apart from their note: damaged, they leave the note to be judged as one of the
-// version before, which loses none of its games.
+// The games that wait are stored apart from their note. Damaged, they leave the note to what it holds: the note of what
+// the attempts send loses only the game that waits; the whole note that the version before this one stored is judged
+// as one of an earlier version, which loses none of its games.
 TEST_F(PendingOnlineScoreTest, ADamagedRecordOfTheGamesThatWaitKeepsItsNote) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    addPlayer("tom@example.test");
-    endGame({.points = 12});
-    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
-    endGame({.points = 7});
-    const Score noted = account.onlineScore;
-    // The note, and the entry of its games that wait.
-    const QStringList stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES).split('|');
-    ASSERT_EQ(stored.size(), 3);
-    ASSERT_TRUE(stored[2].startsWith("waiting;online;"));
-    const QString damagedEntry = stored[2].section(';', 0, 2) + ";x";
-    // The second as this version wrote it for a while, with a seventh part.
-    for (const QString& damaged : {QStringList{"1", stored[1], damagedEntry}.join('|'), "1|" + stored[1] + ";x"}) {
-        SCOPED_TRACE(damaged.toStdString());
-        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, damaged);
+    enum class Damaged { WHOLE_NOTE, WAITING_GAMES_OF_THE_VERSION_BEFORE, SEVENTH_PART };
+    for (int run = 0; const Damaged damaged :
+                      {Damaged::WHOLE_NOTE, Damaged::WAITING_GAMES_OF_THE_VERSION_BEFORE, Damaged::SEVENTH_PART}) {
+        SCOPED_TRACE(static_cast<int>(damaged));
+        const QString email = QString("player%1@example.test").arg(run++);
+        addPlayer(email);
+        endGame({.points = 12});
+        const Score sent = account.onlineScore;
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        endGame({.points = 7});
+        const Score whole = account.onlineScore;
+        // The note of the attempts, the entry that tells this form, and the whole note.
+        const QStringList stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES).split('|');
+        ASSERT_EQ(stored.size(), 4);
+        ASSERT_TRUE(stored[3].startsWith("whole;online;"));
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        games.addAt(7, 0);
+        const QString wholeNote =
+            QString("online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(whole), textOf(games));
+        const QString text = damaged == Damaged::WHOLE_NOTE
+                                 ? QStringList{"1", stored[1], stored[2], stored[3].section(';', 0, 4)}.join('|')
+                             : damaged == Damaged::WAITING_GAMES_OF_THE_VERSION_BEFORE
+                                 ? QString("1|%1|waiting;online;%2;x").arg(wholeNote).arg(account.id)
+                                 : "1|" + wholeNote + ";x";
+        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, text);
         ASSERT_TRUE(foundation::Settings::storeToDevice());
         restart();
         const std::optional<Score> read = pending().noted(account.id);
         ASSERT_TRUE(read);
-        EXPECT_EQ(textOf(*read), textOf(noted));
+        const bool wholeKept = damaged != Damaged::WHOLE_NOTE;
+        EXPECT_EQ(textOf(*read), textOf(wholeKept ? whole : sent));
+        signOn(email);
+        EXPECT_EQ(gamesOnServer(email), wholeKept ? B + 2 : B + 1);
     }
-    signOn("tom@example.test");
-    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 2);
 }
 
 // The real upload of a sign-on, whose attempt the server holds for a while before it acts on it: a count read before it
