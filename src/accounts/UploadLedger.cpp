@@ -70,8 +70,9 @@ UploadLedger& UploadLedger::instance() {
 }
 
 UploadLedger::Finding UploadLedger::findingOf(const Attempts& attempts, std::uint32_t gamesOnServer) {
+    // Nothing of the note is there, so more games than before it came from elsewhere.
     if (!attempts.left)
-        return Finding::UNSENT;
+        return gamesOnServer > attempts.gamesBefore ? Finding::MISSING_UNDER_OTHERS : Finding::UNSENT;
     // First, for a server that already counted what the attempts send before they could arrive.
     if (gamesOnServer == attempts.gamesBefore)
         return Finding::MISSING;

@@ -74,9 +74,10 @@ public:
         /// they are. So do they for a note of an earlier version at any count from there up to below its figures,
         /// which may be one of its attempts'.
         MISSING,
-        /// The server counts more than before the note, but less than what the attempts send, which all send the same
-        /// figures: none has arrived, and games played elsewhere lie on top. The note's games go on top of the
-        /// server's figures, never in their place.
+        /// None of the note's games has arrived, and games played elsewhere lie on top of those that the server counted
+        /// before the note: it counts more than those, and either no attempt has left, or less than what the attempts
+        /// send, which all send the same figures. The note's games go on top of the server's figures, never in their
+        /// place.
         MISSING_UNDER_OTHERS,
         /// Anything else, say a count above what the attempts send, since the account has played elsewhere after an
         /// attempt that may have arrived: nobody can tell which of the note's games the server counts. Those of the

@@ -269,6 +269,41 @@ TEST_F(PendingOnlineScoreTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtT
     EXPECT_FALSE(pending().noted(account.id));
 }
 
+// A note of a game whose upload never left the device, and the count at the deal of the next game. Nothing of the note
+// is on the server, so a count above the games before it is of games played elsewhere: an upload of the device's
+// figures would replace them, so the next game waits with the first for the next sign-on, which puts both on top.
+TEST_F(PendingOnlineScoreTest, GamesThatNothingHasSentGoOnTopOfTheGamesCountedAboveThemAtTheNextDeal) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    const struct {
+        std::uint32_t counted;
+        std::size_t uploads;
+        /// On the server after the result screen's upload, and after the next sign-on.
+        std::uint32_t uploaded;
+        Held held;
+    } cases[] = {
+        {B, 1, B + 2, {B + 2, 40 + 12 + 7}},
+        {B + 1, 0, B + 1, {B + 3, 30 + 12 + 7}},
+    };
+    for (int run = 0; const auto& [counted, sent, uploaded, held] : cases) {
+        SCOPED_TRACE(testing::Message() << counted - B << " counted above the games before");
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        if (counted != B)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 30, .totalGames = counted});
+
+        pending().settle(account.id, counted);
+        endGame({.points = 7});
+        const std::size_t before = uploads();
+        uploadAsTheResultScreenDoes();
+        EXPECT_EQ(uploads() - before, sent);
+        EXPECT_EQ(gamesOnServer(email), uploaded);
+
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
 // A count above what the upload sent shows a game from elsewhere on top of it: the account's figures here are behind
 // the server's, and an upload of a later game with them would replace that game. It waits for the next sign-on.
 TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSignOnAndGoesOnTop) {

@@ -166,8 +166,10 @@ TEST_F(UploadLedgerTest, TheServersCountTellsWhatBecameOfANote) {
         bool earlierForm = false;
     } cases[] = {
         {false, 3, Finding::UNSENT},
-        {false, 5, Finding::UNSENT},
-        {false, 9, Finding::UNSENT},
+        {false, 2, Finding::UNSENT},
+        // Nothing of the note is there: the games above those before it are from elsewhere.
+        {false, 4, Finding::MISSING_UNDER_OTHERS},
+        {false, 9, Finding::MISSING_UNDER_OTHERS},
         {true, 5, Finding::ARRIVED},
         {true, 3, Finding::MISSING},
         // Every attempt sends all five, so a fourth game is one played elsewhere.
