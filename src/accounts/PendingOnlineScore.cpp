@@ -113,7 +113,7 @@ void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnSe
     const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
     // The server holds games from elsewhere that the account's figures here lack, and an upload of them would replace
     // those: later games too wait for the sign-on.
-    if (finding == Finding::MISSING_UNDER_OTHERS || finding == Finding::UNKNOWN)
+    if (consequence.behind)
         ledger().markBehind(Score::ONLINE, accountId);
     // The server's figures stand, as at a sign-on.
     if (consequence.onTop == OnTop::WAITING && note.waiting.totalGames() == 0)

@@ -101,17 +101,17 @@ UploadLedger::Attempts UploadLedger::attemptsOf(const Note& note) {
 UploadLedger::Consequence UploadLedger::consequenceOf(Finding finding) {
     switch (finding) {
     case Finding::UNSENT:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true, .behind = false};
     case Finding::ARRIVED:
-        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false};
+        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false, .behind = false};
     case Finding::MISSING:
-        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true};
+        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false};
     case Finding::MISSING_UNDER_OTHERS:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false, .behind = true};
     case Finding::UNKNOWN:
         break;
     }
-    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false};
+    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false, .behind = true};
 }
 
 void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {

@@ -102,6 +102,8 @@ public:
         bool countSettles;
         /// Whether the device's figures go again as they are: an upload that finds this sends them.
         bool sendsAgain;
+        /// Whether the count shows games from elsewhere that the account's figures here lack (markBehind()).
+        bool behind;
     };
 
     /// What the judgement goes by: the counts of the note, or of an upload that has no note.
