@@ -356,9 +356,9 @@ TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentI
         }
 }
 
-/// The notes of this kind as the version before this one reads them from the stored text, and writes them again:
-/// the entries of six parts of its kind, whose numbers and figures read, once an account.
-QString asTheVersionBeforeKeepsThem(const QString& stored) {
+/// The notes of this kind as an earlier version that knows no entry beside a note reads them from the stored text, and
+/// writes them again: the entries of six parts of its kind, whose numbers and figures read, once an account.
+QString asAnEarlierVersionKeepsThem(const QString& stored) {
     QStringList entries = stored.split('|');
     if (entries.takeFirst() != "1")
         return {};
@@ -377,14 +377,14 @@ QString asTheVersionBeforeKeepsThem(const QString& stored) {
     return kept.join('|');
 }
 
-// A game that waits behind an attempt that arrived, or that is missing. The versions before this one read only the note
+// A game that waits behind an attempt that arrived, or that is missing. Earlier versions read only the note
 // of what the attempts sent, the first game alone, and pass over the whole note beside it: they find the attempt there
 // or missing as noted, and may lose the game that waits, but count none twice. This one, started again on what it
-// stored, holds each game once; and so it does on what the versions before kept of it, but for the game that waits.
-TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInTheVersionsBeforeAsWhatItsAttemptsSent) {
+// stored, holds each game once; and so it does on what an earlier version kept of it, but for the game that waits.
+TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInEarlierVersionsAsWhatItsAttemptsSent) {
     constexpr std::uint32_t B = BEFORE.totalGames;
     const struct {
-        bool keptByTheVersionBefore;
+        bool keptByAnEarlierVersion;
         std::uint32_t found;
         Held held;
     } cases[] = {
@@ -393,8 +393,8 @@ TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInTheVersionsBeforeAs
         {true, B + 1, {B + 1, 52}},
         {true, B, {B + 1, 52}},
     };
-    for (int run = 0; const auto& [keptByTheVersionBefore, found, held] : cases) {
-        SCOPED_TRACE(testing::Message() << (keptByTheVersionBefore ? "kept by the version before, " : "") << found - B
+    for (int run = 0; const auto& [keptByAnEarlierVersion, found, held] : cases) {
+        SCOPED_TRACE(testing::Message() << (keptByAnEarlierVersion ? "kept by an earlier version, " : "") << found - B
                                         << " found");
         const QString email = QString("player%1@example.test").arg(run++);
         test_server::Account& record = addPlayer(email);
@@ -408,10 +408,10 @@ TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInTheVersionsBeforeAs
         endGame({.points = 7});
 
         const QString stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES);
-        const QString before = asTheVersionBeforeKeepsThem(stored);
+        const QString before = asAnEarlierVersionKeepsThem(stored);
         EXPECT_EQ(before,
                   QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(sent), textOf(sentGames)));
-        if (keptByTheVersionBefore) {
+        if (keptByAnEarlierVersion) {
             foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
             ASSERT_TRUE(foundation::Settings::storeToDevice());
         }
