@@ -377,10 +377,10 @@ QString asAnEarlierVersionKeepsThem(const QString& stored) {
     return kept.join('|');
 }
 
-// A game that waits behind an attempt that arrived, or that is missing. Earlier versions read only the note
-// of what the attempts sent, the first game alone, and pass over the whole note beside it: they find the attempt there
-// or missing as noted, and may lose the game that waits, but count none twice. This one, started again on what it
-// stored, holds each game once; and so it does on what an earlier version kept of it, but for the game that waits.
+// A game that waits behind an attempt that arrived, or that is missing. Earlier versions read only the note of what the
+// attempts sent, the first game alone, and pass over the whole note beside it: they find the attempt there or missing
+// as noted, and may lose the game that waits, but count none twice. This one, started again on what it stored, holds
+// each game once; and so it does on what an earlier version kept of it, but for the game that waits.
 TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInEarlierVersionsAsWhatItsAttemptsSent) {
     constexpr std::uint32_t B = BEFORE.totalGames;
     const struct {
