@@ -142,19 +142,13 @@ void PendingOfflineScore::settleUpload(const UserAccount& account) {
         return;
     const Note note = *open;
     ledger().erase(OFFLINE, account.id);
-    switch (UploadLedger::findingOf(note, account.offlineScore)) {
-    case Finding::UNKNOWN:
+    const Finding finding = UploadLedger::findingOf(note, account.offlineScore);
+    if (finding == Finding::UNKNOWN)
         log("The server's figures cannot tell whether they hold the games of an upload of this device");
-        [[fallthrough]];
-    case Finding::ARRIVED:
+    // No game waits in an offline note. Where its games are still to go, on top or as noted, they wait for a credit,
+    // which adds them to the figures that the server holds; else they leave the record.
+    if (UploadLedger::consequenceOf(finding).onTop == UploadLedger::OnTop::WAITING)
         letGo(note);
-        break;
-    case Finding::UNSENT:
-    case Finding::MISSING:
-    case Finding::MISSING_UNDER_OTHERS:
-        // The games wait for a credit, which adds them to the figures that the server holds.
-        break;
-    }
     exportToSettings();
 }
 

@@ -31,6 +31,7 @@ void sendsAnew(Note& note) {
     note.attempted = false;
     note.earlierForm = false;
     note.waiting = Score(Score::ONLINE);
+    note.sent.reset();
 }
 
 } // namespace
@@ -48,12 +49,15 @@ bool PendingOnlineScore::note(const UserAccount& account, const FinishedGame& ga
     Score figures = account.onlineScore;
     figures.addAt(game.points, ONLINE_SLOT, game.draw);
     if (Note* earlier = ledger().find(Score::ONLINE, account.id)) {
-        earlier->figures = figures;
-        earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
         // Its attempts send the figures without this game, and the server's count has to tell them first. Those of
         // an earlier version sent the figures of their moment, and so do the next ones.
-        if (earlier->attempted && !earlier->earlierForm)
+        if (earlier->attempted && !earlier->earlierForm) {
+            if (earlier->waiting.totalGames() == 0)
+                earlier->sent = Note::Sent{.figures = earlier->figures, .games = earlier->games};
             earlier->waiting.addAt(game.points, ONLINE_SLOT, game.draw);
+        }
+        earlier->figures = figures;
+        earlier->games.addAt(game.points, ONLINE_SLOT, game.draw);
     } else {
         Note note{.type = Score::ONLINE,
                   .accountId = account.id,
@@ -109,7 +113,7 @@ void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnSe
     const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
     // The server holds games from elsewhere that the account's figures here lack, and an upload of them would replace
     // those: later games too wait for the sign-on.
-    if (finding == Finding::MISSING_UNDER_OTHERS || finding == Finding::UNKNOWN)
+    if (consequence.behind)
         ledger().markBehind(Score::ONLINE, accountId);
     // The server's figures stand, as at a sign-on.
     if (consequence.onTop == OnTop::WAITING && note.waiting.totalGames() == 0)

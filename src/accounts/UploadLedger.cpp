@@ -19,10 +19,14 @@ constexpr QChar PART_SEPARATOR = u';';
 const QString FORMAT = "1";
 const QString OFFLINE_KIND = "offline";
 const QString ONLINE_KIND = "online";
-/// Leads the entry that holds a note's games that wait, beside the note: the version before this one reads a note of
-/// seven parts as damaged and drops it, but passes over an entry of another form. The entry also tells a note written
-/// since from one that the version before has written, which leaves it out.
+/// Leads the entry that tells, beside a note, that a version which sends the figures of the first attempt has written
+/// it, so that the attempts are judged by one count. The version before this one kept the games that wait in it, and
+/// the whole figures in the note; this one writes it without games, so that the version before takes the note for
+/// what the attempts send. Versions before that pass over it, and their notes lack it.
 const QString WAITING = "waiting";
+/// Leads the entry of the whole note, with the games that wait, where some do: every earlier version passes over it,
+/// and reads the note beside it as what the attempts send.
+const QString WHOLE = "whole";
 /// Leads the notes of games against the computer in their earlier key. Without it the key holds one note in the form
 /// of the first versions, whose last part is the device's record as it was to become, not the games carried.
 const QString EARLIER_OFFLINE_FORMAT = "2";
@@ -42,6 +46,15 @@ std::uint32_t gamesBefore(const Score& figures, const Score& games) {
     return figures.totalGames() - std::min(figures.totalGames(), games.totalGames());
 }
 
+/// What the attempts of the note send and carry, without the games that wait.
+UploadLedger::Note::Sent sentOf(const UploadLedger::Note& note) {
+    if (note.waiting.totalGames() == 0)
+        return {.figures = note.figures, .games = note.games};
+    // Of a note stored without them, the best game and the streaks cannot be taken apart.
+    return note.sent.value_or(UploadLedger::Note::Sent{.figures = withoutGames(note.figures, note.waiting),
+                                                       .games = withoutGames(note.games, note.waiting)});
+}
+
 /// For the notes and for a view of them alike.
 template <class Notes>
 auto* findIn(Notes& notes, ScoreType type, std::uint32_t accountId) {
@@ -57,8 +70,9 @@ UploadLedger& UploadLedger::instance() {
 }
 
 UploadLedger::Finding UploadLedger::findingOf(const Attempts& attempts, std::uint32_t gamesOnServer) {
+    // Nothing of the note is there, so more games than before it came from elsewhere.
     if (!attempts.left)
-        return Finding::UNSENT;
+        return gamesOnServer > attempts.gamesBefore ? Finding::MISSING_UNDER_OTHERS : Finding::UNSENT;
     // First, for a server that already counted what the attempts send before they could arrive.
     if (gamesOnServer == attempts.gamesBefore)
         return Finding::MISSING;
@@ -87,17 +101,17 @@ UploadLedger::Attempts UploadLedger::attemptsOf(const Note& note) {
 UploadLedger::Consequence UploadLedger::consequenceOf(Finding finding) {
     switch (finding) {
     case Finding::UNSENT:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true, .behind = false};
     case Finding::ARRIVED:
-        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false};
+        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false, .behind = false};
     case Finding::MISSING:
-        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true};
+        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false};
     case Finding::MISSING_UNDER_OTHERS:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false, .behind = true};
     case Finding::UNKNOWN:
         break;
     }
-    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false};
+    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false, .behind = true};
 }
 
 void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
@@ -112,15 +126,21 @@ void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {
 void UploadLedger::writeToSettings() const {
     QStringList entries;
     for (const Note& note : notes_) {
-        entries << QStringList{kindOf(note.type),
-                               QString::number(note.accountId),
+        const QString kind = kindOf(note.type);
+        const QString account = QString::number(note.accountId);
+        const Note::Sent sent = sentOf(note);
+        entries << QStringList{kind,
+                               account,
                                QString::number(note.attempted ? 1 : 0),
                                QString::number(note.gamesBefore),
-                               textOf(note.figures),
-                               textOf(note.games)}
+                               textOf(sent.figures),
+                               textOf(sent.games)}
                        .join(PART_SEPARATOR);
+        // Read back without it, a note of an earlier version stays judged as its attempts sent it.
         if (!note.earlierForm)
-            entries << QStringList{WAITING, kindOf(note.type), QString::number(note.accountId), textOf(note.waiting)}
+            entries << QStringList{WAITING, kind, account, textOf(Score(note.type))}.join(PART_SEPARATOR);
+        if (note.waiting.totalGames() != 0)
+            entries << QStringList{WHOLE, kind, account, textOf(note.figures), textOf(note.games), textOf(note.waiting)}
                            .join(PART_SEPARATOR);
     }
     Settings::set(SettingsKeys::UPLOAD_NOTES,
@@ -195,8 +215,10 @@ bool UploadLedger::attemptLeaves(ScoreType type, std::uint32_t accountId, std::f
 }
 
 /// A note that does not read whole, or a second one of an account, is left out; so is all of a format unknown here. A
-/// note without the entry of its games that wait, or whose entry is damaged, is taken for one of an earlier version.
-/// This one wrote them for a while as a seventh part of the note.
+/// note without its entry of the games that wait, or whose entry is damaged, is taken for one of an earlier version.
+/// Earlier versions wrote the games that wait as a seventh part of the note, and the version before this one in that
+/// entry, with the whole figures in the note. A damaged entry of the whole note leaves the note to what its attempts
+/// send: only the games that wait are lost.
 void UploadLedger::importNotes(const QString& text, ScoreType type) {
     QStringList entries = text.split(NOTE_SEPARATOR);
     if (entries.takeFirst() != FORMAT)
@@ -223,6 +245,7 @@ void UploadLedger::importNotes(const QString& text, ScoreType type) {
                           .earlierForm = *attempted == 1 && !waiting});
     }
     importWaitingGames(entries, type);
+    importWholeNotes(entries, type);
 }
 
 void UploadLedger::importWaitingGames(const QStringList& entries, ScoreType type) {
@@ -237,6 +260,30 @@ void UploadLedger::importWaitingGames(const QStringList& entries, ScoreType type
             continue;
         note->waiting = *waiting;
         note->earlierForm = false;
+    }
+}
+
+void UploadLedger::importWholeNotes(const QStringList& entries, ScoreType type) {
+    for (const QString& entry : entries) {
+        const QStringList parts = entry.split(PART_SEPARATOR);
+        if (parts.size() != 6 || parts[0] != WHOLE || parts[1] != kindOf(type))
+            continue;
+        const auto accountId = numberOf(parts[2]);
+        Note* note = accountId ? find(type, *accountId) : nullptr;
+        const auto figures = scoreOf(parts[3], type);
+        const auto games = scoreOf(parts[4], type);
+        const auto waiting = scoreOf(parts[5], type);
+        if (!note || !note->attempted || note->earlierForm || !figures || !games || !waiting)
+            continue;
+        // The note beside it holds what the attempts send, which lacks exactly the games that wait.
+        const std::uint32_t waits = waiting->totalGames();
+        if (waits == 0 || figures->totalGames() != note->figures.totalGames() + waits ||
+            games->totalGames() != note->games.totalGames() + waits)
+            continue;
+        note->sent = Note::Sent{.figures = note->figures, .games = note->games};
+        note->figures = *figures;
+        note->games = *games;
+        note->waiting = *waiting;
     }
 }
 

@@ -12,10 +12,16 @@
 // ends while an attempt may have arrived unsettled waits in the note, and no attempt leaves until the server's count
 // has settled the earlier ones. Earlier versions sent the note's figures of the moment, with any games added since the
 // first attempt; their notes are judged so.
+//
+// Earlier versions read the stored notes too, and judge a note by its own figures and games as if its attempts sent
+// them. So where games wait, the note that they read holds what the attempts send, without those games, and the whole
+// note lies in an entry that they pass over: going back to one may lose the games that wait, but never counts a game
+// twice.
 
 #include "accounts/Score.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,6 +43,13 @@ public:
         /// Of the games, those that no attempt has carried: they came after the attempts, which send the figures
         /// without them. Empty unless an attempt may have left.
         Score waiting{type};
+        struct Sent {
+            Score figures;
+            Score games;
+        };
+        /// Where games wait: what the attempts send, and the games that they carry. A note that the version before
+        /// this one stored lacks them, and they are taken to be the figures and the games without those that wait.
+        std::optional<Sent> sent;
         /// Whether an earlier version has written the note since an attempt may have left. Its attempts sent the
         /// figures of their moment, so that any count from the games before up to the figures may be one of theirs.
         bool earlierForm = false;
@@ -61,9 +74,10 @@ public:
         /// they are. So do they for a note of an earlier version at any count from there up to below its figures,
         /// which may be one of its attempts'.
         MISSING,
-        /// The server counts more than before the note, but less than what the attempts send, which all send the same
-        /// figures: none has arrived, and games played elsewhere lie on top. The note's games go on top of the
-        /// server's figures, never in their place.
+        /// None of the note's games has arrived, and games played elsewhere lie on top of those that the server counted
+        /// before the note: it counts more than those, and either no attempt has left, or less than what the attempts
+        /// send, which all send the same figures. The note's games go on top of the server's figures, never in their
+        /// place.
         MISSING_UNDER_OTHERS,
         /// Anything else, say a count above what the attempts send, since the account has played elsewhere after an
         /// attempt that may have arrived: nobody can tell which of the note's games the server counts. Those of the
@@ -88,6 +102,8 @@ public:
         bool countSettles;
         /// Whether the device's figures go again as they are: an upload that finds this sends them.
         bool sendsAgain;
+        /// Whether the count shows games from elsewhere that the account's figures here lack (markBehind()).
+        bool behind;
     };
 
     /// What the judgement goes by: the counts of the note, or of an upload that has no note.
@@ -153,6 +169,7 @@ public:
 private:
     void importNotes(const QString& text, ScoreType type);
     void importWaitingGames(const QStringList& entries, ScoreType type);
+    void importWholeNotes(const QStringList& entries, ScoreType type);
     void importEarlierOfflineNotes(const QString& text, const Score& offlineRecord);
     void importEarlierOnlineNotes(const QString& text);
 

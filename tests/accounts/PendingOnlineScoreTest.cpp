@@ -269,6 +269,41 @@ TEST_F(PendingOnlineScoreTest, GamesMissingUnderAGameFromElsewhereGoOnTopOfItAtT
     EXPECT_FALSE(pending().noted(account.id));
 }
 
+// A note of a game whose upload never left the device, and the count at the deal of the next game. Nothing of the note
+// is on the server, so a count above the games before it is of games played elsewhere: an upload of the device's
+// figures would replace them, so the next game waits with the first for the next sign-on, which puts both on top.
+TEST_F(PendingOnlineScoreTest, GamesThatNothingHasSentGoOnTopOfTheGamesCountedAboveThemAtTheNextDeal) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    const struct {
+        std::uint32_t counted;
+        std::size_t uploads;
+        /// On the server after the result screen's upload, and after the next sign-on.
+        std::uint32_t uploaded;
+        Held held;
+    } cases[] = {
+        {B, 1, B + 2, {B + 2, 40 + 12 + 7}},
+        {B + 1, 0, B + 1, {B + 3, 30 + 12 + 7}},
+    };
+    for (int run = 0; const auto& [counted, sent, uploaded, held] : cases) {
+        SCOPED_TRACE(testing::Message() << counted - B << " counted above the games before");
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        if (counted != B)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 30, .totalGames = counted});
+
+        pending().settle(account.id, counted);
+        endGame({.points = 7});
+        const std::size_t before = uploads();
+        uploadAsTheResultScreenDoes();
+        EXPECT_EQ(uploads() - before, sent);
+        EXPECT_EQ(gamesOnServer(email), uploaded);
+
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
 // A count above what the upload sent shows a game from elsewhere on top of it: the account's figures here are behind
 // the server's, and an upload of a later game with them would replace that game. It waits for the next sign-on.
 TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSignOnAndGoesOnTop) {
@@ -290,32 +325,40 @@ TEST_F(PendingOnlineScoreTest, AfterACountAboveTheUploadTheNextGameWaitsForTheSi
 
 // The version before this one added a second game into a note whose first attempt may have arrived, and its later
 // attempts sent both games. Its note is judged as it sent them: each game is held once.
+// So it stays when this version stores it before the next sign-on, say after a game against the computer while the
+// sign-on fails.
 TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentIt) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    for (const std::uint32_t found : {B, B + 1, B + 2}) {
-        SCOPED_TRACE(testing::Message() << found - B << " of the two games found");
-        const QString email = QString("player%1@example.test").arg(found);
-        test_server::Account& record = addPlayer(email);
-        Score games(Score::ONLINE);
-        games.addAt(12, 0);
-        games.addAt(7, 0);
-        Score figures = account.onlineScore;
-        addGames(figures, games);
-        foundation::Settings::set(
-            foundation::SettingsKeys::UPLOAD_NOTES,
-            QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
-        ASSERT_TRUE(foundation::Settings::storeToDevice());
-        // What the first attempt sent, with the first game alone.
-        if (found == B + 1)
-            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
-        EXPECT_EQ(heldAfterTheNextSignOn(email), (Held{B + 2, 59}));
-        EXPECT_FALSE(pending().noted(account.id));
-    }
+    for (int run = 0; const bool storedAgain : {false, true})
+        for (const std::uint32_t found : {B, B + 1, B + 2}) {
+            SCOPED_TRACE(testing::Message() << found - B << " of the two games found"
+                                            << (storedAgain ? ", stored again by this version" : ""));
+            const QString email = QString("player%1@example.test").arg(run++);
+            test_server::Account& record = addPlayer(email);
+            Score games(Score::ONLINE);
+            games.addAt(12, 0);
+            games.addAt(7, 0);
+            Score figures = account.onlineScore;
+            addGames(figures, games);
+            foundation::Settings::set(
+                foundation::SettingsKeys::UPLOAD_NOTES,
+                QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
+            ASSERT_TRUE(foundation::Settings::storeToDevice());
+            // What the first attempt sent, with the first game alone.
+            if (found == B + 1)
+                server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+            if (storedAgain) {
+                restart();
+                ASSERT_TRUE(UploadLedger::instance().store());
+            }
+            EXPECT_EQ(heldAfterTheNextSignOn(email), (Held{B + 2, 59}));
+            EXPECT_FALSE(pending().noted(account.id));
+        }
 }
 
-/// The notes of this kind as the version before this one reads them from the stored text, and writes them again:
-/// the entries of six parts of its kind, whose numbers and figures read, once an account.
-QString asTheVersionBeforeKeepsThem(const QString& stored) {
+/// The notes of this kind as an earlier version that knows no entry beside a note reads them from the stored text, and
+/// writes them again: the entries of six parts of its kind, whose numbers and figures read, once an account.
+QString asAnEarlierVersionKeepsThem(const QString& stored) {
     QStringList entries = stored.split('|');
     if (entries.takeFirst() != "1")
         return {};
@@ -334,53 +377,89 @@ QString asTheVersionBeforeKeepsThem(const QString& stored) {
     return kept.join('|');
 }
 
-// A game that waits behind an attempt that arrived. The version before this one keeps the whole note, and sends its
-// figures with both games; this one, started again on what that version stored, holds each game once.
-TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsWholeInTheVersionBefore) {
+// A game that waits behind an attempt that arrived, or that is missing. Earlier versions read only the note of what the
+// attempts sent, the first game alone, and pass over the whole note beside it: they find the attempt there or missing
+// as noted, and may lose the game that waits, but count none twice. This one, started again on what it stored, holds
+// each game once; and so it does on what an earlier version kept of it, but for the game that waits.
+TEST_F(PendingOnlineScoreTest, ANoteWithAGameThatWaitsReadsInEarlierVersionsAsWhatItsAttemptsSent) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    test_server::Account& record = addPlayer("tom@example.test");
-    endGame({.points = 12});
-    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
-    server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
-    endGame({.points = 7});
-    const Score noted = account.onlineScore;
+    const struct {
+        bool keptByAnEarlierVersion;
+        std::uint32_t found;
+        Held held;
+    } cases[] = {
+        {false, B + 1, {B + 2, 59}},
+        {false, B, {B + 2, 59}},
+        {true, B + 1, {B + 1, 52}},
+        {true, B, {B + 1, 52}},
+    };
+    for (int run = 0; const auto& [keptByAnEarlierVersion, found, held] : cases) {
+        SCOPED_TRACE(testing::Message() << (keptByAnEarlierVersion ? "kept by an earlier version, " : "") << found - B
+                                        << " found");
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        const Score sent = account.onlineScore;
+        Score sentGames(Score::ONLINE);
+        sentGames.addAt(12, 0);
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        if (found == B + 1)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+        endGame({.points = 7});
 
-    const QString before =
-        asTheVersionBeforeKeepsThem(foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES));
-    EXPECT_THAT(
-        before.toStdString(),
-        testing::HasSubstr(QString("online;%1;1;%2;%3").arg(account.id).arg(B).arg(textOf(noted)).toStdString()));
-    foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
-    ASSERT_TRUE(foundation::Settings::storeToDevice());
-    EXPECT_EQ(heldAfterTheNextSignOn("tom@example.test"), (Held{B + 2, 59}));
+        const QString stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES);
+        const QString before = asAnEarlierVersionKeepsThem(stored);
+        EXPECT_EQ(before,
+                  QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(sent), textOf(sentGames)));
+        if (keptByAnEarlierVersion) {
+            foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, before);
+            ASSERT_TRUE(foundation::Settings::storeToDevice());
+        }
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
 }
 
-// The games that wait are stored apart from their note: damaged, they leave the note to be judged as one of the
-// version before, which loses none of its games.
+// The games that wait are stored apart from their note. Damaged, they leave the note to what it holds: the note of what
+// the attempts send loses only the game that waits; the whole note that the version before this one stored is judged
+// as one of an earlier version, which loses none of its games.
 TEST_F(PendingOnlineScoreTest, ADamagedRecordOfTheGamesThatWaitKeepsItsNote) {
     constexpr std::uint32_t B = BEFORE.totalGames;
-    addPlayer("tom@example.test");
-    endGame({.points = 12});
-    ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
-    endGame({.points = 7});
-    const Score noted = account.onlineScore;
-    // The note, and the entry of its games that wait.
-    const QStringList stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES).split('|');
-    ASSERT_EQ(stored.size(), 3);
-    ASSERT_TRUE(stored[2].startsWith("waiting;online;"));
-    const QString damagedEntry = stored[2].section(';', 0, 2) + ";x";
-    // The second as this version wrote it for a while, with a seventh part.
-    for (const QString& damaged : {QStringList{"1", stored[1], damagedEntry}.join('|'), "1|" + stored[1] + ";x"}) {
-        SCOPED_TRACE(damaged.toStdString());
-        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, damaged);
+    enum class Damaged { WHOLE_NOTE, WAITING_GAMES_OF_THE_VERSION_BEFORE, SEVENTH_PART };
+    for (int run = 0; const Damaged damaged :
+                      {Damaged::WHOLE_NOTE, Damaged::WAITING_GAMES_OF_THE_VERSION_BEFORE, Damaged::SEVENTH_PART}) {
+        SCOPED_TRACE(static_cast<int>(damaged));
+        const QString email = QString("player%1@example.test").arg(run++);
+        addPlayer(email);
+        endGame({.points = 12});
+        const Score sent = account.onlineScore;
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        endGame({.points = 7});
+        const Score whole = account.onlineScore;
+        // The note of the attempts, the entry that tells this form, and the whole note.
+        const QStringList stored = foundation::Settings::get(foundation::SettingsKeys::UPLOAD_NOTES).split('|');
+        ASSERT_EQ(stored.size(), 4);
+        ASSERT_TRUE(stored[3].startsWith("whole;online;"));
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        games.addAt(7, 0);
+        const QString wholeNote =
+            QString("online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(whole), textOf(games));
+        const QString text = damaged == Damaged::WHOLE_NOTE
+                                 ? QStringList{"1", stored[1], stored[2], stored[3].section(';', 0, 4)}.join('|')
+                             : damaged == Damaged::WAITING_GAMES_OF_THE_VERSION_BEFORE
+                                 ? QString("1|%1|waiting;online;%2;x").arg(wholeNote).arg(account.id)
+                                 : "1|" + wholeNote + ";x";
+        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, text);
         ASSERT_TRUE(foundation::Settings::storeToDevice());
         restart();
         const std::optional<Score> read = pending().noted(account.id);
         ASSERT_TRUE(read);
-        EXPECT_EQ(textOf(*read), textOf(noted));
+        const bool wholeKept = damaged != Damaged::WHOLE_NOTE;
+        EXPECT_EQ(textOf(*read), textOf(wholeKept ? whole : sent));
+        signOn(email);
+        EXPECT_EQ(gamesOnServer(email), wholeKept ? B + 2 : B + 1);
     }
-    signOn("tom@example.test");
-    EXPECT_EQ(gamesOnServer("tom@example.test"), B + 2);
 }
 
 // The real upload of a sign-on, whose attempt the server holds for a while before it acts on it: a count read before it

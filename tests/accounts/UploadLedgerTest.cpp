@@ -30,12 +30,15 @@ struct Read {
     std::uint32_t gamesNoted;
     std::uint32_t gamesCarried;
     bool attempted;
+    std::uint32_t gamesWaiting = 0;
+    bool earlierForm = false;
 
     bool operator==(const Read&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Read& read) {
         return out << (read.type == Score::OFFLINE ? "offline " : "online ") << read.accountId << ": "
                    << read.gamesBefore << " before, " << read.gamesNoted << " noted, " << read.gamesCarried
-                   << " carried" << (read.attempted ? ", attempted" : "");
+                   << " carried" << (read.attempted ? ", attempted" : "") << ", " << read.gamesWaiting << " waiting"
+                   << (read.earlierForm ? ", earlier form" : "");
     }
 };
 
@@ -52,7 +55,7 @@ protected:
         std::vector<Read> notes;
         for (const UploadLedger::Note& note : ledger.notes())
             notes.push_back({note.type, note.accountId, note.gamesBefore, note.figures.totalGames(),
-                             note.games.totalGames(), note.attempted});
+                             note.games.totalGames(), note.attempted, note.waiting.totalGames(), note.earlierForm});
         return notes;
     }
 };
@@ -62,8 +65,11 @@ TEST_F(UploadLedgerTest, ReadsTheNotesOfEveryFormatAndKeepsThemInItsOwn) {
     constexpr auto ONLINE = Score::ONLINE;
     const QString offline4 = textOfGames(OFFLINE, 4);
     const QString offline1 = textOfGames(OFFLINE, 1);
+    const QString online5 = textOfGames(ONLINE, 5);
     const QString online4 = textOfGames(ONLINE, 4);
+    const QString online2 = textOfGames(ONLINE, 2);
     const QString online1 = textOfGames(ONLINE, 1);
+    const QString online0 = textOfGames(ONLINE, 0);
     const struct {
         const char* format;
         foundation::SettingsKey<QString> key;
@@ -91,10 +97,27 @@ TEST_F(UploadLedgerTest, ReadsTheNotesOfEveryFormatAndKeepsThemInItsOwn) {
          SettingsKeys::SCORE_UPLOAD,
          "17;" + offline4 + ';' + textOfGames(OFFLINE, 2),
          {{OFFLINE, 17, 1, 4, 3, true}}},
+        // The attempted note lacks the entry that this version writes beside its notes.
         {"this one",
          SettingsKeys::UPLOAD_NOTES,
          "1|online;17;0;3;" + online4 + ';' + online1 + "|offline;17;1;3;" + offline4 + ';' + offline1,
-         {{OFFLINE, 17, 3, 4, 1, true}, {ONLINE, 17, 3, 4, 1, false}}},
+         {{OFFLINE, 17, 3, 4, 1, true, 0, true}, {ONLINE, 17, 3, 4, 1, false}}},
+        // Beside the note of what the attempts send, the whole note with the game that waits behind them.
+        {"this one, with a game that waits",
+         SettingsKeys::UPLOAD_NOTES,
+         "1|online;17;1;3;" + online4 + ';' + online1 + "|waiting;online;17;" + online0 + "|whole;online;17;" +
+             online5 + ';' + online2 + ';' + online1,
+         {{ONLINE, 17, 3, 5, 2, true, 1}}},
+        {"this one, with a game that waits, as the version before stored it",
+         SettingsKeys::UPLOAD_NOTES,
+         "1|online;17;1;3;" + online5 + ';' + online2 + "|waiting;online;17;" + online1,
+         {{ONLINE, 17, 3, 5, 2, true, 1}}},
+        // The note of the attempts stands: only the game that waits is lost.
+        {"this one, with a game that waits, whose whole note does not add up",
+         SettingsKeys::UPLOAD_NOTES,
+         "1|online;17;1;3;" + online4 + ';' + online1 + "|waiting;online;17;" + online0 + "|whole;online;17;" +
+             online5 + ';' + online1 + ';' + online1,
+         {{ONLINE, 17, 3, 4, 1, true}}},
         {"this one, not whole",
          SettingsKeys::UPLOAD_NOTES,
          "1|online;17;2;3;" + online4 + ';' + online1 + "|offline;17;1;3;" + online4 + ';' + offline1 +
@@ -143,8 +166,10 @@ TEST_F(UploadLedgerTest, TheServersCountTellsWhatBecameOfANote) {
         bool earlierForm = false;
     } cases[] = {
         {false, 3, Finding::UNSENT},
-        {false, 5, Finding::UNSENT},
-        {false, 9, Finding::UNSENT},
+        {false, 2, Finding::UNSENT},
+        // Nothing of the note is there: the games above those before it are from elsewhere.
+        {false, 4, Finding::MISSING_UNDER_OTHERS},
+        {false, 9, Finding::MISSING_UNDER_OTHERS},
         {true, 5, Finding::ARRIVED},
         {true, 3, Finding::MISSING},
         // Every attempt sends all five, so a fourth game is one played elsewhere.
