@@ -98,11 +98,25 @@ void showResult(Studio& studio, const QString& subject, const std::vector<int>& 
     if (peers.size() < 2)
         return;
     studio.shoot("online-play-again");
-    // A player who leaves instead ends the wait for everybody.
+    // A player who leaves instead ends the wait for everybody: the table shows who was not ready.
     peers.back().leave();
     studio.wait(3s);
-    studio.shoot("online-play-again-aborted");
+    studio.shoot("online-play-again-withdrawn");
 }
+
+// Another player leaves the result: the game stands, and "Play again" is withdrawn.
+const Scene leftByAnother("online-left-by-another", [](Studio& studio) {
+    tools::loadAppState(studio);
+    EmbeddedServer server;
+    tools::navigatorOf(studio);
+    tools::OnlineMatch match(studio, server, {.options = {.numPlayers = 3}});
+    match.finish({0, 2, 4});
+    for (RemotePeer& peer : match.peers)
+        peer.bookResult();
+    studio.wait(15s);
+    match.peers.back().leave();
+    studio.wait(5s);
+});
 
 const Scene won("online-won", [](Studio& studio) { showResult(studio, "online-won", {0, 4}); });
 // The session was reset before the screen, so that this device had no seat in the game.
