@@ -5,6 +5,7 @@
 
 #include "accounts/EmailAddress.h"
 #include "app-state/AppState.h"
+#include "app/KilledPlayer.h"
 #include "app/OnlinePlayers.h"
 #include "sandbox/Sandbox.h"
 #include "server/RequestBase.h"
@@ -23,13 +24,9 @@ namespace {
 
 constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto GET_SESSION = "/sessions/getSession";
-constexpr int NUM_PLAYERS = 2;
-constexpr int KILLED = 1;
 constexpr int POLL_MILLISECONDS = 50;
-/// One whose first deal is quickly won.
-constexpr std::uint32_t SESSION_ID = 162;
 
-class OnlineKillTest : public testing::Test {
+class OnlineKillTest : public test::KilledPlayerTest {
 protected:
     /// The app started anew on the killed player's storage, with what the server held when it was killed.
     struct Restart : tools::Sandbox {
@@ -52,16 +49,6 @@ protected:
         OnlineKillTest& test_;
     };
 
-    OnlineKillTest() {
-        const tools::Sandbox sandbox;
-        for (int player = 0; player < NUM_PLAYERS; ++player)
-            test::prepareOnlinePlayer(homeOf(player), player, NUM_PLAYERS, listener_.url());
-        accounts::UniqueId::setInstance(QString::number(KILLED));
-        killedEmail_ = accounts::EmailAddress::guestEmail();
-        server_.data()->lastSessionId = SESSION_ID - 1;
-    }
-
-    [[nodiscard]] QString homeOf(int player) const { return homes_.filePath(QString::number(player)); }
     /// Another device of the killed player's account.
     [[nodiscard]] QString elsewhere() const { return homes_.filePath("elsewhere"); }
 
@@ -98,13 +85,6 @@ protected:
         return static_cast<std::size_t>(std::ranges::count_if(server_.requests(UPLOAD), [this](const auto& upload) {
             return upload.text("email") == killedEmail_ && upload.number("app") == test_server::ONLINE_APP;
         }));
-    }
-
-    /// The next session is dealt as the first one was.
-    void dealTheQuickSessionAgain() {
-        const auto data = server_.data();
-        data->sessions.erase(SESSION_ID);
-        data->lastSessionId = SESSION_ID - 1;
     }
 
     /// Plays until the player to be killed has reached the advert after the first game, and kills both. With
@@ -161,11 +141,7 @@ protected:
         uploads_.clear();
     }
 
-    QTemporaryDir homes_;
-    test_server::GameServer server_;
-    test_server::HttpListener listener_{server_};
     test_server::Database database_;
-    QString killedEmail_;
     std::vector<test_server::Form> uploads_;
 };
 

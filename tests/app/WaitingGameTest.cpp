@@ -7,6 +7,7 @@
 #include "accounts/EmailAddress.h"
 #include "accounts/ScoreText.h"
 #include "app-state/AppState.h"
+#include "app/KilledPlayer.h"
 #include "app/OnlinePlayers.h"
 #include "foundation/settings/SettingsKeys.h"
 #include "foundation/settings/XMLFile.h"
@@ -27,24 +28,9 @@ using accounts::Score;
 
 constexpr auto UPLOAD = "/userAccounts/updateScore";
 constexpr auto GET_SESSION = "/sessions/getSession";
-constexpr int NUM_PLAYERS = 2;
-constexpr int KILLED = 1;
-/// One whose first deal is quickly won.
-constexpr std::uint32_t SESSION_ID = 162;
 
-class WaitingGameTest : public testing::Test {
+class WaitingGameTest : public test::KilledPlayerTest {
 protected:
-    WaitingGameTest() {
-        const tools::Sandbox sandbox;
-        for (int player = 0; player < NUM_PLAYERS; ++player)
-            test::prepareOnlinePlayer(homeOf(player), player, NUM_PLAYERS, listener_.url());
-        accounts::UniqueId::setInstance(QString::number(KILLED));
-        killedEmail_ = accounts::EmailAddress::guestEmail();
-        server_.data()->lastSessionId = SESSION_ID - 1;
-    }
-
-    [[nodiscard]] QString homeOf(int player) const { return homes_.filePath(QString::number(player)); }
-
     std::uint32_t gamesOnServer() {
         return server_.data()->findAccount(killedEmail_)->score(test_server::ONLINE_APP).number("total_games");
     }
@@ -68,12 +54,6 @@ protected:
                 return figures->totalGames();
         }
         return std::nullopt;
-    }
-
-    void dealTheQuickSessionAgain() {
-        const auto data = server_.data();
-        data->sessions.erase(SESSION_ID);
-        data->lastSessionId = SESSION_ID - 1;
     }
 
     /// Plays until the player to be killed has reached the advert after the game, and kills both. `meanwhile` runs at
@@ -116,11 +96,6 @@ protected:
         };
         const Restart app(*this);
     }
-
-    QTemporaryDir homes_;
-    test_server::GameServer server_;
-    test_server::HttpListener listener_{server_};
-    QString killedEmail_;
 };
 
 TEST_F(WaitingGameTest, AGameThatWaitsBehindAnUploadThatArrivedIsHeldOnceAndEarlierVersionsReadTheUploadAlone) {
