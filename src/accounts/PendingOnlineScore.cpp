@@ -83,12 +83,12 @@ void PendingOnlineScore::settle(UserAccount& account) {
     const Finding finding = UploadLedger::findingOf(note, account.onlineScore);
     if (finding == Finding::UNKNOWN)
         log("The server's figures cannot tell whether they hold the online games of this device");
-    const OnTop onTop = UploadLedger::consequenceOf(finding).onTop;
+    const UploadLedger::Consequence consequence = UploadLedger::consequenceOf(finding);
     const std::uint32_t onServer = account.onlineScore.totalGames();
-    if (onTop == OnTop::NONE_AS_NOTED) {
+    if (consequence.onTop == OnTop::NONE_AS_NOTED) {
         account.onlineScore = note.figures;
     } else {
-        const Score added = onTop == OnTop::ALL ? note.games : note.waiting;
+        const Score added = consequence.onTop == OnTop::ALL ? note.games : note.waiting;
         if (added.totalGames() == 0)
             return forget(account.id, note.figures);
         addGames(account.onlineScore, added);
@@ -96,9 +96,11 @@ void PendingOnlineScore::settle(UserAccount& account) {
         note.games = added;
     }
     // What the server holds now is all that it holds beneath the figures sent from now on.
-    note.gamesBefore = onServer;
-    sendsAnew(note);
-    ledger().store();
+    if (consequence.rebases) {
+        note.gamesBefore = onServer;
+        sendsAnew(note);
+        ledger().store();
+    }
     // An upload of this run that is still under way sends the same figures, and its answer settles the note.
     if (!uploading_.contains(account.id))
         upload(account);
@@ -118,8 +120,9 @@ void PendingOnlineScore::settle(std::uint32_t accountId, std::uint32_t gamesOnSe
     // The server's figures stand, as at a sign-on.
     if (consequence.onTop == OnTop::WAITING && note.waiting.totalGames() == 0)
         return forget(accountId, note.figures);
-    // The games go on top of figures that only a sign-on reads: this device's would replace games from elsewhere.
-    if (!consequence.countSettles)
+    // Else the games go on top of figures that only a sign-on reads, since this device's would replace games from
+    // elsewhere; or the count may hold some of them, and the note stays as it is.
+    if (!consequence.countSettles || !consequence.rebases)
         return;
     if (consequence.onTop == OnTop::WAITING)
         note.games = note.waiting;

@@ -35,8 +35,9 @@ public:
     void arrived(const UserAccount& account);
     /// After a sign-on of the account, whose online figures are now those of the server: settles its note, if it has
     /// one, as UploadLedger::consequenceOf() says. The noted figures are uploaded where none of its games has
-    /// arrived and nothing lies on top; else its games that are still to go are uploaded on top of the server's
-    /// figures, and without any the note goes and the server's figures stand.
+    /// arrived and nothing lies on top, or where an earlier version's attempt may have brought some of them, which
+    /// leaves the note as it is; else its games that are still to go are uploaded on top of the server's figures,
+    /// and without any the note goes and the server's figures stand.
     void settle(UserAccount& account);
     /// The server counts this many online games for the account now, read from a session's record: with no attempt
     /// under way, it settles what a count can tell by the same table. If the attempts' figures are there, the note

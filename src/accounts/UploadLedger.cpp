@@ -80,7 +80,7 @@ UploadLedger::Finding UploadLedger::findingOf(const Attempts& attempts, std::uin
         return Finding::ARRIVED;
     if (gamesOnServer < attempts.gamesBefore || gamesOnServer > attempts.gamesSent)
         return Finding::UNKNOWN;
-    return attempts.varied ? Finding::MISSING : Finding::MISSING_UNDER_OTHERS;
+    return attempts.varied ? Finding::IN_PART : Finding::MISSING_UNDER_OTHERS;
 }
 
 UploadLedger::Finding UploadLedger::findingOf(const Note& note, std::uint32_t gamesOnServer) {
@@ -101,17 +101,24 @@ UploadLedger::Attempts UploadLedger::attemptsOf(const Note& note) {
 UploadLedger::Consequence UploadLedger::consequenceOf(Finding finding) {
     switch (finding) {
     case Finding::UNSENT:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true, .behind = false};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = true, .behind = false, .rebases = true};
     case Finding::ARRIVED:
-        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false, .behind = false};
+        return {.onTop = OnTop::WAITING, .countSettles = true, .sendsAgain = false, .behind = false, .rebases = true};
     case Finding::MISSING:
-        return {.onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false};
+        return {
+            .onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false, .rebases = true};
+    case Finding::IN_PART:
+        return {.onTop = OnTop::NONE_AS_NOTED,
+                .countSettles = false,
+                .sendsAgain = true,
+                .behind = false,
+                .rebases = false};
     case Finding::MISSING_UNDER_OTHERS:
-        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false, .behind = true};
+        return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false, .behind = true, .rebases = true};
     case Finding::UNKNOWN:
         break;
     }
-    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false, .behind = true};
+    return {.onTop = OnTop::WAITING, .countSettles = false, .sendsAgain = false, .behind = true, .rebases = true};
 }
 
 void UploadLedger::restore(ScoreType type, const Score& offlineRecord) {

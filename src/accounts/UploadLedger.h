@@ -71,9 +71,13 @@ public:
         /// The server counts what the attempts send: it holds them, and only the games that wait are still to go.
         ARRIVED,
         /// The server counts what it did before the note, so none of its games has arrived: the noted figures go as
-        /// they are. So do they for a note of an earlier version at any count from there up to below its figures,
-        /// which may be one of its attempts'.
+        /// they are.
         MISSING,
+        /// For a note of an earlier version, whose attempts sent the figures of their moment, a count above the games
+        /// before it and below its figures: it may be one of those attempts', and hold some of the note's games. The
+        /// noted figures go as they are, but the count never becomes the base that the note's games go on top of:
+        /// the note is judged as it is until one of its uploads has arrived.
+        IN_PART,
         /// None of the note's games has arrived, and games played elsewhere lie on top of those that the server counted
         /// before the note: it counts more than those, and either no attempt has left, or less than what the attempts
         /// send, which all send the same figures. The note's games go on top of the server's figures, never in their
@@ -104,6 +108,9 @@ public:
         bool sendsAgain;
         /// Whether the count shows games from elsewhere that the account's figures here lack (markBehind()).
         bool behind;
+        /// Whether the server holds none of the games that go from then on beneath the count, so that it becomes the
+        /// base of what the note sends, which has never left. Where it settles the note, a count always does.
+        bool rebases;
     };
 
     /// What the judgement goes by: the counts of the note, or of an upload that has no note.

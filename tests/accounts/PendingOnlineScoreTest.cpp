@@ -356,6 +356,68 @@ TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentI
         }
 }
 
+// A note of two online games left by an earlier version, whose attempts sent the figures of their moment, and a count
+// of the first game alone, which one of them may have brought: met at the sign-on, at the deal of the next game or on
+// the result screen after it. The noted figures go as they are. Should that upload never leave the device, the count
+// must not have become the base that the note's games go on top of at the next sign-on.
+TEST_F(PendingOnlineScoreTest, ACountThatMayHoldSomeGamesOfAnEarlierNoteNeverBecomesTheirBase) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    enum class Met { AT_THE_SIGN_ON, AT_THE_DEAL, ON_THE_RESULT_SCREEN };
+    const struct {
+        Met met;
+        bool refused;
+        Held held;
+    } cases[] = {
+        {Met::AT_THE_SIGN_ON, true, {B + 2, 59}},       {Met::AT_THE_SIGN_ON, false, {B + 2, 59}},
+        {Met::AT_THE_DEAL, true, {B + 3, 64}},          {Met::AT_THE_DEAL, false, {B + 3, 64}},
+        {Met::ON_THE_RESULT_SCREEN, true, {B + 3, 64}}, {Met::ON_THE_RESULT_SCREEN, false, {B + 3, 64}},
+    };
+    for (int run = 0; const auto& [met, refused, held] : cases) {
+        constexpr const char* WHERE[] = {"at the sign-on", "at the deal", "on the result screen"};
+        SCOPED_TRACE(testing::Message() << "met " << WHERE[static_cast<int>(met)]
+                                        << (refused ? ", the upload refused" : ", the upload arriving"));
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        games.addAt(7, 0);
+        Score figures = account.onlineScore;
+        addGames(figures, games);
+        foundation::Settings::set(
+            foundation::SettingsKeys::UPLOAD_NOTES,
+            QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
+        ASSERT_TRUE(foundation::Settings::storeToDevice());
+        constexpr Tally FIRST_GAME{.totalScore = 52, .highScore = 20, .totalGames = B + 1, .wonGames = 2};
+        server.data()->seedScore(record, ONLINE_APP, FIRST_GAME);
+        restart();
+        if (refused)
+            foundation::Settings::set(foundation::SettingsKeys::GAME_SERVER_URL, QString("http://127.0.0.1:1"));
+
+        const std::size_t sent = uploads();
+        if (met == Met::AT_THE_SIGN_ON) {
+            // With the figures that the sign-on has read, which starts the upload.
+            account.onlineScore = Score(Score::ONLINE);
+            for (std::uint32_t game = 0; game < B + 1; ++game)
+                account.onlineScore.addAt(13, 0);
+            pending().settle(account);
+            awaitRetries();
+        } else {
+            // As the sign-on before left them, whose upload has ended without an answer.
+            account.onlineScore = figures;
+            if (met == Met::AT_THE_DEAL)
+                pending().settle(account.id, B + 1);
+            endGame({.points = 5});
+            if (met == Met::ON_THE_RESULT_SCREEN)
+                pending().settle(account.id, B + 1);
+            uploadAsTheResultScreenDoes();
+        }
+        EXPECT_EQ(uploads() - sent, refused ? 0U : 1U);
+
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
 /// The notes of this kind as an earlier version that knows no entry beside a note reads them from the stored text, and
 /// writes them again: the entries of six parts of its kind, whose numbers and figures read, once an account.
 QString asAnEarlierVersionKeepsThem(const QString& stored) {

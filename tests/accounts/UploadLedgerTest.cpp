@@ -183,7 +183,7 @@ TEST_F(UploadLedgerTest, TheServersCountTellsWhatBecameOfANote) {
         {true, 5, Finding::UNKNOWN, 1},
         {true, 5, Finding::ARRIVED, 0, true},
         // A later attempt of the earlier version sent the fifth game too, which the noted figures hold.
-        {true, 4, Finding::MISSING, 0, true},
+        {true, 4, Finding::IN_PART, 0, true},
         {true, 3, Finding::MISSING, 0, true},
         {true, 6, Finding::UNKNOWN, 0, true},
     };
