@@ -87,12 +87,16 @@ protected:
         }
     };
 
+    Held heldOnServer(const QString& email) {
+        const test_server::Form onServer = server.data()->findAccount(email)->score(ONLINE_APP);
+        return {onServer.number("total_games"), onServer.number("total_score")};
+    }
+
     /// What the server holds for the account once this device has started again and signed on with it.
     Held heldAfterTheNextSignOn(const QString& email) {
         restart();
         signOn(email);
-        const test_server::Form onServer = server.data()->findAccount(email)->score(ONLINE_APP);
-        return {onServer.number("total_games"), onServer.number("total_score")};
+        return heldOnServer(email);
     }
 
     static PendingOnlineScore& pending() { return PendingOnlineScore::instance(); }
@@ -657,6 +661,94 @@ TEST_F(PendingOnlineScoreTest, ANoteThatTheDiskCannotHoldCountsInTheRunAndAnUnst
     signOn("tom@example.test");
     EXPECT_EQ(uploads(), sent);
     EXPECT_FALSE(pending().noted(account.id));
+}
+
+// Games that end behind an attempt, and a start that stores the notes again, say after a game against the computer.
+// The note that earlier versions read still holds what the attempts sent, without the games that wait, down to its best
+// game; and the next sign-on holds each game once. The attempts of a note that an earlier version kept sent the figures
+// of their moment, so a game that ends after it joins what they send.
+TEST_F(PendingOnlineScoreTest, GamesBehindAnAttemptAreHeldOnceAfterAStartThatStoresTheirNoteAgain) {
+    using foundation::Settings;
+    using foundation::SettingsKeys;
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    const struct {
+        const char* name;
+        /// Whether an earlier version has written the note since the attempt, before the later games.
+        bool keptByAnEarlierVersion;
+        /// The points of the games that end after the attempt.
+        std::vector<std::uint32_t> later;
+        /// The games on the server at the sign-on: the first alone, or none.
+        std::uint32_t found;
+        Held held;
+    } cases[] = {
+        {"two games wait", false, {7, 5}, B + 1, {B + 3, 64}},
+        {"the best game waits", false, {30}, B + 1, {B + 2, 82}},
+        {"a game ends after an earlier version kept the note", true, {5}, B, {B + 2, 57}},
+    };
+    for (int run = 0; const auto& [name, keptByAnEarlierVersion, later, found, held] : cases) {
+        SCOPED_TRACE(name);
+        const QString email = QString("player%1@example.test").arg(run++);
+        test_server::Account& record = addPlayer(email);
+        endGame({.points = 12});
+        const Score first = account.onlineScore;
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        const Score firstGame = games;
+        ASSERT_TRUE(UploadLedger::instance().attemptLeaves(Score::ONLINE, account.id));
+        if (keptByAnEarlierVersion) {
+            Settings::set(SettingsKeys::UPLOAD_NOTES,
+                          asAnEarlierVersionKeepsThem(Settings::get(SettingsKeys::UPLOAD_NOTES)));
+            ASSERT_TRUE(Settings::storeToDevice());
+            restart();
+        }
+        for (const std::uint32_t points : later) {
+            endGame({.points = points});
+            games.addAt(points, 0);
+        }
+        const Score sent = keptByAnEarlierVersion ? account.onlineScore : first;
+        const Score sentGames = keptByAnEarlierVersion ? games : firstGame;
+
+        restart();
+        ASSERT_TRUE(UploadLedger::instance().store());
+        EXPECT_EQ(asAnEarlierVersionKeepsThem(Settings::get(SettingsKeys::UPLOAD_NOTES)),
+                  QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(sent), textOf(sentGames)));
+        if (found == B + 1)
+            server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
+        EXPECT_EQ(heldAfterTheNextSignOn(email), held);
+        EXPECT_FALSE(pending().noted(account.id));
+    }
+}
+
+// The result screen's upload gets no answer, and the count at the deal of the next game shows what became of it.
+// Either way the figures here are those that the server is to hold, so the next game's upload leaves in this run, and
+// the server holds both games without waiting for a sign-on.
+TEST_F(PendingOnlineScoreTest, OnceTheCountAtTheNextDealHasSettledTheUploadTheNextGameGoesInTheSameRun) {
+    constexpr std::uint32_t B = BEFORE.totalGames;
+    const struct {
+        const char* name;
+        test_server::Fault fault;
+        std::uint32_t counted;
+    } cases[] = {
+        {"it arrived", test_server::Fault::dropReply(), B + 1},
+        {"it is missing", test_server::Fault::unavailable(), B},
+    };
+    for (int run = 0; const auto& [name, fault, counted] : cases) {
+        SCOPED_TRACE(name);
+        const QString email = QString("player%1@example.test").arg(run++);
+        addPlayer(email);
+        endGame({.points = 12});
+        server.inject(fault, UPLOAD);
+        uploadAsTheResultScreenDoes();
+        server.clearFaults();
+        ASSERT_EQ(gamesOnServer(email), counted);
+
+        pending().settle(account.id, counted);
+        endGame({.points = 7});
+        const std::size_t before = uploads();
+        uploadAsTheResultScreenDoes();
+        EXPECT_EQ(uploads() - before, 1U) << "the next game's upload leaves";
+        EXPECT_EQ(heldOnServer(email), (Held{B + 2, 59}));
+    }
 }
 
 } // namespace
