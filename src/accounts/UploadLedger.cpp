@@ -108,11 +108,8 @@ UploadLedger::Consequence UploadLedger::consequenceOf(Finding finding) {
         return {
             .onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false, .rebases = true};
     case Finding::IN_PART:
-        return {.onTop = OnTop::NONE_AS_NOTED,
-                .countSettles = false,
-                .sendsAgain = true,
-                .behind = false,
-                .rebases = false};
+        return {
+            .onTop = OnTop::NONE_AS_NOTED, .countSettles = true, .sendsAgain = true, .behind = false, .rebases = false};
     case Finding::MISSING_UNDER_OTHERS:
         return {.onTop = OnTop::ALL, .countSettles = false, .sendsAgain = false, .behind = true, .rebases = true};
     case Finding::UNKNOWN:

@@ -108,8 +108,8 @@ public:
         bool sendsAgain;
         /// Whether the count shows games from elsewhere that the account's figures here lack (markBehind()).
         bool behind;
-        /// Whether the server holds none of the games that go from then on beneath the count, so that it becomes the
-        /// base of what the note sends, which has never left. Where it settles the note, a count always does.
+        /// Whether the server holds none of the games that go from then on beneath the count, so that the count becomes
+        /// the base of what the note sends, which has never left. Else the note stays as it is.
         bool rebases;
     };
 
