@@ -99,6 +99,22 @@ protected:
         return heldOnServer(email);
     }
 
+    /// Stores the note of two games, of 12 and 7 points, that an earlier version left for the account after an attempt
+    /// of their upload, which knows no entry beside it. Returns its figures.
+    Score storeTheNoteOfTwoGamesOfAnEarlierVersion() {
+        Score games(Score::ONLINE);
+        games.addAt(12, 0);
+        games.addAt(7, 0);
+        Score figures = account.onlineScore;
+        addGames(figures, games);
+        foundation::Settings::set(foundation::SettingsKeys::UPLOAD_NOTES, QString("1|online;%1;1;%2;%3;%4")
+                                                                              .arg(account.id)
+                                                                              .arg(account.onlineScore.totalGames())
+                                                                              .arg(textOf(figures), textOf(games)));
+        EXPECT_TRUE(foundation::Settings::storeToDevice());
+        return figures;
+    }
+
     static PendingOnlineScore& pending() { return PendingOnlineScore::instance(); }
     static void freeDisk() {
         platform::processWide<platform::ServiceSlot<platform::FileWriter>>().implementation.reset();
@@ -339,15 +355,7 @@ TEST_F(PendingOnlineScoreTest, ANoteOfTheVersionBeforeIsJudgedAsItsAttemptsSentI
                                             << (storedAgain ? ", stored again by this version" : ""));
             const QString email = QString("player%1@example.test").arg(run++);
             test_server::Account& record = addPlayer(email);
-            Score games(Score::ONLINE);
-            games.addAt(12, 0);
-            games.addAt(7, 0);
-            Score figures = account.onlineScore;
-            addGames(figures, games);
-            foundation::Settings::set(
-                foundation::SettingsKeys::UPLOAD_NOTES,
-                QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
-            ASSERT_TRUE(foundation::Settings::storeToDevice());
+            storeTheNoteOfTwoGamesOfAnEarlierVersion();
             // What the first attempt sent, with the first game alone.
             if (found == B + 1)
                 server.data()->seedScore(record, ONLINE_APP, {.totalScore = 52, .highScore = 20, .totalGames = B + 1});
@@ -382,15 +390,7 @@ TEST_F(PendingOnlineScoreTest, ACountThatMayHoldSomeGamesOfAnEarlierNoteNeverBec
                                         << (refused ? ", the upload refused" : ", the upload arriving"));
         const QString email = QString("player%1@example.test").arg(run++);
         test_server::Account& record = addPlayer(email);
-        Score games(Score::ONLINE);
-        games.addAt(12, 0);
-        games.addAt(7, 0);
-        Score figures = account.onlineScore;
-        addGames(figures, games);
-        foundation::Settings::set(
-            foundation::SettingsKeys::UPLOAD_NOTES,
-            QString("1|online;%1;1;%2;%3;%4").arg(account.id).arg(B).arg(textOf(figures), textOf(games)));
-        ASSERT_TRUE(foundation::Settings::storeToDevice());
+        const Score figures = storeTheNoteOfTwoGamesOfAnEarlierVersion();
         constexpr Tally FIRST_GAME{.totalScore = 52, .highScore = 20, .totalGames = B + 1, .wonGames = 2};
         server.data()->seedScore(record, ONLINE_APP, FIRST_GAME);
         restart();
