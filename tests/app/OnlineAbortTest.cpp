@@ -70,6 +70,8 @@ TEST_P(OnlineAbortTest, APlayerWhoQuitsOnBeingToldOfTheAbortLeavesNobodyWaiting)
     });
     EXPECT_TRUE(injected);
     EXPECT_THAT(told.said, testing::Each(testing::EndsWith(ABORTED)));
+    for (QProcess& player : players)
+        EXPECT_THAT(test::printedLines(player), testing::Contains("told The game has been aborted!"));
     std::cout << "From the first player's end to the last one's: " << told.span.count() << " ms\n";
     RecordProperty("toldWithinMs", std::to_string(told.span.count()));
 

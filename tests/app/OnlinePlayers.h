@@ -17,6 +17,17 @@ namespace fennick::test {
 inline constexpr auto PLAY_AGAIN_WITHDRAWN = "play again withdrawn\n";
 inline constexpr auto WITHDRAWN_WHILE_DUE = "fennick-autoplay: \"Play again\" has been withdrawn.\n";
 
+/// The lines that a player has printed on its standard output, and not yet read: such as `told <text>` for the pop-up
+/// whose word its run ends on.
+inline std::vector<std::string> printedLines(QProcess& player) {
+    std::vector<std::string> lines;
+    for (const QByteArray& line : player.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
 /// What the players of awaitTheWords() have said at their end.
 struct Words {
     /// What each has written last on its standard error, or "still waiting" for one that had to be killed.

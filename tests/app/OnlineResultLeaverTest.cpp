@@ -137,9 +137,10 @@ TEST_P(OnlineResultLeaverTest, TheOthersSeePlayAgainWithdrawnAndAreNeverToldOfAn
     }
     for (int player = 0; player < leaver(); ++player) {
         SCOPED_TRACE(player);
-        const std::string said = players[player].readAllStandardOutput().toStdString();
-        EXPECT_THAT(said, testing::HasSubstr(test::PLAY_AGAIN_WITHDRAWN));
-        EXPECT_THAT(said, testing::Not(testing::HasSubstr(TOLD_ABORTED)));
+        // All that it prints, so that a word that it were told would show.
+        const std::vector<std::string> said = test::printedLines(players[player]);
+        EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("end winner="), "play again withdrawn"));
+        EXPECT_THAT(said, testing::Not(testing::Contains(TOLD_ABORTED)));
         EXPECT_THAT(words.said[player], testing::EndsWith(test::WITHDRAWN_WHILE_DUE));
         ASSERT_TRUE(withdrawnAt[player]);
         const auto took = std::chrono::duration_cast<Milliseconds>(*withdrawnAt[player] - *leaverEnded);

@@ -42,14 +42,31 @@ TEST_F(LeavingTest, AbortingKeepsRemovingTheSessionThroughFiftySecondsWithoutAnA
     EXPECT_EQ(count(REMOVE_SESSION), removals);
 }
 
-// The app does not outlast the quit's patience, so the removal tries for as long as the quit waits, and begins no
-// attempt after that.
+// The quit waits fifteen seconds, so that a removal outlasts a network that is back within seconds: a player who quits
+// in an outage of thirteen still takes the session along, and the others learn of it from their next poll.
+TEST_F(LeavingTest, AQuitRemovesTheSessionThroughAnOutageOfThirteenSeconds) {
+    constexpr auto OUTAGE = 13s;
+    beginInAnnsTurn();
+    server.inject(Fault::unavailable(), REMOVE_SESSION);
+    Timer outage;
+    outage.startOnce(OUTAGE, {owner, [this] { server.clearFaults(); }});
+    navigator().quitApp();
+    const Milliseconds took = test::finishRunsHoldingTheQuit(clock);
+    EXPECT_FALSE(sessionExists()) << "the removal gave up after " << took.count() << " ms";
+    EXPECT_GE(took, OUTAGE);
+    EXPECT_GT(count(REMOVE_SESSION), 1 + RequestBase::DEFAULT_MAX_RETRIES);
+}
+
+// The app does not outlast the quit's patience, so the removal tries for as long as the quit waits, fifteen seconds,
+// and begins no attempt after that.
 TEST_F(LeavingTest, AtTheQuitTheRemovalTriesForAsLongAsTheQuitWaits) {
+    constexpr auto QUIT_WAITS = 15s;
     beginInAnnsTurn();
     server.inject(SWALLOWED, REMOVE_SESSION);
     navigator().quitApp();
     const Milliseconds took = test::finishRunsHoldingTheQuit(clock);
-    EXPECT_GT(took, RequestBase::QUIT_PATIENCE - 2s);
+    EXPECT_GT(took, QUIT_WAITS - 2s);
+    EXPECT_LE(took, QUIT_WAITS);
 
     const std::size_t removals = count(REMOVE_SESSION);
     server.clearFaults();

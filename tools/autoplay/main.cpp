@@ -65,9 +65,10 @@ std::optional<Arguments> parseArguments() {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Plays Fennick by pointer events, with the storage of $XDG_DATA_HOME if that is set to another folder than the "
-        "usual one, and else with an empty storage. Prints 'told' and the word for each word of the app that it closes "
-        "or ends on, and, online, 'play again withdrawn' once a result screen can no longer play the session again; a "
-        "game still due then ends the run.");
+        "usual one, and else with an empty storage. A word is the text of a pop-up: each one that the run closes or "
+        "ends on is printed as 'told <text>' on standard output. Online, it prints 'play again withdrawn' once a "
+        "result screen can no longer play the session again; a game still due then ends the run with exit code 1, as "
+        "any failure does, its reason on standard error. Wrong arguments end it with exit code 2.");
     parser.addPositionalArgument(
         "mode", "'computer' plays against the computer, 'device' on one device. 'online-create' opens a session on the "
                 "server of the settings, and 'online-join' joins the first one there. 'monkey' works the whole app at "
@@ -92,8 +93,9 @@ std::optional<Arguments> parseArguments() {
                            "with the app's clock in real time."},
         {"quit-when-told", "On a failure of online play, quits at once as closing the window does, and lets the app "
                            "do what it does at quit, with its clock in real time."},
-        {"stay-when-told", "On a failure of online play, ends as usual but keeps the app open, with its clock in real "
-                           "time, as a player who reads the word does, until the process is ended."},
+        {"stay-when-told", "On a failure of online play, and where \"Play again\" is withdrawn with a game still due, "
+                           "prints the reason on standard error and keeps the process and the app open, with its "
+                           "clock in real time, as a player who reads the word does, until the process is ended."},
         {"quit-when-seated", "Online, quits in the same way as soon as the player sits in a session of the lobby, "
                              "which waits for its players; prints 'seated' first."},
         {"quit-at",
@@ -401,14 +403,14 @@ int main(int argc, char** argv) {
         if (!arguments->quitAt.isEmpty())
             quitAt(player, driver, arguments->quitAt);
         const bool played = playOnline(player, *arguments);
-        // Having left the session, the player closes the window, which lets the leaving end; so it does where the
-        // next game has been withdrawn, since the result screen may still be leaving the session then.
-        if (played || arguments->quitWhenTold || arguments->quitWhenSeated || player.withdrawnWhileDue())
-            quitAsTheWindowCloses(driver);
         if (!played && arguments->stayWhenTold) {
             printProblem(player);
             stayOpen(driver);
         }
+        // Having left the session, the player closes the window, which lets the leaving end; so it does where the
+        // next game has been withdrawn, since the result screen may still be leaving the session then.
+        if (played || arguments->quitWhenTold || arguments->quitWhenSeated || player.withdrawnWhileDue())
+            quitAsTheWindowCloses(driver);
         return exitCodeOf(played, player);
     }
     AppPlayer player(driver);
