@@ -191,8 +191,8 @@ void GameOverTaskManager::offerPlayAgain() {
 }
 
 /// The game has ended by the rules and is booked, so a session that goes takes nothing from it: the screen ends without
-/// a word. Nothing more can be learnt of who has booked, so a seat not seen booked is taken as inactive, and its row
-/// shows what this device has booked for it. There is nothing left to leave, and Back goes at once.
+/// a word. Nothing more can be learnt of who has booked, so every row shows what this device has booked for its seat,
+/// seen booked or not, and no seat's state is set. There is nothing left to leave, and Back goes at once.
 void GameOverTaskManager::endWithSessionGone() {
     if (std::exchange(sessionGone_, true))
         return;
