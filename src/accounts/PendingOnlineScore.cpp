@@ -95,7 +95,8 @@ void PendingOnlineScore::settle(UserAccount& account) {
         note.figures = account.onlineScore;
         note.games = added;
     }
-    // What the server holds now is all that it holds beneath the figures sent from now on.
+    // Unless the count may hold some of the note's games, what the server holds now is all that it holds beneath the
+    // figures sent from now on.
     if (consequence.rebases) {
         note.gamesBefore = onServer;
         sendsAnew(note);

@@ -137,9 +137,11 @@ TEST_P(OnlineResultLeaverTest, TheOthersSeePlayAgainWithdrawnAndAreNeverToldOfAn
     }
     for (int player = 0; player < leaver(); ++player) {
         SCOPED_TRACE(player);
-        // All that it prints, so that a word that it were told would show.
+        // All that it prints, so that a word that it were told would show. The result of the first game is printed
+        // only where "Play again" could be tapped before it was withdrawn.
         const std::vector<std::string> said = test::printedLines(players[player]);
-        EXPECT_THAT(said, testing::ElementsAre(testing::StartsWith("end winner="), "play again withdrawn"));
+        EXPECT_THAT(said, testing::Each(testing::AnyOf(testing::StartsWith("end winner="), "play again withdrawn")));
+        EXPECT_THAT(said, testing::Contains("play again withdrawn"));
         EXPECT_THAT(said, testing::Not(testing::Contains(TOLD_ABORTED)));
         EXPECT_THAT(words.said[player], testing::EndsWith(test::WITHDRAWN_WHILE_DUE));
         ASSERT_TRUE(withdrawnAt[player]);
